@@ -1,0 +1,54 @@
+# The front door. `make test` and `make run` set up what is missing first.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SHELL := /bin/bash
+
+.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data
+
+all: native win32
+
+deps:
+	@tools/install-deps.sh
+
+native: deps
+	cmake --preset native >/dev/null
+	cmake --build --preset native -j $(JOBS)
+
+win32: deps
+	cmake --preset win32 >/dev/null
+	cmake --build --preset win32 -j $(JOBS)
+
+# Both suites run even when the first fails; the exit code tells whether all passed.
+test: native win32
+	@status=0; \
+	echo "== native tests"; ctest --preset native -j $(JOBS) || status=1; \
+	echo "== Windows tests under Wine"; ctest --preset win32 -j 2 || status=1; \
+	if [ $$status -eq 0 ]; then echo "All test suites passed."; else echo "Some tests FAILED."; fi; \
+	exit $$status
+
+test-native: native
+	ctest --preset native -j $(JOBS)
+
+test-win32: win32
+	ctest --preset win32 -j 2
+
+run: native
+	@tools/run.sh
+
+bench: native
+	build/native/bench/tilewerk_bench
+
+asan: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
+fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+# Regenerates the committed palette image and sample maps with the project's own code.
+data: native
+	tools/make-data.sh build/native
+
+clean:
+	rm -rf build

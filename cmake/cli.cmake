@@ -1,0 +1,12 @@
+find_package(CLI11 CONFIG QUIET)
+find_package(PNG REQUIRED)
+file(GLOB TILEWERK_CLI_SOURCES CONFIGURE_DEPENDS src/cli/*.cpp)
+add_executable(tilewerk ${TILEWERK_CLI_SOURCES} $<TARGET_OBJECTS:tilewerk_headless>)
+target_link_libraries(tilewerk PRIVATE tilewerk_core PNG::PNG)
+if(TARGET CLI11::CLI11)
+  target_link_libraries(tilewerk PRIVATE CLI11::CLI11)
+endif()
+
+# Generator of the committed sample maps (tools/make-data.sh).
+add_executable(make_sample_map tools/make_sample_map.cpp $<TARGET_OBJECTS:tilewerk_headless>)
+target_link_libraries(make_sample_map PRIVATE tilewerk_core)

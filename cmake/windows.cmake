@@ -1,0 +1,16 @@
+# The Windows shell: the window, its resources, the globe and the Win32 services.
+file(GLOB TILEWERK_WIN_SOURCES CONFIGURE_DEPENDS
+  src/app/*_win.cpp src/platform/*_win.cpp src/preview/*_win.cpp)
+list(FILTER TILEWERK_WIN_SOURCES EXCLUDE REGEX "winmain_win\\.cpp$")
+set(TILEWERK_WIN_LIBS gdi32 user32 comdlg32 opengl32 glu32)
+
+if(TILEWERK_WIN_SOURCES)
+  add_library(tilewerk_winshell OBJECT ${TILEWERK_WIN_SOURCES})
+  target_include_directories(tilewerk_winshell PUBLIC src res)
+  target_compile_definitions(tilewerk_winshell PUBLIC WIN32_LEAN_AND_MEAN NOMINMAX)
+
+  add_executable(Tilewerk WIN32 src/app/winmain_win.cpp res/tilewerk.rc $<TARGET_OBJECTS:tilewerk_winshell>)
+  target_include_directories(Tilewerk PRIVATE src res)
+  target_compile_definitions(Tilewerk PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  target_link_libraries(Tilewerk PRIVATE tilewerk_core ${TILEWERK_WIN_LIBS})
+endif()

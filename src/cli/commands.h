@@ -1,0 +1,8 @@
+#pragma once
+// Each command of the tilewerk program registers itself on the application; when it runs
+// it leaves the program's exit code in status.
+#include <CLI/CLI.hpp>
+
+void addConvertCommand(CLI::App& app, int& status);
+void addCheckCommand(CLI::App& app, int& status);
+void addPaletteCommand(CLI::App& app, int& status);

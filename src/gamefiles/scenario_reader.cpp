@@ -1,0 +1,4 @@
+#include "gamefiles/scenario_reader.h"
+
+// Filled in with the game-file readers.
+void readScenario(const std::string&) {}

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "byte_reader.h"
+#include "channel_mask.h"
+#include "image.h"
+
+namespace bmp {
+
+enum class Compression { none, rle8, rle4, bitFields };
+
+// Everything the pixel decoders need, already checked against the buffer and our size limits.
+struct BmpLayout {
+    int32_t width = 0;
+    int32_t height = 0;     // always positive; topDown tells the row order
+    bool topDown = false;
+    int bitsPerPixel = 0;
+    Compression compression = Compression::none;
+    ChannelMask red, green, blue;     // used for 16 and 32 bits per pixel
+    std::vector<uint32_t> colourTable;  // colour references, for 1, 4 and 8 bits per pixel
+    size_t pixelOffset = 0;           // inside the buffer
+};
+
+std::optional<BmpLayout> readLayout(const ByteReader& reader);
+
+// Reads colour-table entries (blue, green, red[, reserved]) into colour references.
+std::vector<uint32_t> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
+                                      size_t count);
+
+std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayout& layout);
+std::optional<Image> decodeRle(const ByteReader& reader, const BmpLayout& layout);
+
+inline uint32_t colourRef(uint8_t red, uint8_t green, uint8_t blue) {
+    return uint32_t(red) | (uint32_t(green) << 8) | (uint32_t(blue) << 16);
+}
+
+}  // namespace bmp

@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+
+// A colour reference: red in the low byte, then green, then blue, high byte zero (0x00BBGGRR).
+// Colours are compared as whole 32-bit values, by exact equality.
+using ColourRef = uint32_t;
+
+// What a point outside an image reads as. No pixel inside an image has this value.
+constexpr ColourRef invalidColour = 0xFFFFFFFF;
+constexpr ColourRef whiteColour = 0x00FFFFFF;
+
+constexpr ColourRef makeColour(uint8_t red, uint8_t green, uint8_t blue) {
+    return ColourRef(red) | (ColourRef(green) << 8) | (ColourRef(blue) << 16);
+}
+constexpr uint8_t redOf(ColourRef c) { return uint8_t(c); }
+constexpr uint8_t greenOf(ColourRef c) { return uint8_t(c >> 8); }
+constexpr uint8_t blueOf(ColourRef c) { return uint8_t(c >> 16); }

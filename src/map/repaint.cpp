@@ -1,0 +1,6 @@
+#include "map/repaint.h"
+#include "platform/platform.h"
+
+void requestRepaint() {
+    platform::requestRepaint();
+}

@@ -1,0 +1,46 @@
+#include "map/terrain_palette.h"
+#include "image/bmp_decoder.h"
+#include "map/terrain_slots.h"
+
+TerrainPalette terrainPalette = builtInPalette();
+
+const char* const paletteFileName = "Tilewerk Palette.bmp";
+const char* const paletteMissingText = "Unable to Locate Palette File, results may be unexpected.";
+const char* const paletteMissingCaption = "Tilewerk";
+
+const TerrainPalette& builtInPalette() {
+    static const TerrainPalette colours = [] {
+        TerrainPalette p{};
+        for (size_t slot = 0; slot < p.size(); ++slot) p[slot] = terrainSlots[slot].builtIn;
+        return p;
+    }();
+    return colours;
+}
+
+TerrainPalette paletteFromImage(const Image& image) {
+    TerrainPalette p{};
+    for (size_t slot = 0; slot < p.size(); ++slot) {
+        const int32_t x = terrainSlots[slot].sampleX;
+        const int32_t y = terrainSlots[slot].sampleY;
+        const bool inside = x < image.width && y < image.height;
+        p[slot] = inside ? image.pixels[size_t(y) * size_t(image.width) + size_t(x)] : invalidColour;
+    }
+    return p;
+}
+
+void loadTerrainPaletteFrom(const std::string& path, WindowRef owner) {
+    std::optional<Image> image;
+    if (std::optional<std::vector<uint8_t>> bytes = platform::readFile(path)) {
+        image = decodeBmp(bytes->data(), bytes->size());
+    }
+    if (!image) {
+        platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
+        terrainPalette = builtInPalette();
+        return;
+    }
+    terrainPalette = paletteFromImage(*image);
+}
+
+void loadTerrainPalette(WindowRef owner) {
+    loadTerrainPaletteFrom(paletteFileName, owner);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The sixteen colours that tie a painted map to terrain: slots 0-13 are terrain, slot 14
+// marks units and slot 15 cities. Filled once at start-up and never changed afterwards.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include "image/image.h"
+#include "map/colour.h"
+#include "platform/platform.h"
+
+using TerrainPalette = std::array<ColourRef, 16>;
+extern TerrainPalette terrainPalette;
+
+constexpr int terrainSlotCount = 14;
+constexpr int unitMarkerSlot = 14;
+constexpr int cityMarkerSlot = 15;
+inline ColourRef unitMarkerColour() { return terrainPalette[unitMarkerSlot]; }
+inline ColourRef cityMarkerColour() { return terrainPalette[cityMarkerSlot]; }
+
+// The palette image's fixed name, relative to the working directory.
+extern const char* const paletteFileName;
+extern const char* const paletteMissingText;
+extern const char* const paletteMissingCaption;
+
+// Samples the sixteen points of the image; a point outside it gives invalidColour.
+TerrainPalette paletteFromImage(const Image& image);
+// The colours used when no palette image can be loaded.
+const TerrainPalette& builtInPalette();
+
+// Fills terrainPalette from "Tilewerk Palette.bmp" in the working directory, or, after a
+// warning owned by owner, from the built-in colours.
+void loadTerrainPalette(WindowRef owner);
+// The same from another path (the command line's --palette).
+void loadTerrainPaletteFrom(const std::string& path, WindowRef owner);

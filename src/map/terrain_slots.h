@@ -1,0 +1,25 @@
+#pragma once
+// The constant slot table: where the palette image is sampled, the built-in colour, and
+// the two tile bytes a pixel of the slot's colour is written as.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include "map/colour.h"
+
+struct TerrainPair {
+    uint8_t terrainClass;
+    uint8_t terrainCode;
+    bool operator==(const TerrainPair& o) const { return terrainClass == o.terrainClass && terrainCode == o.terrainCode; }
+};
+
+struct TerrainSlot {
+    int32_t sampleX;
+    int32_t sampleY;
+    ColourRef builtIn;
+    TerrainPair pair;  // meaningless for the two marker slots
+};
+
+extern const std::array<TerrainSlot, 16> terrainSlots;
+
+// The pair of a colour that matches no terrain slot (also slot 13's pair).
+constexpr TerrainPair unmatchedPair{8, 0xBB};

@@ -1,0 +1,64 @@
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include "platform/headless_record.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+    std::ifstream in(fs::u8path(path), std::ios::binary);
+    if (!in) return std::nullopt;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    if (size < 0 || uint64_t(size) > maxReadableFileSize) return std::nullopt;
+    in.seekg(0, std::ios::beg);
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+fs::path temporaryBeside(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    fs::path name = target.filename();
+    name += ".tilewerk-" + std::to_string(counter++) + ".tmp";
+    return target.parent_path() / name;
+}
+
+bool writeAll(const fs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    size_t count = bytes.size();
+    const std::optional<size_t>& limit = headlessRecord().failWritesAfter;
+    const bool faulted = limit && *limit < count;
+    if (faulted) count = *limit;
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(count));
+    out.close();
+    return !faulted && out.good();
+}
+
+}  // namespace
+
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const fs::path target = fs::u8path(path);
+    const fs::path temporary = temporaryBeside(target);
+    std::error_code error;
+    if (!writeAll(temporary, bytes)) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

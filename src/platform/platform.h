@@ -1,0 +1,52 @@
+#pragma once
+// The few services the portable parts ask of the system. Each platform has one
+// implementation: platform_win.cpp (the window) and platform_headless.cpp (command line
+// and unit tests, which records what was asked).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// An owner window for a message box: the main window's handle on Windows, or none.
+using WindowRef = void*;
+constexpr WindowRef noOwner = nullptr;
+
+namespace platform {
+
+// A modal information box with an OK button; returns when the user has closed it.
+void showInformation(WindowRef owner, const std::string& text, const std::string& caption);
+
+// One more run of the main window's paint handler, invalidating and erasing nothing.
+void requestRepaint();
+
+// Gives the map view's drawing context back to the map view (at exit).
+void releaseViewSurface();
+
+// Reads a whole existing file, opened for reading only and shared with other readers.
+// None when it cannot be opened or read, or is larger than maxReadableFileSize.
+std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+constexpr uint64_t maxReadableFileSize = uint64_t(1) << 30;
+
+// Replaces the file at path with the bytes: they are written to a temporary file in the
+// same folder, which is moved over the target only when every write succeeded. On any
+// failure the previous file is left as it was, the temporary file is removed and the
+// result is false.
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// The player selector: a new item at the end of its list, and the chosen item's text
+// (at most 255 characters; empty while nothing is chosen).
+void addPlayerItem(const std::string& text);
+std::string selectedPlayerText();
+
+// Whether the "Show Units" and "Show Cities" boxes are ticked.
+bool isShowUnitsTicked();
+bool isShowCitiesTicked();
+
+// One line of a tile label, drawn straight into the map view with its current font and
+// colours, left-aligned from the rectangle's top and clipped to it.
+struct LabelRect {
+    int32_t left, top, right, bottom;
+};
+void drawLabelText(const LabelRect& rect, const std::string& text);
+
+}  // namespace platform

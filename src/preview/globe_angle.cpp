@@ -1,0 +1,3 @@
+#include "preview/globe.h"
+
+float globeAngle = 0.0f;

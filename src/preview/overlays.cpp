@@ -1,0 +1,4 @@
+#include "preview/overlays.h"
+
+// Filled in with the player overlays.
+void refreshOverlays() {}

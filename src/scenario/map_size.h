@@ -1,0 +1,31 @@
+#pragma once
+// The six square map sizes the tool knows, and the current one.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+struct MapSize {
+    const char* sizeName;
+    int32_t side;        // width and height in pixels
+    int32_t tileCount;   // side * side / 2 tile records
+    int32_t sizeValueA;  // written into the scenario's WMAP record
+    int32_t sizeValueB;
+};
+
+constexpr std::array<MapSize, 6> mapSizeTable{{
+    {"Tiny", 60, 1800, 8, 4},
+    {"Small", 80, 3200, 10, 6},
+    {"Standard", 100, 5000, 12, 8},
+    {"Large", 140, 9800, 16, 12},
+    {"Huge", 180, 16200, 20, 16},
+    {"Giga", 256, 32768, 24, 20},
+}};
+
+// -1 while no map size is current; otherwise a row of mapSizeTable, or whatever a
+// scenario file stored.
+extern int32_t mapSizeIndex;
+
+// The row whose side is the given length, or -1.
+int32_t findMapSize(int64_t side);
+// The row of an index, or null when the index is not 0-5.
+const MapSize* mapSizeAt(int32_t index);

@@ -1,0 +1,60 @@
+#include "test_support.h"
+#include <fstream>
+#include <random>
+#include "image/bmp_encoder.h"
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+#include "map/view_state.h"
+#include "platform/headless_record.h"
+#include "scenario/map_size.h"
+
+namespace testing_support {
+
+void resetProgramState() {
+    resetHeadlessRecord();
+    headlessRecord().echoMessages = false;
+    resetViewState();
+    terrainPalette = builtInPalette();
+    terrainSurface = Surface{};
+    displaySurface = Surface{};
+    mapSizeIndex = -1;
+}
+
+ScratchFolder::ScratchFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("tilewerk-test-" + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<uint8_t> readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+Image solidImage(int32_t width, int32_t height, uint32_t colour) {
+    return Image{width, height, std::vector<uint32_t>(size_t(width) * size_t(height), colour)};
+}
+
+void writeBitmap(const std::string& path, const Image& image) {
+    writeBytes(path, encodeBmp24(image));
+}
+
+int32_t int32At(const std::vector<uint8_t>& bytes, size_t offset) {
+    return int32_t(uint32_t(bytes.at(offset)) | uint32_t(bytes.at(offset + 1)) << 8 |
+                   uint32_t(bytes.at(offset + 2)) << 16 | uint32_t(bytes.at(offset + 3)) << 24);
+}
+
+int16_t int16At(const std::vector<uint8_t>& bytes, size_t offset) {
+    return int16_t(uint16_t(bytes.at(offset) | bytes.at(offset + 1) << 8));
+}
+
+}  // namespace testing_support

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Writes the committed data files with the project's own code: the palette image of the
+# built-in colours and the sample maps. Usage: tools/make-data.sh BUILD_DIR
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$top/build/native}
+"$build/tilewerk" palette -o "$top/data/Tilewerk Palette.bmp"
+mkdir -p "$top/data/samples"
+"$build/make_sample_map" "$top/data/samples/island-100.bmp" 100
+"$build/make_sample_map" "$top/data/samples/archipelago-60.bmp" 60

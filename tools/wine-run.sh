@@ -1,0 +1,19 @@
+#!/bin/sh
+# Runs a Windows program under Wine, inside a virtual X display, with a Wine prefix of
+# the build tree's own so that nothing of the user's Wine setup is touched.
+# Used by CTest as the emulator of the win32 build.
+here=$(cd "$(dirname "$0")/.." && pwd)
+: "${WINEPREFIX:=$here/build/wineprefix}"
+export WINEPREFIX
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEARCH=win32
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  mkdir -p "$WINEPREFIX"
+  # Two suites starting at once would both try to create the prefix; one does it.
+  ( flock 9; [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1; wineserver -w ) 9>"$WINEPREFIX.lock"
+fi
+if [ -n "${TILEWERK_DISPLAY:-}" ]; then
+  DISPLAY=$TILEWERK_DISPLAY exec wine "$@"
+fi
+exec xvfb-run -a -s "-screen 0 1280x1024x24" wine "$@"
