@@ -25,14 +25,14 @@ int slotAt(int x, int y, int side) {
     const double cx = (x - side / 2.0) / (side / 2.0);
     const double cy = (y - side / 2.0) / (side / 2.0);
     const double scale = 100.0 / side;
-    const double elevation = 1.0 - std::sqrt(cx * cx + cy * cy) * 1.15 + 0.25 * waves(x * scale, y * scale, 1.3);
+    const double elevation = 1.0 - std::sqrt(cx * cx + cy * cy) * 1.15 + 0.35 * waves(x * scale, y * scale, 1.3);
     const double moisture = 0.5 + 0.5 * waves(x * scale, y * scale, 4.1);
     const double latitude = std::fabs(cy);
     if (elevation < 0.15) return 13;  // ocean
     if (elevation < 0.25) return 11;  // sea
     if (elevation < 0.32) return 12;  // coast
-    if (elevation > 0.82) return 6;   // mountains
-    if (elevation > 0.72) return 5;   // hills
+    if (elevation > 0.97) return 6;   // mountains
+    if (elevation > 0.86) return 5;   // hills
     if (latitude > 0.5) return moisture > 0.5 ? 9 : 3;  // tundra and its forest
     if (latitude < 0.18 && moisture > 0.6) return 10;     // jungle near the equator
     if (moisture < 0.22) return std::fabs(cx) < 0.06 ? 4 : 0;  // desert, flood plain by the river

@@ -43,7 +43,7 @@ int runCheck(const CheckOptions& o) {
     const MapCheck check = checkMap(terrain);
     std::cout << "Sampled pixels by terrain slot:\n";
     for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
-        std::printf("  %2zu %-12s %s %8lld\n", slot, slotNames[slot], hexColour(terrainPalette[slot]).c_str(),
+        std::printf("  %2zu %-13s %s %8lld\n", slot, slotNames[slot], hexColour(terrainPalette[slot]).c_str(),
                     static_cast<long long>(check.slotCounts[slot]));
     }
     std::cout << std::flush;

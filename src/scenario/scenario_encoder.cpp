@@ -1,4 +1,6 @@
 #include "scenario/scenario_encoder.h"
+#include <array>
+#include <cstring>
 #include "map/terrain_classes.h"
 #include "scenario/byte_writer.h"
 
@@ -40,18 +42,32 @@ void writeWorldMap(ByteWriter& w, const MapSize& size) {
     w.int32(5);
 }
 
-void writeTile(ByteWriter& w, TerrainPair pair) {
-    w.int32(22);
-    w.int16(0);
-    w.int16(-1);
-    w.int16(-1);
-    w.byte(0);
-    w.byte(pair.terrainClass);
-    w.repeat(0, 3);
-    w.byte(pair.terrainCode);
-    w.repeat(0, 2);
-    w.repeat(0xFF, 6);
-    w.repeat(0, 2);
+// A tile record: 22 (the bytes that follow), 0, -1, -1, 0, then terrainClass at 11 and
+// terrainCode at 15; only those two bytes vary from tile to tile.
+constexpr std::array<uint8_t, tileRecordBytes> tileTemplate{
+    22, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
+constexpr size_t terrainClassAt = 11;
+constexpr size_t terrainCodeAt = 15;
+
+void writeTiles(std::vector<uint8_t>& bytes, const MapSize& size, const Surface& terrain) {
+    size_t at = bytes.size();
+    bytes.resize(at + tileRecordBytes * size_t(size.tileCount));
+    // Maps are painted in large areas of one colour: remember the last classification.
+    ColourRef lastColour = invalidColour;
+    TerrainPair lastPair = classifyColour(lastColour);
+    for (int32_t y = 0; y < size.side; ++y) {
+        for (int32_t x = 0; x < size.side; x += 2) {
+            const ColourRef colour = getSurfacePixel(terrain, x, y);
+            if (colour != lastColour) {
+                lastColour = colour;
+                lastPair = classifyColour(colour);
+            }
+            std::memcpy(&bytes[at], tileTemplate.data(), tileRecordBytes);
+            bytes[at + terrainClassAt] = lastPair.terrainClass;
+            bytes[at + terrainCodeAt] = lastPair.terrainCode;
+            at += tileRecordBytes;
+        }
+    }
 }
 
 }  // namespace
@@ -67,9 +83,7 @@ std::vector<uint8_t> encodeScenario(int32_t sizeIndex, const Surface& terrain) {
     writeWorldMap(w, *size);
     w.text("TILE");
     w.int32(size->tileCount);
-    for (int32_t y = 0; y < size->side; ++y) {
-        for (int32_t x = 0; x < size->side; x += 2) writeTile(w, classifyColour(getSurfacePixel(terrain, x, y)));
-    }
+    writeTiles(bytes, *size, terrain);
     w.head("CONT", 8);
     w.int32(0);
     w.int32(size->tileCount);
