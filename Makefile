@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SHELL := /bin/bash
 
-.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data
+.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data icons
 
 all: native win32
 
@@ -49,6 +49,10 @@ fuzz: deps
 # Regenerates the committed palette image and sample maps with the project's own code.
 data: native
 	tools/make-data.sh build/native
+
+# Redraws the committed window icons (res/*.ico) with the project's own code.
+icons: native
+	tools/make-icons.sh build/native
 
 clean:
 	rm -rf build

@@ -10,3 +10,6 @@ endif()
 # Generator of the committed sample maps (tools/make-data.sh).
 add_executable(make_sample_map tools/make_sample_map.cpp $<TARGET_OBJECTS:tilewerk_headless>)
 target_link_libraries(make_sample_map PRIVATE tilewerk_core)
+
+# Painter of the committed window icons res/*.ico (make icons).
+add_executable(make_icons tools/make_icons.cpp)
