@@ -1,0 +1,26 @@
+#pragma once
+// Keys and the left mouse button over the main window.
+#include <windows.h>
+#include <cstdint>
+
+// Esc ends the message loop at once; Left and Right turn the globe by a degree.
+void applyKeyRule(WPARAM virtualKey);
+
+// The map position under a client point of the main window, as the flat view at
+// zoomFactor places it: ((x - 200) / zoom, y / zoom), truncating toward zero.
+struct MapPosition {
+    int32_t x;
+    int32_t y;
+};
+MapPosition mapPositionAt(LPARAM clientPoint);
+
+// The left button alone (no other button, neither Shift nor Ctrl) labels the tile under
+// it, as far as the two boxes are ticked.
+void applyClickRule(WPARAM buttons, LPARAM clientPoint);
+// The release removes the labels with one more paint.
+void applyReleaseRule();
+
+// What the click rule labels with: labelUnits and labelCity. Tests put recorders here.
+using TileLabeller = void (*)(int32_t x, int32_t y);
+extern TileLabeller unitLabeller;
+extern TileLabeller cityLabeller;

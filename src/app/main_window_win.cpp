@@ -1,0 +1,79 @@
+#include "app/main_window.h"
+#include "app/view_surface.h"
+#include "app/window_proc.h"
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+#include "map/view_state.h"
+#include "resource.h"
+
+HINSTANCE appInstance = nullptr;
+char windowTitle[100] = "";
+char windowClassName[100] = "";
+HWND mainWindow = nullptr;
+HWND mapView = nullptr;
+HWND playerSelector = nullptr;
+HWND showUnitsBox = nullptr;
+HWND showCitiesBox = nullptr;
+
+namespace {
+
+constexpr DWORD mapViewStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_BITMAP;
+constexpr DWORD selectorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
+constexpr DWORD tickBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
+static_assert(mapViewStyle == 0x5001000E && selectorStyle == 0x50210003 && tickBoxStyle == 0x50010003);
+
+struct ChildWindow {
+    HWND* handle;
+    const char* className;
+    const char* text;
+    DWORD style;
+    int x, y, width, height;
+    int id;
+};
+
+// In the main window's client coordinates. The map view takes the view size as it is
+// after the main window's first size message; the left 200 pixels are the side panel.
+void createChildren(HINSTANCE instance) {
+    const ChildWindow children[] = {
+        {&mapView, "Static", "", mapViewStyle, 200, 0, viewWidth, viewHeight, IDC_MAP_VIEW},
+        {&playerSelector, "ComboBox", "", selectorStyle, 5, 20, 190, 100, IDC_PLAYER_SELECTOR},
+        {&showUnitsBox, "Button", "Show Units", tickBoxStyle, 5, 45, 190, 20, IDC_SHOW_UNITS},
+        {&showCitiesBox, "Button", "Show Cities", tickBoxStyle, 5, 65, 190, 20, IDC_SHOW_CITIES},
+    };
+    for (const ChildWindow& c : children) {
+        *c.handle = CreateWindowExA(0, c.className, c.text, c.style, c.x, c.y, c.width, c.height, mainWindow,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), instance, nullptr);
+    }
+}
+
+}  // namespace
+
+void registerMainClass(HINSTANCE instance) {
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconA(instance, MAKEINTRESOURCEA(IDI_TILEWERK));
+    windowClass.hIconSm = LoadIconA(instance, MAKEINTRESOURCEA(IDI_SMALL));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszMenuName = MAKEINTRESOURCEA(IDC_MAP);
+    windowClass.lpszClassName = windowClassName;
+    RegisterClassExA(&windowClass);
+}
+
+int createMainWindow(HINSTANCE instance, int showCommand) {
+    appInstance = instance;
+    mainWindow = CreateWindowExA(0, windowClassName, windowTitle, WS_OVERLAPPEDWINDOW, 200, 200, viewWidth + 200,
+                                 viewHeight, nullptr, nullptr, instance, nullptr);
+    createChildren(instance);
+    if (!mainWindow) return 0;
+    viewSurface = GetDC(mapView);
+    // Before the window shows, so that a missing palette is reported over an empty screen.
+    loadTerrainPalette(mainWindow);
+    createSurfaces();
+    ShowWindow(mainWindow, showCommand);
+    UpdateWindow(mainWindow);
+    return 1;
+}

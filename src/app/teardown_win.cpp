@@ -1,0 +1,13 @@
+#include "app/teardown.h"
+#include "app/window_proc.h"
+#include "map/surface.h"
+#include "preview/globe.h"
+
+void tearDown() {
+    DeleteObject(whiteBrush);
+    whiteBrush = nullptr;
+    // The globe first: its texture was made from the display surface.
+    releaseGlobe();
+    releaseSurfaces();
+    PostQuitMessage(0);
+}
