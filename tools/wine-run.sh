@@ -13,6 +13,19 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   # Two suites starting at once would both try to create the prefix; one does it.
   ( flock 9; [ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1; wineserver -w ) 9>"$WINEPREFIX.lock"
 fi
+# Our test and screenshot programs' windows are left unmanaged: in Xvfb there is no window
+# manager, and Wine would wait two seconds for one at every window it takes down. Wine
+# then draws their frames itself, as Windows does. Tilewerk.exe itself stays managed.
+unmanaged="$WINEPREFIX/.tilewerk-unmanaged"
+if [ ! -f "$unmanaged" ]; then
+  ( flock 9
+    if [ ! -f "$unmanaged" ]; then
+      for program in tilewerk_gui_tests.exe tilewerk_screenshots.exe; do
+        wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v Managed /d N /f >/dev/null 2>&1
+      done
+      touch "$unmanaged"
+    fi ) 9>"$WINEPREFIX.lock"
+fi
 if [ -n "${TILEWERK_DISPLAY:-}" ]; then
   DISPLAY=$TILEWERK_DISPLAY exec wine "$@"
 fi

@@ -1,0 +1,83 @@
+// Reading and replacing files through the Windows side of the platform seam.
+#include <algorithm>
+#include <fstream>
+#include "platform/platform.h"
+#include "window_test_support.h"
+
+using namespace gui_testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public WindowTest {
+protected:
+    std::string path(const std::string& name) const { return (folder() / name).string(); }
+    std::vector<fs::path> namesInFolder() const {
+        std::vector<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+std::vector<uint8_t> counting(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = uint8_t(i * 7 + i / 251);
+    return bytes;
+}
+
+HANDLE openElsewhere(const std::string& path, DWORD access, DWORD sharing) {
+    return CreateFileA(path.c_str(), access, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
+    const std::vector<uint8_t> big = counting(3 * 1024 * 1024 + 5);  // more than one read
+    ASSERT_TRUE(platform::replaceFile(path("big.bin"), big));
+    std::ofstream(path("empty.bin"));
+    fs::create_directory(folder() / "folder");
+    EXPECT_EQ(platform::readFile(path("big.bin")), big);
+    EXPECT_EQ(platform::readFile(path("empty.bin")), std::vector<uint8_t>{});
+    EXPECT_EQ(platform::readFile(path("missing.bin")), std::nullopt);
+    EXPECT_EQ(platform::readFile(path("folder")), std::nullopt);
+}
+
+TEST_F(FilesTest, ReadSharesWithReadersButNotWithWriters) {
+    ASSERT_TRUE(platform::replaceFile(path("map.bmp"), counting(100)));
+    const HANDLE reader = openElsewhere(path("map.bmp"), GENERIC_READ, FILE_SHARE_READ);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(platform::readFile(path("map.bmp")), counting(100));
+    CloseHandle(reader);
+    const HANDLE writer = openElsewhere(path("map.bmp"), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(platform::readFile(path("map.bmp")), std::nullopt);
+    CloseHandle(writer);
+}
+
+TEST_F(FilesTest, ReadRefusesAFileBeyondTheLimitBeforeReadingIt) {
+    // Sparse: the size is set, no bytes are written.
+    const HANDLE file = CreateFileA(path("huge.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end;
+    end.QuadPart = LONGLONG(platform::maxReadableFileSize) + 1;
+    const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(platform::readFile(path("huge.bin")), std::nullopt);
+}
+
+TEST_F(FilesTest, ReplaceWritesAllBytesOrLeavesEverythingAsItWas) {
+    EXPECT_TRUE(platform::replaceFile(path("out.bic"), counting(5000)));
+    EXPECT_EQ(fileBytes(folder() / "out.bic"), counting(5000));
+    EXPECT_TRUE(platform::replaceFile(path("out.bic"), counting(10)));
+    EXPECT_EQ(fileBytes(folder() / "out.bic"), counting(10));
+
+    // A target that cannot be replaced: a folder of that name, and a folder that is missing.
+    fs::create_directory(folder() / "taken.bic");
+    EXPECT_FALSE(platform::replaceFile(path("taken.bic"), counting(10)));
+    EXPECT_TRUE(fs::is_directory(folder() / "taken.bic"));
+    EXPECT_FALSE(platform::replaceFile(path("missing/out.bic"), counting(10)));
+    // No temporary file is left behind, whichever way it went.
+    EXPECT_EQ(namesInFolder(), (std::vector<fs::path>{"out.bic", "taken.bic"}));
+}
+
+}  // namespace

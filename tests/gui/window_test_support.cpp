@@ -1,0 +1,147 @@
+#include "window_test_support.h"
+#include <fstream>
+#include <random>
+#include "app/file_chooser.h"
+#include "app/input.h"
+#include "app/main_window.h"
+#include "app/message_loop.h"
+#include "app/startup.h"
+#include "app/view_surface.h"
+#include "app/window_proc.h"
+#include "image/bmp_encoder.h"
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+#include "map/view_state.h"
+#include "preview/globe.h"
+#include "preview/labels.h"
+#include "recorders.h"
+#include "scenario/map_size.h"
+
+namespace fs = std::filesystem;
+
+namespace gui_testing {
+
+namespace {
+
+// Every piece of program-wide state as before the first start.
+void resetProgramState() {
+    resetViewState();
+    terrainPalette = builtInPalette();
+    terrainSurface = Surface{};
+    displaySurface = Surface{};
+    mapSizeIndex = -1;
+    globeAngle = 0.0f;
+    labelShown = 0;
+    mainWindow = mapView = playerSelector = showUnitsBox = showCitiesBox = nullptr;
+    whiteBrush = nullptr;
+    viewSurface = nullptr;
+    acceleratorTable = nullptr;
+    openFileDialog = fakeOpenFileDialog;
+    unitLabeller = labelUnits;
+    cityLabeller = labelCity;
+    recorders() = Recorders{};
+}
+
+}  // namespace
+
+std::string hostPath(const std::string& path) {
+    // Under Wine a path from the build is a Unix one; its drive is Z:, whatever the
+    // working directory's drive is.
+    return !path.empty() && path[0] == '/' ? "Z:" + path : path;
+}
+
+std::string paletteImagePath() {
+    return hostPath(TILEWERK_DATA_DIR "/Tilewerk Palette.bmp");
+}
+
+void copyPaletteInto(const fs::path& folder) {
+    fs::copy_file(paletteImagePath(), folder / "Tilewerk Palette.bmp", fs::copy_options::overwrite_existing);
+}
+
+void writeBitmapFile(const fs::path& path, const Image& image) {
+    const std::vector<uint8_t> bytes = encodeBmp24(image);
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WindowTest::SetUp() {
+    resetProgramState();
+    installBoxHook();
+    std::random_device random;
+    previousFolder_ = fs::current_path();
+    folder_ = fs::temp_directory_path() / ("tilewerk-gui-" + std::to_string(random()));
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+}
+
+void WindowTest::TearDown() {
+    if (mainWindow && IsWindow(mainWindow)) DestroyWindow(mainWindow);
+    pump();
+    MSG left;
+    while (PeekMessageA(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    removeBoxHook();
+    resetProgramState();
+    fs::current_path(previousFolder_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void WindowTest::start(bool withPalette) {
+    if (withPalette) copyPaletteInto(folder_);
+    ASSERT_TRUE(startMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    pump();
+}
+
+void WindowTest::pump() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            // Kept for a test's own loop to find.
+            PostQuitMessage(int(message.wParam));
+            return;
+        }
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+LRESULT WindowTest::command(WORD id, WORD code) {
+    const LRESULT result = SendMessageA(mainWindow, WM_COMMAND, MAKEWPARAM(id, code), 0);
+    pump();
+    return result;
+}
+
+void WindowTest::chooseNext(const std::string& name) {
+    recorders().nextChoice = (folder_ / name).string();
+}
+
+void WindowTest::cancelNext() {
+    recorders().nextChoice.reset();
+}
+
+void WindowTest::loadBitmap(const std::string& name, const Image& image) {
+    writeBitmapFile(folder_ / name, image);
+    chooseNext(name);
+    command(32771);
+}
+
+bool WindowTest::isMarked(UINT commandId) {
+    const HMENU menu = GetMenu(mainWindow);
+    SendMessageA(mainWindow, WM_INITMENU, reinterpret_cast<WPARAM>(menu), 0);
+    return (GetMenuState(menu, commandId, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
+
+const std::vector<ShownBox>& WindowTest::boxes() const {
+    return recorders().boxes;
+}
+
+const std::vector<ChooserCall>& WindowTest::chooserCalls() const {
+    return recorders().chooserCalls;
+}
+
+}  // namespace gui_testing

@@ -1,0 +1,75 @@
+#pragma once
+// Drives the real window in the test process: the real start-up, then the messages a
+// user's actions send. Message boxes are closed by a hook that records them; the file
+// chooser is replaced by one that hands over a path and records the dialog record.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commdlg.h>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+#include "image/image.h"
+#include "map/colour.h"
+
+namespace gui_testing {
+
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    bool informationIcon;
+    HWND owner;
+    bool mainWindowVisible;  // whether the main window showed while the box was up
+};
+
+struct ChooserCall {
+    OPENFILENAMEA record;           // as handed to the dialog
+    std::vector<uint8_t> filter;    // the filter bytes up to and with the closing two zeros
+    std::vector<uint8_t> pathBuffer;  // the whole path buffer as it was on the call
+    std::string title;
+};
+
+// The pixels of a window's client area, as colour references.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<ColourRef> colours;
+    ColourRef at(int x, int y) const { return colours[size_t(y) * size_t(width) + size_t(x)]; }
+};
+Pixels capture(HWND window);
+
+// Paths handed in by CMake, usable whatever the working directory's drive is.
+std::string hostPath(const std::string& path);
+std::string paletteImagePath();
+void copyPaletteInto(const std::filesystem::path& folder);
+void writeBitmapFile(const std::filesystem::path& path, const Image& image);
+std::vector<uint8_t> fileBytes(const std::filesystem::path& path);
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The real start-up in the scratch folder, with or without the palette image beside it.
+    void start(bool withPalette = true);
+    // Handles every message waiting, as the message loop would.
+    void pump();
+    LRESULT command(WORD id, WORD code = 0);
+    // The next chooser hands over this file of the scratch folder, or is cancelled.
+    void chooseNext(const std::string& name);
+    void cancelNext();
+    // Writes a bitmap into the scratch folder and loads it with "Load Bitmap".
+    void loadBitmap(const std::string& name, const Image& image);
+    bool isMarked(UINT commandId);  // after the menu opened
+
+    const std::vector<ShownBox>& boxes() const;
+    const std::vector<ChooserCall>& chooserCalls() const;
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path previousFolder_;
+};
+
+}  // namespace gui_testing
