@@ -31,7 +31,9 @@ test-native: native
 test-win32: win32
 	ctest --preset win32 -j 2
 
+# With a display, the window under Wine (so the Windows build too); otherwise headless.
 run: native
+	@if tools/run.sh --has-display; then $(MAKE) --no-print-directory win32; fi
 	@tools/run.sh
 
 bench: native
@@ -49,6 +51,10 @@ fuzz: deps
 # Regenerates the committed palette image and sample maps with the project's own code.
 data: native
 	tools/make-data.sh build/native
+
+# Pictures of the window at each zoom and in the "CIV III" box, in build/screenshots/.
+screenshots: win32
+	tools/screenshots.sh
 
 # Redraws the committed window icons (res/*.ico) with the project's own code.
 icons: native

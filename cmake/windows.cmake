@@ -13,4 +13,10 @@ if(TILEWERK_WIN_SOURCES)
   target_include_directories(Tilewerk PRIVATE src res)
   target_compile_definitions(Tilewerk PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_libraries(Tilewerk PRIVATE tilewerk_core ${TILEWERK_WIN_LIBS})
+
+  # Shows the window through its previews and saves pictures of it (make screenshots).
+  add_executable(tilewerk_screenshots tools/screenshots_win.cpp res/tilewerk.rc $<TARGET_OBJECTS:tilewerk_winshell>)
+  target_include_directories(tilewerk_screenshots PRIVATE src res)
+  target_compile_definitions(tilewerk_screenshots PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+  target_link_libraries(tilewerk_screenshots PRIVATE tilewerk_core ${TILEWERK_WIN_LIBS})
 endif()
