@@ -173,6 +173,29 @@ TEST_F(RulesTest, ArrowsTurnTheGlobeAndRepaintOtherKeysDoNothing) {
     EXPECT_TRUE(IsWindow(mainWindow));
 }
 
+// The overlays end with a repaint request; that shows whether the notification reached them.
+TEST_F(RulesTest, PanelNotificationsRefreshTheOverlaysOnlyWithTheirCode) {
+    const struct {
+        WORD id, code;
+        bool refreshes;
+    } notes[] = {
+        {1, CBN_SELCHANGE, true}, {1, CBN_DROPDOWN, false}, {1, CBN_SETFOCUS, false},
+        {3, BN_CLICKED, true},    {3, BN_SETFOCUS, false},  {4, BN_CLICKED, true},   {4, BN_DOUBLECLICKED, false},
+    };
+    start();
+    for (const auto& n : notes) {
+        SCOPED_TRACE(std::to_string(n.id) + " code " + std::to_string(n.code));
+        pump();
+        EXPECT_EQ(SendMessageA(mainWindow, WM_COMMAND, MAKEWPARAM(n.id, n.code), 0), 0);
+        EXPECT_EQ(paintIsWaiting(), n.refreshes);
+    }
+    // A user's click on a box: it ticks itself and tells the main window.
+    pump();
+    SendMessageA(showCitiesBox, BM_CLICK, 0, 0);
+    EXPECT_EQ(SendMessageA(showCitiesBox, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_TRUE(paintIsWaiting());
+}
+
 TEST_F(RulesTest, StaticControlsGetTheWhiteBrush) {
     start();
     const HDC dc = GetDC(mapView);

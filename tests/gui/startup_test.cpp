@@ -120,4 +120,18 @@ TEST_F(StartUpTest, MainWindowAndChildrenFollowTheLayout) {
     }
 }
 
+TEST_F(StartUpTest, StartedMaximisedTheMapViewFollowsTheClient) {
+    start(true, SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(IsZoomed(mainWindow));
+    RECT client{};
+    GetClientRect(mainWindow, &client);
+    ASSERT_GT(client.right, 525);
+    EXPECT_EQ(viewWidth, client.right - 200);
+    EXPECT_EQ(viewHeight, client.bottom);
+    const RECT at = placeInMainWindow(mapView);
+    EXPECT_EQ(at.left, 200);
+    EXPECT_EQ(at.right, client.right);
+    EXPECT_EQ(at.bottom, client.bottom);
+}
+
 }  // namespace

@@ -91,9 +91,9 @@ void WindowTest::TearDown() {
     fs::remove_all(folder_, ignored);
 }
 
-void WindowTest::start(bool withPalette) {
+void WindowTest::start(bool withPalette, int showCommand) {
     if (withPalette) copyPaletteInto(folder_);
-    ASSERT_TRUE(startMainWindow(GetModuleHandleA(nullptr), SW_SHOWNORMAL));
+    ASSERT_TRUE(startMainWindow(GetModuleHandleA(nullptr), showCommand));
     pump();
 }
 

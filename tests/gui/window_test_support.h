@@ -52,7 +52,7 @@ protected:
     void TearDown() override;
 
     // The real start-up in the scratch folder, with or without the palette image beside it.
-    void start(bool withPalette = true);
+    void start(bool withPalette = true, int showCommand = SW_SHOWNORMAL);
     // Handles every message waiting, as the message loop would.
     void pump();
     LRESULT command(WORD id, WORD code = 0);
