@@ -26,10 +26,6 @@ struct BmpLayout {
 
 std::optional<BmpLayout> readLayout(const ByteReader& reader);
 
-// Reads colour-table entries (blue, green, red[, reserved]) into colour references.
-std::vector<uint32_t> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
-                                      size_t count);
-
 std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayout& layout);
 std::optional<Image> decodeRle(const ByteReader& reader, const BmpLayout& layout);
 

@@ -33,8 +33,21 @@ bool readMasks(const ByteReader& reader, Compression compression, BmpLayout& lay
     return true;
 }
 
-// The table holds what the header declares (0 meaning all 2^bits), but never more than fits
-// before the pixel data: old writers often store fewer entries than the depth allows.
+// Reads entries of blue, green, red (and a reserved byte unless entrySize is 3).
+std::vector<uint32_t> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
+                                      size_t count) {
+    std::vector<uint32_t> table;
+    table.reserve(count);
+    for (size_t i = 0; i < count && reader.has(offset + i * entrySize, 3); ++i) {
+        const size_t at = offset + i * entrySize;
+        table.push_back(colourRef(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at)));
+    }
+    return table;
+}
+
+// The table holds what the header declares (0 meaning all 2^bits; more than 2^bits is cut, as
+// no index can reach further), but never more than fits before the pixel data: old writers
+// often store fewer entries than the depth allows.
 bool readTable(const ByteReader& reader, const RawHeader& header, size_t tableAt,
                BmpLayout& layout) {
     const size_t entrySize = header.headerSize == 12 ? 3 : 4;
@@ -49,18 +62,6 @@ bool readTable(const ByteReader& reader, const RawHeader& header, size_t tableAt
 }
 
 }  // namespace
-
-std::vector<uint32_t> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
-                                      size_t count) {
-    std::vector<uint32_t> table;
-    if (entrySize < 3 || count > (reader.size() / entrySize)) return table;
-    table.reserve(count);
-    for (size_t i = 0; i < count && reader.has(offset + i * entrySize, 3); ++i) {
-        const size_t at = offset + i * entrySize;
-        table.push_back(colourRef(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at)));
-    }
-    return table;
-}
 
 std::optional<BmpLayout> readLayout(const ByteReader& reader) {
     const auto header = readRawHeader(reader);
@@ -79,7 +80,8 @@ std::optional<BmpLayout> readLayout(const ByteReader& reader) {
     const bool rle = *compression == Compression::rle8 || *compression == Compression::rle4;
     if (rle && layout.topDown) return std::nullopt;  // RLE rows always run bottom-up
 
-    const size_t tableAt = fileHeaderSize + header->headerSize + masksAfterHeader(*header, *compression);
+    const size_t tableAt =
+        fileHeaderSize + header->headerSize + masksAfterHeader(*header, *compression);
     layout.pixelOffset = header->pixelOffset;
     if (layout.pixelOffset < tableAt || layout.pixelOffset > reader.size()) return std::nullopt;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "bmp_test_support.h"
-#include "image/bmp_decoder.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ TEST_P(BmpFixture, DecodesToTheSourcePixels) {
         ASSERT_EQ(u32At(file, 30), c.compression);
     }
 
-    const auto image = decodeBmp(file.data(), file.size());
+    const auto image = decodeAll(file);
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(hasPixels(*image, 7, 5, c.picture()));
 }

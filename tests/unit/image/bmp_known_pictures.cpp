@@ -6,16 +6,16 @@ namespace bmptest {
 
 const std::vector<uint32_t>& coloursPicture() {
     static const std::vector<uint32_t> picture = {
-        rgb(25, 0, 239),   rgb(99, 49, 181),  rgb(173, 247, 123), rgb(247, 8, 66),
-        rgb(58, 206, 8),   rgb(132, 255, 214), rgb(206, 16, 156),
-        rgb(66, 239, 66),  rgb(140, 0, 8),    rgb(214, 49, 214),  rgb(25, 247, 156),
-        rgb(99, 8, 99),    rgb(173, 206, 41), rgb(247, 255, 247),
-        rgb(107, 16, 156), rgb(181, 239, 99), rgb(255, 0, 41),    rgb(66, 49, 247),
-        rgb(140, 247, 189), rgb(214, 8, 132), rgb(25, 206, 74),
-        rgb(148, 255, 247), rgb(222, 16, 189), rgb(33, 239, 132), rgb(107, 0, 74),
-        rgb(181, 49, 16),  rgb(255, 247, 222), rgb(66, 8, 165),
-        rgb(189, 206, 74), rgb(0, 255, 16),   rgb(74, 16, 222),   rgb(148, 239, 165),
-        rgb(222, 0, 107),  rgb(33, 49, 49),   rgb(107, 247, 255),
+        rgb(25, 0, 255), rgb(107, 239, 214), rgb(181, 247, 173), rgb(255, 255, 132),
+        rgb(66, 0, 66), rgb(165, 239, 25), rgb(239, 247, 247),
+        rgb(66, 247, 107), rgb(165, 255, 58), rgb(239, 0, 0), rgb(33, 239, 239),
+        rgb(132, 247, 181), rgb(206, 255, 140), rgb(0, 0, 99),
+        rgb(132, 239, 214), rgb(206, 247, 173), rgb(0, 255, 132), rgb(99, 0, 66),
+        rgb(173, 239, 25), rgb(247, 247, 247), rgb(58, 255, 206),
+        rgb(173, 255, 58), rgb(247, 0, 0), rgb(58, 239, 239), rgb(140, 247, 181),
+        rgb(214, 255, 140), rgb(25, 0, 99), rgb(107, 239, 33),
+        rgb(214, 247, 173), rgb(25, 255, 132), rgb(107, 0, 66), rgb(181, 239, 25),
+        rgb(255, 247, 247), rgb(66, 255, 206), rgb(165, 0, 165),
     };
     return picture;
 }
@@ -41,7 +41,7 @@ const std::vector<uint32_t>& twoPicture() {
         const char* rows = "ABAABBB" "BBABABA" "AAAAAAB" "BABBAAA" "ABBBBBA";
         std::vector<uint32_t> pixels;
         for (const char* p = rows; *p; ++p) {
-            pixels.push_back(*p == 'A' ? rgb(206, 16, 156) : rgb(33, 239, 132));
+            pixels.push_back(*p == 'A' ? rgb(181, 247, 173) : rgb(33, 239, 239));
         }
         return pixels;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ const std::vector<uint32_t>& twoPicture();
 // Reads tests/fixtures/bmp/<name>; an empty vector when the file is missing.
 std::vector<uint8_t> readFixture(const std::string& name);
 
+// Decodes the first length bytes from a copy of exactly that size, so that the sanitizers
+// report any read past the end; decodeAll decodes all of them.
+std::optional<Image> decodePrefix(const std::vector<uint8_t>& bytes, size_t length);
+std::optional<Image> decodeAll(const std::vector<uint8_t>& bytes);
+
 // Passes when image is width x height and every pixel equals expected (rows from the top).
 ::testing::AssertionResult hasPixels(const Image& image, int32_t width, int32_t height,
                                      const std::vector<uint32_t>& expected);
@@ -30,7 +36,7 @@ void putU16(std::vector<uint8_t>& out, uint32_t value);
 void putU32(std::vector<uint8_t>& out, uint32_t value);
 
 // The fields of a hand-built bitmap file.
-struct BmpSpec {
+struct BmpFields {
     uint32_t headerSize = 40;  // 12 writes a core header
     int32_t width = 1;
     int32_t height = 1;
@@ -44,6 +50,6 @@ struct BmpSpec {
     int64_t pixelOffset = -1;          // -1: right after the colour table
 };
 
-std::vector<uint8_t> buildBmp(const BmpSpec& spec);
+std::vector<uint8_t> buildBmp(const BmpFields& fields);
 
 }  // namespace bmptest
