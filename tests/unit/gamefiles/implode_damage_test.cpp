@@ -1,0 +1,109 @@
+// Damaged streams: every one ends in its documented result, with the output decoded
+// before the fault, and none reads outside its bytes (the asan preset runs these too).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamefiles/implode_decoder.h"
+#include "implode_test_streams.h"
+
+using namespace implode_test;
+
+namespace {
+
+const std::vector<uint8_t> knownVector{0x00, 0x04, 0x82, 0x24, 0x25, 0x8f, 0x80, 0x7f};
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string literalRun(unsigned n) {
+    std::string bits;
+    for (unsigned i = 0; i < n; ++i) bits += rawLiteral(uint8_t(i));
+    return bits;
+}
+
+std::vector<uint8_t> counting(unsigned n) {
+    std::vector<uint8_t> bytes(n);
+    for (unsigned i = 0; i < n; ++i) bytes[i] = uint8_t(i);
+    return bytes;
+}
+
+// "q", then `copies` copies of 518 bytes at distance 1 (length code 15, extra 254).
+std::vector<uint8_t> runOfLongCopies(unsigned copies) {
+    std::string bits = rawLiteral('q');
+    for (unsigned i = 0; i < copies; ++i) bits += "1 0000000 01111111 11 0000 ";
+    return stream(0, 4, bits + endCode);
+}
+
+struct DamageCase {
+    const char* what;
+    std::vector<uint8_t> stream;
+    size_t bound;
+    ExplodeResult expected;
+    std::vector<uint8_t> decodedBefore;
+};
+
+const std::vector<DamageCase> damageCases = {
+    {"no bytes", {}, defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"one byte", {0}, defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"literal mode 2", {2, 4, 0x82, 0x24, 0x25, 0x8f, 0x80, 0x7f}, defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"dictionary code 3", {0, 3, 0x82, 0x24, 0x25, 0x8f, 0x80, 0x7f}, defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"dictionary code 7", {0, 7, 0x82, 0x24, 0x25, 0x8f, 0x80, 0x7f}, defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"an uncompressed save", bytesOf("CIV3"), defaultExplodeLimit, ExplodeResult::badHeader, {}},
+    {"a header alone", {0, 6}, defaultExplodeLimit, ExplodeResult::truncated, {}},
+    {"literals and no end code", stream(0, 4, rawLiteral('A') + rawLiteral('B')), defaultExplodeLimit,
+     ExplodeResult::truncated, bytesOf("AB")},
+    {"a copy before any output", stream(0, 4, "1 11 11 0000" + endCode), defaultExplodeLimit,
+     ExplodeResult::distanceTooFar, {}},
+    {"a copy of 2 reaching 2 back after 1 byte", stream(0, 4, rawLiteral('A') + "1 101 11 10" + endCode),
+     defaultExplodeLimit, ExplodeResult::distanceTooFar, bytesOf("A")},
+    {"distance 1024 after 100 bytes", stream(0, 4, literalRun(100) + "1 11 00000000 1111" + endCode),
+     defaultExplodeLimit, ExplodeResult::distanceTooFar, counting(100)},
+    {"a literal past a bound of 0", stream(0, 4, rawLiteral('A') + endCode), 0, ExplodeResult::outputTooLarge, {}},
+    {"the known vector's copy of 11 past a bound of 12", knownVector, 12, ExplodeResult::outputTooLarge,
+     bytesOf("AI")},
+    {"a copy of 518 past a bound of 518", runOfLongCopies(1), 518, ExplodeResult::outputTooLarge, bytesOf("q")},
+    {"exactly at a bound of 519", runOfLongCopies(1), 519, ExplodeResult::ok, std::vector<uint8_t>(519, 'q')},
+};
+
+TEST(ImplodeDamage, EachDamageHasItsResult) {
+    for (const DamageCase& c : damageCases) {
+        SCOPED_TRACE(c.what);
+        const ExplodeOutcome outcome = explodeBytes(c.stream.data(), c.stream.size(), c.bound);
+        EXPECT_EQ(outcome.result, c.expected);
+        EXPECT_EQ(outcome.bytes, c.decodedBefore);
+    }
+}
+
+// 1000 long copies: about 2.8 KB that would expand to 518,001 bytes.
+TEST(ImplodeDamage, TheBoundStopsAStreamThatExpandsFarBeyondIt) {
+    const std::vector<uint8_t> bomb = runOfLongCopies(1000);
+    ASSERT_LT(bomb.size(), 3000u);
+    EXPECT_EQ(explodeBytes(bomb.data(), bomb.size()).bytes.size(), 518001u);
+
+    const ExplodeOutcome bounded = explodeBytes(bomb.data(), bomb.size(), 100000);
+    EXPECT_EQ(bounded.result, ExplodeResult::outputTooLarge);
+    // 1 + 518 * 193 = 99,975 fits; one more copy would make 100,493.
+    EXPECT_EQ(bounded.bytes.size(), 99975u);
+}
+
+TEST(ImplodeDamage, EveryPrefixOfAValidStreamIsTruncated) {
+    const std::vector<std::vector<uint8_t>> streams = {
+        knownVector,
+        stream(1, 5, "0 1111  0 11101  0 00001111  0 0000000000000" + endCode),
+        stream(0, 6, literalRun(100) + "1 11 1011 101000" + endCode),
+        runOfLongCopies(3),
+    };
+    for (const std::vector<uint8_t>& whole : streams) {
+        ASSERT_EQ(explodeBytes(whole.data(), whole.size()).result, ExplodeResult::ok);
+        for (size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(::testing::Message() << "first " << length << " of " << whole.size() << " bytes");
+            // A copy of the prefix alone, so that a read past it is a read past the buffer.
+            const std::vector<uint8_t> prefix(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+            const ExplodeResult result = explodeBytes(prefix.data(), prefix.size()).result;
+            EXPECT_EQ(result, length < 2 ? ExplodeResult::badHeader : ExplodeResult::truncated);
+        }
+    }
+}
+
+}  // namespace
