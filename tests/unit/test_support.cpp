@@ -1,6 +1,7 @@
 #include "test_support.h"
 #include <fstream>
 #include <random>
+#include "gamefiles/game_records.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -18,6 +19,9 @@ void resetProgramState() {
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;
+    leaderList.clear();
+    unitList.clear();
+    cityList.clear();
 }
 
 ScratchFolder::ScratchFolder() {
