@@ -1,0 +1,39 @@
+#pragma once
+// The terrain image that one load of a game file rebuilds: one horizontal pair of pixels
+// per tile, rows from the top, each row from the left.
+#include <array>
+#include <cstdint>
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+
+// Where a load draws: the program's surfaces and palette, or a test's own.
+struct MapTarget {
+    Surface& terrain;
+    Surface& display;
+    const TerrainPalette& palette;
+};
+
+class MapRebuild {
+public:
+    explicit MapRebuild(MapTarget target);
+
+    // The map's width and height as the file being read gives them.
+    void setSize(int32_t width, int32_t height);
+    // New blank images of that size, displaySurface first, and the cursor back to (0, 0).
+    // Before the file has given a size nothing is renewed.
+    void renewSurfaces();
+    // Paints the pair at the cursor in the colour of the code's slot and moves the cursor on.
+    void drawPair(uint8_t terrainCode);
+    // The size of the final copy onto the display: the file's, or 0 x 0 when it gave none.
+    SurfaceSize copySize() const { return {width_, height_}; }
+
+private:
+    MapTarget target_;
+    std::array<ColourRef, 256> colourOfCode_;  // the palette colour of each code's slot
+    bool sizeKnown_ = false;
+    bool drawable_ = false;
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    int64_t x_ = 0;  // 64 bits: the cursor's arithmetic on a width from the file cannot wrap
+    int64_t y_ = 0;
+};
