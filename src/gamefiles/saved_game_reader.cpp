@@ -1,4 +1,26 @@
 #include "gamefiles/saved_game_reader.h"
+#include "gamefiles/game_records.h"
+#include "gamefiles/saved_game_decoder.h"
+#include "map/repaint.h"
+#include "platform/platform.h"
+#include "scenario/map_size.h"
 
-// Filled in with the game-file readers.
-void readSavedGame(const std::string&) {}
+void readSavedGame(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+    if (!bytes) return;
+    readSavedGameBytes(*bytes);
+}
+
+// A load appends and never empties the lists or the selector first: after a second saved
+// game they hold the records and players of both, and the overlays mark from both. Nothing
+// about that is unsafe, so it stays: the lists grow only with what the files hold, and the
+// selector only ever gets the numbers 0 to 31.
+void readSavedGameBytes(const std::vector<uint8_t>& bytes) {
+    std::vector<std::string> playerItems;
+    const SurfaceSize copy =
+        decodeSavedGame(bytes.data(), bytes.size(),
+                        {{terrainSurface, displaySurface, terrainPalette}, mapSizeIndex, leaderList, unitList, cityList, playerItems});
+    for (const std::string& item : playerItems) platform::addPlayerItem(item);
+    copyTerrainToDisplay(copy.width, copy.height);
+    requestRepaint();
+}

@@ -1,0 +1,103 @@
+#include "gamefiles/saved_game_decoder.h"
+#include <algorithm>
+#include "gamefiles/game_tags.h"
+#include "gamefiles/record_decoding.h"
+#include "gamefiles/tag_scan.h"
+#include "scenario/map_size.h"
+
+namespace {
+
+// Every section starts with its tag and a 32-bit length L; offsets below count from the start
+// of the data that follows L.
+constexpr uint64_t leaderBytes = 8;  // whatever L is
+constexpr uint32_t worldLength = 164;
+constexpr size_t worldWidthAt = 24;
+constexpr uint32_t tileLength = 28;
+constexpr size_t tileCodeAt = 17;
+constexpr uint64_t otherTileBytes = 118;  // whatever L is
+constexpr uint64_t unitKeptBytes = 304;
+constexpr uint32_t cityLength = 136;
+constexpr uint64_t cityBytes = 540;  // the data and the 404 bytes after the section
+
+// Every handler ends with the step of 2, unless the file ends inside what it reads: then what
+// is there is read or passed over and the scan ends. "LEAD", "UNIT" and "CITY" sections cut
+// off in this way still give their records; a cut-off "WRLD" or "TILE" section changes
+// nothing. A section whose length field itself is cut off gives nothing: none of its data
+// is in the file, and without L a "CITY" start cannot be told from other "CITY" sections.
+SectionEnd endAfter(bool complete) {
+    return complete ? SectionEnd::stepOfTwo : SectionEnd::cutOff;
+}
+
+struct SavedGameLoad {
+    SavedGameTarget target;
+    MapRebuild map;
+
+    SectionEnd readLeader(ByteCursor& cursor) {
+        const Block block = cursor.take(leaderBytes);
+        const LeaderEntry leader = leaderFrom(block.bytes);
+        target.leaders.push_back(leader);
+        if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
+        return endAfter(block.complete);
+    }
+
+    // Only a whole section of length 164 sets the map size. A width that is none of the six
+    // sides makes mapSizeIndex -1 and still renews the surfaces (at width x width).
+    SectionEnd readWorld(ByteCursor& cursor, uint32_t length) {
+        const Block block = cursor.take(length);
+        if (!block.complete) return SectionEnd::cutOff;
+        if (length != worldLength) return SectionEnd::stepOfTwo;
+        const int32_t width = block.bytes.i32(worldWidthAt);
+        target.mapSizeIndex = findMapSize(width);
+        map.setSize(width, width);
+        map.renewSurfaces();
+        return SectionEnd::stepOfTwo;
+    }
+
+    // One tile, one pair of pixels. Nothing is drawn, and the cursor stays, while
+    // mapSizeIndex is -1, and before the file's first whole "WRLD" section of length 164.
+    SectionEnd readTile(ByteCursor& cursor, uint32_t length) {
+        if (length != tileLength) return endAfter(cursor.skip(otherTileBytes));
+        const Block block = cursor.take(tileLength);
+        if (!block.complete) return SectionEnd::cutOff;
+        if (target.mapSizeIndex != -1) map.drawPair(block.bytes.u8(tileCodeAt));
+        return SectionEnd::stepOfTwo;
+    }
+
+    SectionEnd readUnit(ByteCursor& cursor, uint32_t length) {
+        const uint64_t kept = std::min<uint64_t>(length, unitKeptBytes);
+        const Block block = cursor.take(kept);
+        target.units.push_back(unitFrom(block.bytes));
+        if (!block.complete) return SectionEnd::cutOff;
+        return endAfter(cursor.skip(length - kept));
+    }
+
+    SectionEnd readCity(ByteCursor& cursor, uint32_t length) {
+        if (length != cityLength) return SectionEnd::stepOfTwo;
+        const Block block = cursor.take(cityBytes);
+        target.cities.push_back(cityFrom(block.begin, block.bytes.size()));
+        return endAfter(block.complete);
+    }
+
+    SectionEnd read(uint32_t tag, ByteCursor& cursor) {
+        uint32_t length = 0;
+        if (!cursor.takeUint32(length)) return SectionEnd::cutOff;
+        switch (tag) {
+            case leadTag: return readLeader(cursor);
+            case wrldTag: return readWorld(cursor, length);
+            case tileTag: return readTile(cursor, length);
+            case unitTag: return readUnit(cursor, length);
+            case cityTag: return readCity(cursor, length);
+            default: return endAfter(cursor.skip(length));  // "GAME", "CNSL", "CTZN"
+        }
+    }
+};
+
+}  // namespace
+
+SurfaceSize decodeSavedGame(const uint8_t* data, size_t size, SavedGameTarget target) {
+    SavedGameLoad load{target, MapRebuild(target.map)};
+    scanTags(data, size, {gameTag, cnslTag, leadTag, wrldTag, tileTag, unitTag, cityTag, ctznTag},
+             [&load](uint32_t tag, ByteCursor& cursor) { return load.read(tag, cursor); });
+    const SurfaceSize copy = load.map.copySize();
+    return {copy.width, copy.width};  // the map is taken to be square
+}
