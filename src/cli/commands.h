@@ -6,3 +6,5 @@
 void addConvertCommand(CLI::App& app, int& status);
 void addCheckCommand(CLI::App& app, int& status);
 void addPaletteCommand(CLI::App& app, int& status);
+void addRenderCommand(CLI::App& app, int& status);
+void addInfoCommand(CLI::App& app, int& status);

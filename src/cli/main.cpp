@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     addConvertCommand(app, status);
     addCheckCommand(app, status);
     addPaletteCommand(app, status);
+    addRenderCommand(app, status);
+    addInfoCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,0 +1,43 @@
+#include "cli/game_file_loading.h"
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <iostream>
+#include "gamefiles/saved_game_reader.h"
+#include "gamefiles/scenario_reader.h"
+#include "map/surface.h"
+#include "platform/platform.h"
+#include "scenario/bitmap_import.h"
+#include "scenario/map_size.h"
+
+std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
+    if (kindOption == "bic") return MapFileKind::scenario;
+    if (kindOption == "sav") return MapFileKind::savedGame;
+    std::string extension = std::filesystem::u8path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == ".bic") return MapFileKind::scenario;
+    if (extension == ".sav") return MapFileKind::savedGame;
+    if (extension == ".bmp") return MapFileKind::bitmap;
+    std::cerr << "tilewerk: cannot tell what kind of file " << path
+              << " is from its extension (.bic, .sav or .bmp); name it with --kind bic or --kind sav\n";
+    return std::nullopt;
+}
+
+std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
+    std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+    if (!bytes) std::cerr << "tilewerk: cannot read " << path << '\n';
+    return bytes;
+}
+
+bool loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
+    createSurfaces();
+    switch (kind) {
+        case MapFileKind::scenario: readScenarioBytes(bytes); return true;
+        case MapFileKind::savedGame: readSavedGameBytes(bytes); return true;
+        case MapFileKind::bitmap: break;
+    }
+    // The bitmap import reads the file itself, as the window's "Load Bitmap" does.
+    importBitmap(path);  // a refusal is already on stderr
+    return mapSizeIndex >= 0;
+}

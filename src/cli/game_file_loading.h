@@ -1,0 +1,21 @@
+#pragma once
+// How the command line loads a map file: with the very readers the window's "Load BIC File",
+// "Load Save File" and "Load Bitmap" commands use, into the same program-wide state.
+#include <optional>
+#include <string>
+#include <vector>
+#include <cstdint>
+
+enum class MapFileKind { scenario, savedGame, bitmap };
+
+// The kind that --kind names ("bic" or "sav"), or else the one the extension tells (.bic,
+// .sav, .bmp, in any case). None, after a one-line error on stderr, when neither tells.
+std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption);
+
+// The file read whole. The readers stay silent about a file they cannot open, as the window's
+// commands do; the command line says so (one line on stderr) and fails.
+std::optional<std::vector<uint8_t>> readMapFile(const std::string& path);
+
+// Starts from the start-up surfaces (one white pixel each) and loads the file's bytes. False
+// when a bitmap is refused (the refusal is already on stderr).
+bool loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);

@@ -1,0 +1,39 @@
+#include <iostream>
+#include <memory>
+#include "cli/commands.h"
+#include "cli/game_file_loading.h"
+#include "cli/info_report.h"
+
+namespace {
+
+struct InfoOptions {
+    std::string file;
+    std::string kind;
+    bool json = false;
+};
+
+// No palette is loaded: nothing reported depends on the colours.
+int runInfo(const InfoOptions& o) {
+    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    if (!kind) return 1;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
+    if (!bytes || !loadMapFile(o.file, *bytes, *kind)) return 1;
+    if (o.json) {
+        printInfoJson(std::cout);
+    } else {
+        printInfoText(std::cout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void addInfoCommand(CLI::App& app, int& status) {
+    auto options = std::make_shared<InfoOptions>();
+    CLI::App* command = app.add_subcommand("info", "Report what a scenario, saved game or terrain bitmap holds");
+    command->add_option("FILE", options->file, "scenario (.bic), saved game (.sav) or terrain bitmap (.bmp)")->required();
+    command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
+        ->check(CLI::IsMember({"bic", "sav"}));
+    command->add_flag("--json", options->json, "one JSON object instead of text");
+    command->callback([options, &status] { status = runInfo(*options); });
+}

@@ -1,0 +1,83 @@
+#include "cli/info_report.h"
+#include <cstdio>
+#include <string>
+#include "gamefiles/game_records.h"
+#include "map/surface.h"
+#include "platform/headless_record.h"
+#include "scenario/map_size.h"
+
+namespace {
+
+const std::vector<std::string>& players() {
+    return headlessRecord().playerItems;
+}
+
+// City names are 8-bit text of no declared encoding; each byte above 0x7F is written as the
+// code point of the same number, so any name gives valid JSON.
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c < 0x20 || c > 0x7E) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04X", unsigned(c));
+            out += escaped;
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
+template <typename List, typename Write>
+void jsonArray(std::ostream& out, const char* key, const List& list, Write write) {
+    out << ",\"" << key << "\":[";
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out << ',';
+        write(list[i]);
+    }
+    out << ']';
+}
+
+std::string sizeName(int32_t index) {
+    const MapSize* row = mapSizeAt(index);
+    return row ? row->sizeName : (index == -1 ? "none" : "not a map size");
+}
+
+}  // namespace
+
+void printInfoJson(std::ostream& out) {
+    out << "{\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
+        << ",\"height\":" << displaySurface.height;
+    jsonArray(out, "leaders", leaderList, [&](const LeaderEntry& l) {
+        out << "{\"ownerId\":" << l.ownerId << ",\"playerNumber\":" << l.playerNumber << '}';
+    });
+    jsonArray(out, "units", unitList, [&](const UnitRecord& u) {
+        out << "{\"x\":" << u.x << ",\"y\":" << u.y << ",\"owner\":" << u.owner << ",\"unitType\":" << u.unitType << '}';
+    });
+    jsonArray(out, "cities", cityList, [&](const CityRecord& c) {
+        out << "{\"x\":" << c.x << ",\"y\":" << c.y << ",\"owner\":" << unsigned(c.owner) << ",\"name\":" << jsonString(c.name)
+            << ",\"population\":" << c.population << '}';
+    });
+    jsonArray(out, "players", players(), [&](const std::string& p) { out << jsonString(p); });
+    out << "}\n";
+}
+
+void printInfoText(std::ostream& out) {
+    out << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
+        << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n'
+        << "leaders: " << leaderList.size() << '\n';
+    for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';
+    out << "units: " << unitList.size() << '\n';
+    for (const UnitRecord& u : unitList)
+        out << "  (" << u.x << ", " << u.y << ") owner " << u.owner << ", unit type " << u.unitType << '\n';
+    out << "cities: " << cityList.size() << '\n';
+    for (const CityRecord& c : cityList)
+        out << "  (" << c.x << ", " << c.y << ") owner " << unsigned(c.owner) << ", " << jsonString(c.name) << ", population "
+            << c.population << '\n';
+    out << "players:";
+    for (const std::string& p : players()) out << ' ' << p;
+    out << '\n';
+}

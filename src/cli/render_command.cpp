@@ -1,0 +1,50 @@
+#include <iostream>
+#include <memory>
+#include "cli/commands.h"
+#include "cli/game_file_loading.h"
+#include "cli/png_writer.h"
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct RenderOptions {
+    std::string file;
+    std::string output;
+    std::string kind;
+    int zoom = 1;
+    std::string palette = paletteFileName;
+};
+
+// What the window's flat view shows: the display surface, here at the chosen zoom.
+int runRender(const RenderOptions& o) {
+    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    if (!kind) return 1;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
+    if (!bytes) return 1;
+    loadTerrainPaletteFrom(o.palette, noOwner);  // a missing palette is a warning on stderr
+    if (!loadMapFile(o.file, *bytes, *kind)) return 1;
+    const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, o.zoom);
+    if (!png || !platform::replaceFile(o.output, *png)) {
+        std::cerr << "tilewerk: cannot write " << o.output << '\n';
+        return 1;
+    }
+    std::cout << "Wrote " << o.output << " (" << displaySurface.width * o.zoom << "x" << displaySurface.height * o.zoom
+              << ")\n";
+    return 0;
+}
+
+}  // namespace
+
+void addRenderCommand(CLI::App& app, int& status) {
+    auto options = std::make_shared<RenderOptions>();
+    CLI::App* command = app.add_subcommand("render", "Write the map of a scenario, saved game or terrain bitmap as a PNG");
+    command->add_option("FILE", options->file, "scenario (.bic), saved game (.sav) or terrain bitmap (.bmp)")->required();
+    command->add_option("-o,--output", options->output, "PNG file to write")->required();
+    command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
+        ->check(CLI::IsMember({"bic", "sav"}));
+    command->add_option("--zoom", options->zoom, "magnification")->check(CLI::IsMember({1, 2, 4}))->capture_default_str();
+    command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    command->callback([options, &status] { status = runRender(*options); });
+}

@@ -1,0 +1,127 @@
+// "tilewerk render" and "tilewerk info" on synthetic game files, run as the built program.
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include "../unit/gamefiles/game_file_builder.h"
+#include "cli_runner.h"
+#include "image/bmp_encoder.h"
+#include "png_reading.h"
+
+namespace fs = std::filesystem;
+using namespace game_files;
+
+namespace {
+
+// Built-in colours of three slots (0x00BBGGRR), from the documented slot table.
+constexpr uint32_t desert = 0x41DFE7, plains = 0x4AA6CE, grassland = 0x298E84;
+
+class RenderInfoCliTest : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("tilewerk-render-" + std::to_string(::getpid()) + "-" +
+                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override { fs::remove_all(folder); }
+    CliResult run(const std::string& args) { return runTilewerk(folder.string(), args); }
+    void write(const std::string& name, const Bytes& bytes) {
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    std::optional<RgbPicture> picture(const std::string& name) { return readPng((folder / name).string()); }
+};
+
+// A 4 x 2 scenario: row 0 desert, plains; row 1 grassland, desert.
+Bytes smallScenario() {
+    return GameFileBuilder().raw(wchrBlock(0)).raw(wmapBlock(4, 2)).raw(tileSection(4, {0x00, 0x11, 0x22, 0x00})).bytes();
+}
+
+// A 60 x 60 saved game with two tiles, two leaders, a unit and a city.
+Bytes smallSave() {
+    GameFileBuilder b;
+    b.section("GAME", 4, Bytes(4, 0)).section("LEAD", 8, leadData(3, 1)).section("LEAD", 8, leadData(4, 40));
+    b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x11)).section("TILE", 28, tileData(0x22));
+    b.section("UNIT", 36, unitData(36, 4, 6, 3, 12));
+    b.raw(citySection(8, 10, 3, "Ur \"old\" \xE9", 5));
+    return b.bytes();
+}
+
+TEST_F(RenderInfoCliTest, RenderWritesTheDisplayAtTheZoomWithTheBuiltInPaletteWhenNoneIsFound) {
+    write("small.bic", smallScenario());
+    const CliResult r = run("render small.bic -o out.png --zoom 2");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Unable to Locate Palette File"), std::string::npos) << r.err;
+    const std::optional<RgbPicture> png = picture("out.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 8u);
+    EXPECT_EQ(png->height, 4u);
+    const uint32_t expected[2][4] = {{desert, desert, plains, plains}, {grassland, grassland, desert, desert}};
+    for (uint32_t y = 0; y < 4; ++y)
+        for (uint32_t x = 0; x < 8; ++x) EXPECT_EQ(png->at(x, y), expected[y / 2][x / 2]) << x << ", " << y;
+}
+
+TEST_F(RenderInfoCliTest, RenderTakesTheKindFromTheOptionAndReadsBitmaps) {
+    write("game.dat", smallSave());
+    const std::string palette = quoted((fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp").string());
+    const CliResult save = run("render game.dat --kind sav -o save.png --palette " + palette);
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    EXPECT_EQ(save.err, "");
+    const std::optional<RgbPicture> png = picture("save.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->width, 60u);
+    EXPECT_EQ(png->at(1, 0), plains);
+    EXPECT_EQ(png->at(2, 0), grassland);
+    EXPECT_EQ(png->at(4, 0), 0u);  // no tile: the blank image is black
+
+    Image map{60, 60, std::vector<uint32_t>(3600, grassland)};
+    map.pixels[61] = desert;
+    write("map.BMP", encodeBmp24(map));
+    ASSERT_EQ(run("render map.BMP -o map.png --zoom 4 --palette " + palette).exitCode, 0);
+    const std::optional<RgbPicture> bitmap = picture("map.png");
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->width, 240u);
+    EXPECT_EQ(bitmap->at(4, 4), desert);
+    EXPECT_EQ(bitmap->at(8, 4), grassland);
+}
+
+TEST_F(RenderInfoCliTest, InfoJsonHasEveryKeyAndValue) {
+    write("game.sav", smallSave());
+    const CliResult r = run("info game.sav --json");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "{\"mapSizeIndex\":0,\"width\":60,\"height\":60,"
+              "\"leaders\":[{\"ownerId\":3,\"playerNumber\":1},{\"ownerId\":4,\"playerNumber\":40}],"
+              "\"units\":[{\"x\":4,\"y\":6,\"owner\":3,\"unitType\":12}],"
+              "\"cities\":[{\"x\":8,\"y\":10,\"owner\":3,\"name\":\"Ur \\\"old\\\" \\u00E9\",\"population\":5}],"
+              "\"players\":[\"1\"]}\n");
+}
+
+TEST_F(RenderInfoCliTest, InfoOfAScenarioReportsItsMapSizeIndexAndSize) {
+    Bytes file = smallScenario();
+    putInt32(file, 60, 7);  // the WCHR value, stored as read
+    write("small.bic", file);
+    const CliResult r = run("info small.bic");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("map size index: 7"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("surface: 4x2"), std::string::npos) << r.out;
+}
+
+TEST_F(RenderInfoCliTest, FailuresGiveOneLineAndANonZeroExit) {
+    write("game.xyz", smallSave());
+    write("tiny.bmp", encodeBmp24(Image{50, 50, std::vector<uint32_t>(2500, desert)}));
+    const struct { const char* args; const char* says; } cases[] = {
+        {"info game.xyz", "--kind"},
+        {"render game.xyz -o out.png", "--kind"},
+        {"info missing.sav", "cannot read missing.sav"},
+        {"render missing.bic -o out.png", "cannot read missing.bic"},
+        {"info tiny.bmp", "not a valid map size"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = run(c.args);
+        EXPECT_NE(r.exitCode, 0) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << c.args << ": " << r.err;
+    }
+    EXPECT_NE(run("render game.xyz --kind sav -o out.png --zoom 3").exitCode, 0);
+    EXPECT_NE(run("info game.xyz --kind txt").exitCode, 0);
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
+}  // namespace
