@@ -87,6 +87,20 @@ TEST(ImplodeDamage, TheBoundStopsAStreamThatExpandsFarBeyondIt) {
     EXPECT_EQ(bounded.bytes.size(), 99975u);
 }
 
+// 40,000 long copies: 110 KB that expand to 20,720,001 bytes, beyond the sizes where the
+// output grows fastest.
+TEST(ImplodeDamage, TheBoundHoldsForLargeOutputs) {
+    const std::vector<uint8_t> bomb = runOfLongCopies(40000);
+    const ExplodeOutcome whole = explodeBytes(bomb.data(), bomb.size());
+    EXPECT_EQ(whole.result, ExplodeResult::ok);
+    EXPECT_EQ(whole.bytes, std::vector<uint8_t>(20720001, 'q'));
+
+    const ExplodeOutcome bounded = explodeBytes(bomb.data(), bomb.size(), 20000000);
+    EXPECT_EQ(bounded.result, ExplodeResult::outputTooLarge);
+    // 1 + 518 * 38,610 = 19,999,981 fits; one more copy would make 20,000,499.
+    EXPECT_EQ(bounded.bytes.size(), 19999981u);
+}
+
 TEST(ImplodeDamage, EveryPrefixOfAValidStreamIsTruncated) {
     const std::vector<std::vector<uint8_t>> streams = {
         knownVector,
