@@ -1,6 +1,7 @@
 // Reading a large saved game against the floor of reading the same file into memory, at 1x,
 // 2x and 4x the size of a full 256 x 256 game, with the heap's peak for each.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <atomic>
 #include <cstdlib>
@@ -109,6 +110,9 @@ void report(benchmark::State& state, const std::string& path, size_t peak) {
     state.counters["maxRssMB"] = double(usage.ru_maxrss) / 1e3;  // whole process so far
 }
 
+// Before each measured read: nothing of the previous one is kept, and the allocator hands
+// the freed memory back to the system, so that every read starts as a first load in a
+// running program does, paying for fresh pages, the floor exactly as the reader.
 void freeProgramState() {
     leaderList = {};
     unitList = {};
@@ -116,14 +120,18 @@ void freeProgramState() {
     headlessRecord().playerItems = {};
     terrainSurface = Surface{};
     displaySurface = Surface{};
+    malloc_trim(0);
 }
 
 void BM_FloorReadFileIntoMemory(benchmark::State& state) {
     const std::string& path = gameFile(int(state.range(0)));
     size_t peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        freeProgramState();
         heapPeak = heapNow.load();
         const size_t before = heapNow;
+        state.ResumeTiming();
         std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
         if (!bytes) state.SkipWithError("cannot read");
         benchmark::DoNotOptimize(bytes);
