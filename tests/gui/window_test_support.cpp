@@ -13,6 +13,7 @@
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
 #include "preview/globe.h"
+#include "preview/globe_win.h"
 #include "preview/labels.h"
 #include "recorders.h"
 #include "scenario/map_size.h"
@@ -39,6 +40,7 @@ void resetProgramState() {
     openFileDialog = fakeOpenFileDialog;
     unitLabeller = labelUnits;
     cityLabeller = labelCity;
+    globeBufferSwap = SwapBuffers;
     recorders() = Recorders{};
 }
 

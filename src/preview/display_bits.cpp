@@ -1,0 +1,61 @@
+#include "preview/display_bits.h"
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+void put16(uint8_t* at, uint16_t value) {
+    at[0] = uint8_t(value);
+    at[1] = uint8_t(value >> 8);
+}
+
+void put32(uint8_t* at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = uint8_t(value >> (8 * i));
+}
+
+// BITMAPINFOHEADER: a positive height, so the rows run bottom-up; one plane, 24 bits,
+// BI_RGB (0); no resolution, no colour table.
+void writeHeader(uint8_t* at, const DisplayBitsLayout& layout) {
+    std::fill_n(at, displayBitsHeaderSize, uint8_t(0));
+    put32(at + 0, uint32_t(displayBitsHeaderSize));
+    put32(at + 4, uint32_t(layout.width));
+    put32(at + 8, uint32_t(layout.height));
+    put16(at + 12, 1);
+    put16(at + 14, 24);
+    put32(at + 16, 0);
+    put32(at + 20, layout.imageSize);
+}
+
+}  // namespace
+
+std::optional<DisplayBitsLayout> displayBitsLayout(const Surface& surface) {
+    const int64_t width = surface.width, height = surface.height;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    if (uint64_t(width) * uint64_t(height) != surface.pixels.size()) return std::nullopt;
+    // Worked in 64 bits from sides below 2^31, so none of these steps can overflow.
+    const int64_t rowBytes = ((width * 24 + 31) & ~int64_t(31)) / 8;
+    const int64_t imageSize = rowBytes * height;
+    const int64_t limit = std::numeric_limits<uint32_t>::max();
+    if (imageSize > limit - int64_t(displayBitsHeaderSize)) return std::nullopt;
+    if (uint64_t(imageSize) + displayBitsHeaderSize > std::numeric_limits<size_t>::max()) return std::nullopt;
+    return DisplayBitsLayout{int32_t(width), int32_t(height), uint32_t(rowBytes), uint32_t(imageSize),
+                             size_t(imageSize) + displayBitsHeaderSize};
+}
+
+bool packDisplayBits(const Surface& surface, uint8_t* block, size_t blockSize) {
+    const std::optional<DisplayBitsLayout> layout = displayBitsLayout(surface);
+    if (!layout || !block || blockSize != layout->blockSize) return false;
+    writeHeader(block, *layout);
+    uint8_t* row = block + displayBitsHeaderSize;
+    for (int32_t y = layout->height - 1; y >= 0; --y, row += layout->rowBytes) {
+        const ColourRef* source = surface.pixels.data() + size_t(y) * size_t(layout->width);
+        uint8_t* out = row;
+        for (int32_t x = 0; x < layout->width; ++x) {
+            *out++ = blueOf(source[x]);
+            *out++ = greenOf(source[x]);
+            *out++ = redOf(source[x]);
+        }
+        std::fill(out, row + layout->rowBytes, uint8_t(0));
+    }
+    return true;
+}

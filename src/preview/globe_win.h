@@ -1,0 +1,46 @@
+#pragma once
+// The globe's OpenGL objects and the steps of its set-up (Windows only).
+#include <windows.h>
+#include <cstddef>
+#include <cstdint>
+#include <GL/gl.h>
+
+// Made on viewSurface by setUpGlobe; none (nullptr, 0) before the first "3D" and after
+// releaseGlobe.
+extern HGLRC globeContext;
+extern GLuint globeTexture;
+
+// Shows the finished frame: SwapBuffers. Tests and the screenshot driver read the frame
+// through it, since under Wine a child window's OpenGL output is not in its GDI pixels.
+using BufferSwap = BOOL(WINAPI*)(HDC);
+extern BufferSwap globeBufferSwap;
+
+// Asks viewSurface for a double-buffered RGBA OpenGL window format of 16 colour and 16
+// depth bits. 1 when a format was chosen and set, else 0. A window keeps the first format
+// set on it, so a second "3D" may get 0 here and go on with the format already in force.
+int setGlobePixelFormat();
+
+// A fixed global memory block, freed when its owner goes.
+class GlobalBlock {
+public:
+    GlobalBlock() = default;
+    explicit GlobalBlock(HGLOBAL handle) : handle_(handle) {}
+    GlobalBlock(GlobalBlock&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
+    GlobalBlock& operator=(GlobalBlock&& other) noexcept;
+    GlobalBlock(const GlobalBlock&) = delete;
+    GlobalBlock& operator=(const GlobalBlock&) = delete;
+    ~GlobalBlock() { reset(); }
+
+    void reset();
+    explicit operator bool() const { return handle_ != nullptr; }
+    // GMEM_FIXED: the handle is the block's address.
+    uint8_t* data() const { return static_cast<uint8_t*>(handle_); }
+    size_t size() const { return handle_ ? GlobalSize(handle_) : 0; }
+
+private:
+    HGLOBAL handle_ = nullptr;
+};
+
+// displaySurface as a packed 24-bit bottom-up device-independent bitmap (display_bits.h)
+// in a GlobalAlloc(GMEM_FIXED) block; an empty block when none can be made.
+GlobalBlock extractDisplayBits();
