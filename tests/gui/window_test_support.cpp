@@ -8,6 +8,7 @@
 #include "app/startup.h"
 #include "app/view_surface.h"
 #include "app/window_proc.h"
+#include "gamefiles/game_records.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -33,6 +34,9 @@ void resetProgramState() {
     mapSizeIndex = -1;
     globeAngle = 0.0f;
     labelShown = 0;
+    leaderList.clear();
+    unitList.clear();
+    cityList.clear();
     mainWindow = mapView = playerSelector = showUnitsBox = showCitiesBox = nullptr;
     whiteBrush = nullptr;
     viewSurface = nullptr;
