@@ -44,9 +44,13 @@ asan: deps
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
+# Runs every fuzz harness for FUZZ_SECONDS (default 60) each, from the committed seeds,
+# keeping the grown corpora and any crash files in build/fuzz/runs/.
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
+	@tools/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
 
 # Regenerates the committed palette image and sample maps with the project's own code.
 data: native
