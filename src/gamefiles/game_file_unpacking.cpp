@@ -1,0 +1,15 @@
+#include "gamefiles/game_file_unpacking.h"
+#include <new>
+#include "gamefiles/implode_decoder.h"
+
+// A stream that decodes only in part (cut off, a copy from before the start, more output
+// than the decoder's bound), or for which there is not memory enough, leaves the file's own
+// bytes: no tag of theirs is found and the load shows what the readers make of them.
+UnpackedGameFile::UnpackedGameFile(const uint8_t* data, size_t size) : data_(data), size_(size) {
+    if (!looksImploded(data, size)) return;
+    try {
+        decoded_ = explodeWhole(data, size);
+    } catch (const std::bad_alloc&) {
+        decoded_.reset();
+    }
+}
