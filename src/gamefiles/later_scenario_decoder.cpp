@@ -1,0 +1,83 @@
+#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/game_tags.h"
+#include "gamefiles/offset_scan.h"
+#include "gamefiles/terrain_numbering.h"
+#include "gamefiles/tile_record_layout.h"
+
+namespace {
+
+// Offsets count from the first byte of a section's tag. Every section has its count at 4;
+// "WCHR" and "WMAP" have their length at 8, "TILE" its first record there.
+constexpr size_t countAt = 4;
+constexpr size_t lengthAt = 8;
+constexpr size_t headBytes = 12;
+constexpr uint32_t wchrLength = 52;
+constexpr size_t mapSizeIndexAt = 60;
+constexpr uint32_t smallestWmapLength = 164;
+constexpr size_t resourceCountAt = 12;
+constexpr uint64_t worldBlockBytes = 164;
+constexpr size_t heightInBlock = 4;
+constexpr size_t widthInBlock = 24;
+constexpr size_t firstRecordAt = 8;
+
+struct LaterScenarioLoad {
+    const bmp::ByteReader file;
+    MapRebuild map;
+    int32_t& mapSizeIndex;
+
+    bool hasSingleHead(size_t at) const { return file.has(at, headBytes) && file.i32(at + countAt) == 1; }
+
+    size_t readWchr(size_t at) {
+        if (!hasSingleHead(at) || file.u32(at + lengthAt) != wchrLength || !file.has(at, headBytes + wchrLength))
+            return at + 1;
+        mapSizeIndex = file.i32(at + mapSizeIndexAt);
+        return at + headBytes + wchrLength;
+    }
+
+    size_t readWmap(size_t at) {
+        if (!hasSingleHead(at)) return at + 1;
+        const uint32_t length = file.u32(at + lengthAt);
+        if (length < smallestWmapLength || !file.has(at + headBytes, length)) return at + 1;
+        const int32_t resources = file.i32(at + resourceCountAt);
+        const uint64_t block = 16 + 4 * uint64_t(resources);  // resources >= 0 when it is used
+        if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;
+        const size_t blockAt = at + size_t(block);
+        map.setSize(file.i32(blockAt + widthInBlock), file.i32(blockAt + heightInBlock));
+        return at + headBytes + length;
+    }
+
+    // The records of a section; returns the offset after the last one drawn.
+    size_t readTile(size_t at) {
+        if (!file.has(at, firstRecordAt + 4)) return at + 1;
+        const int32_t count = file.i32(at + countAt);
+        if (count < 1 || !tileRecordLayout(file.u32(at + firstRecordAt))) return at + 1;
+        map.renewSurfaces();
+        size_t record = at + firstRecordAt;
+        for (int32_t i = 0; i < count && file.has(record, 4); ++i) {
+            const uint32_t lengthField = file.u32(record);
+            const std::optional<TileRecordLayout> layout = tileRecordLayout(lengthField);
+            if (!layout || !file.has(record + 4, lengthField)) break;
+            const uint8_t code = file.u8(record + layout->terrainCodeAt);
+            map.drawPair(layout->lastEditionCodes ? firstEditionCode(code) : code);
+            record += 4 + size_t(lengthField);
+        }
+        return record;
+    }
+
+    size_t read(uint32_t tag, size_t at) {
+        switch (tag) {
+            case wchrTag: return readWchr(at);
+            case wmapTag: return readWmap(at);
+            case tileTag: return readTile(at);
+            default: return at + 1;  // not reached
+        }
+    }
+};
+
+}  // namespace
+
+SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
+    LaterScenarioLoad load{bmp::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
+    scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
+    return load.map.copySize();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The scenario reader's work on the later layouts (every scenario header but the first
+// edition's version 2.x), as a function of the bytes.
+#include <cstddef>
+#include <cstdint>
+#include "gamefiles/map_rebuild.h"
+
+// Finds "WCHR", "WMAP" and "TILE" sections at any byte offset, each taken only when its head
+// is plausible: "WCHR" of count 1 and length 52 (mapSizeIndex at 60, any value stored);
+// "WMAP" of count 1 and a length of at least 164 that the file holds, whose world block
+// (at 16 + 4R, R the int32 at 12) lies inside it (height at +4, width at +24); "TILE" whose
+// first record has a known layout. Each "TILE" section renews the surfaces at width x height
+// and draws its records, stepped by their own length fields, until its count is reached, a
+// record of an unknown length comes, or the file cuts one off. The next window starts after
+// what a taken section read. Returns the size of the final copy (0 x 0 without a "WMAP").
+SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);

@@ -1,0 +1,34 @@
+// Last-edition terrain codes in the first edition's numbering, and the tile record layouts.
+#include <gtest/gtest.h>
+#include "gamefiles/terrain_numbering.h"
+#include "gamefiles/tile_record_layout.h"
+
+namespace {
+
+TEST(FirstEditionCode, TranslatesEachNibble) {
+    const struct { uint8_t last, first; } cases[] = {
+        {0x00, 0x00}, {0x11, 0x11}, {0x22, 0x22}, {0x88, 0x88},  // desert to jungle stay
+        {0x99, 0x88}, {0xAA, 0x66},                              // marsh, volcano
+        {0xBB, 0x99}, {0xCC, 0xAA}, {0xDD, 0xBB},                // coast, sea, ocean
+        {0x92, 0x82}, {0x2A, 0x26}, {0xD0, 0xB0}, {0x0D, 0x0B},  // the nibbles apart
+        {0xEE, 0xEE}, {0xF3, 0xF3}, {0x5F, 0x5F},                // no terrain: as they are
+    };
+    for (const auto& c : cases) EXPECT_EQ(firstEditionCode(c.last), c.first) << std::hex << int(c.last);
+}
+
+TEST(TileRecordLayout, KnowsTheMeasuredLengthFields) {
+    for (uint32_t field : {22u, 23u, 29u}) {
+        const auto layout = tileRecordLayout(field);
+        ASSERT_TRUE(layout) << field;
+        EXPECT_EQ(layout->terrainCodeAt, 15u);
+        EXPECT_FALSE(layout->lastEditionCodes);
+    }
+    const auto last = tileRecordLayout(45);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->terrainCodeAt, 38u);
+    EXPECT_TRUE(last->lastEditionCodes);
+    // Record sizes (field + 4) are not fields, nor is anything else.
+    for (uint32_t other : {0u, 4u, 21u, 26u, 27u, 33u, 44u, 46u, 49u, 0xFFFFFFFFu}) EXPECT_FALSE(tileRecordLayout(other)) << other;
+}
+
+}  // namespace
