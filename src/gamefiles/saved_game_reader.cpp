@@ -1,6 +1,6 @@
 #include "gamefiles/saved_game_reader.h"
+#include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_records.h"
-#include "gamefiles/saved_game_decoder.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
 #include "scenario/map_size.h"
@@ -15,12 +15,13 @@ void readSavedGame(const std::string& path) {
 // game they hold the records and players of both, and the overlays mark from both. Nothing
 // about that is unsafe, so it stays: the lists grow only with what the files hold, and the
 // selector only ever gets the numbers 0 to 31.
-void readSavedGameBytes(const std::vector<uint8_t>& bytes) {
+GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     std::vector<std::string> playerItems;
-    const SurfaceSize copy =
-        decodeSavedGame(bytes.data(), bytes.size(),
-                        {{terrainSurface, displaySurface, terrainPalette}, mapSizeIndex, leaderList, unitList, cityList, playerItems});
+    const DecodedGameFile decoded = decodeSavedGameFile(
+        bytes.data(), bytes.size(),
+        {{terrainSurface, displaySurface, terrainPalette}, mapSizeIndex, leaderList, unitList, cityList, playerItems});
     for (const std::string& item : playerItems) platform::addPlayerItem(item);
-    copyTerrainToDisplay(copy.width, copy.height);
+    copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
+    return decoded.facts;
 }

@@ -1,5 +1,5 @@
 #include "gamefiles/scenario_reader.h"
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/game_file_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
 #include "scenario/map_size.h"
@@ -13,9 +13,10 @@ void readScenario(const std::string& path) {
 // The final copy and the repaint also run for an empty file and for one in which the scan
 // found nothing. Without a whole "WMAP" section the copy is 0 x 0: the display keeps what it
 // showed, markers included.
-void readScenarioBytes(const std::vector<uint8_t>& bytes) {
-    const SurfaceSize copy =
-        decodeScenario(bytes.data(), bytes.size(), {terrainSurface, displaySurface, terrainPalette}, mapSizeIndex);
-    copyTerrainToDisplay(copy.width, copy.height);
+GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
+    const DecodedGameFile decoded =
+        decodeScenarioFile(bytes.data(), bytes.size(), {terrainSurface, displaySurface, terrainPalette}, mapSizeIndex);
+    copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
+    return decoded.facts;
 }
