@@ -16,11 +16,11 @@ std::optional<MapFileKind> mapFileKind(const std::string& path, const std::strin
     std::string extension = std::filesystem::u8path(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    if (extension == ".bic") return MapFileKind::scenario;
+    if (extension == ".bic" || extension == ".bix" || extension == ".biq") return MapFileKind::scenario;
     if (extension == ".sav") return MapFileKind::savedGame;
     if (extension == ".bmp") return MapFileKind::bitmap;
     std::cerr << "tilewerk: cannot tell what kind of file " << path
-              << " is from its extension (.bic, .sav or .bmp); name it with --kind bic or --kind sav\n";
+              << " is from its extension (.bic, .bix, .biq, .sav or .bmp); name it with --kind bic or --kind sav\n";
     return std::nullopt;
 }
 
@@ -30,14 +30,15 @@ std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
     return bytes;
 }
 
-bool loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
+std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
     createSurfaces();
     switch (kind) {
-        case MapFileKind::scenario: readScenarioBytes(bytes); return true;
-        case MapFileKind::savedGame: readSavedGameBytes(bytes); return true;
+        case MapFileKind::scenario: return readScenarioBytes(bytes);
+        case MapFileKind::savedGame: return readSavedGameBytes(bytes);
         case MapFileKind::bitmap: break;
     }
     // The bitmap import reads the file itself, as the window's "Load Bitmap" does.
     importBitmap(path);  // a refusal is already on stderr
-    return mapSizeIndex >= 0;
+    if (mapSizeIndex < 0) return std::nullopt;
+    return GameFileFacts{};
 }

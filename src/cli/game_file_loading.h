@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 #include <cstdint>
+#include "gamefiles/game_file_facts.h"
 
 enum class MapFileKind { scenario, savedGame, bitmap };
 
 // The kind that --kind names ("bic" or "sav"), or else the one the extension tells (.bic,
-// .sav, .bmp, in any case). None, after a one-line error on stderr, when neither tells.
+// .bix, .biq, .sav, .bmp, in any case). None, after a one-line error on stderr, when neither
+// tells.
 std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption);
 
 // The file read whole. The readers stay silent about a file they cannot open, as the window's
 // commands do; the command line says so (one line on stderr) and fails.
 std::optional<std::vector<uint8_t>> readMapFile(const std::string& path);
 
-// Starts from the start-up surfaces (one white pixel each) and loads the file's bytes. False
-// when a bitmap is refused (the refusal is already on stderr).
-bool loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);
+// Starts from the start-up surfaces (one white pixel each) and loads the file's bytes; gives
+// the game file's edition and whether it was compressed (a bitmap: unknown, not compressed).
+// None when a bitmap is refused (the refusal is already on stderr).
+std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);

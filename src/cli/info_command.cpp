@@ -17,11 +17,13 @@ int runInfo(const InfoOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
-    if (!bytes || !loadMapFile(o.file, *bytes, *kind)) return 1;
+    if (!bytes) return 1;
+    const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
+    if (!facts) return 1;
     if (o.json) {
-        printInfoJson(std::cout);
+        printInfoJson(std::cout, *facts);
     } else {
-        printInfoText(std::cout);
+        printInfoText(std::cout, *facts);
     }
     return 0;
 }
@@ -31,7 +33,7 @@ int runInfo(const InfoOptions& o) {
 void addInfoCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<InfoOptions>();
     CLI::App* command = app.add_subcommand("info", "Report what a scenario, saved game or terrain bitmap holds");
-    command->add_option("FILE", options->file, "scenario (.bic), saved game (.sav) or terrain bitmap (.bmp)")->required();
+    command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp)")->required();
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     command->add_flag("--json", options->json, "one JSON object instead of text");

@@ -48,8 +48,9 @@ std::string sizeName(int32_t index) {
 
 }  // namespace
 
-void printInfoJson(std::ostream& out) {
-    out << "{\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
+void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
+    out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
+        << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
     jsonArray(out, "leaders", leaderList, [&](const LeaderEntry& l) {
         out << "{\"ownerId\":" << l.ownerId << ",\"playerNumber\":" << l.playerNumber << '}';
@@ -65,8 +66,10 @@ void printInfoJson(std::ostream& out) {
     out << "}\n";
 }
 
-void printInfoText(std::ostream& out) {
-    out << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
+void printInfoText(std::ostream& out, const GameFileFacts& facts) {
+    out << "edition: " << editionName(facts.edition) << '\n'
+        << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
+        << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
         << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n'
         << "leaders: " << leaderList.size() << '\n';
     for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';

@@ -86,7 +86,7 @@ TEST_F(RenderInfoCliTest, InfoJsonHasEveryKeyAndValue) {
     const CliResult r = run("info game.sav --json");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
-              "{\"mapSizeIndex\":0,\"width\":60,\"height\":60,"
+              "{\"edition\":\"unknown\",\"compressed\":false,\"mapSizeIndex\":0,\"width\":60,\"height\":60,"
               "\"leaders\":[{\"ownerId\":3,\"playerNumber\":1},{\"ownerId\":4,\"playerNumber\":40}],"
               "\"units\":[{\"x\":4,\"y\":6,\"owner\":3,\"unitType\":12}],"
               "\"cities\":[{\"x\":8,\"y\":10,\"owner\":3,\"name\":\"Ur \\\"old\\\" \\u00E9\",\"population\":5}],"
