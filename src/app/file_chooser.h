@@ -3,9 +3,9 @@
 #include <windows.h>
 #include <commdlg.h>
 
-// Each a description, a zero byte, a pattern and two zero bytes.
+// Pairs of a description and a pattern, each ended by a zero byte, and one more zero byte.
 extern const char bitmapFilter[28];
-extern const char scenarioFilter[35];
+extern const char scenarioFilter[107];
 extern const char savedGameFilter[35];
 
 // The size of every path buffer handed to the chooser.

@@ -2,7 +2,11 @@
 #include <cstddef>
 
 const char bitmapFilter[28] = "Bitmap Files (*.bmp)\0*.bmp\0";
-const char scenarioFilter[35] = "Civ3 Scenario Files (*.bic)\0*.bic\0";
+// The first pair stays the one selected when the dialog opens; the second lets a user pick
+// the later editions' scenario files, which the reader takes too.
+const char scenarioFilter[107] =
+    "Civ3 Scenario Files (*.bic)\0*.bic\0"
+    "Civ3 Scenario Files, all editions (*.bic;*.bix;*.biq)\0*.bic;*.bix;*.biq\0";
 const char savedGameFilter[35] = "Civ3 Savegame Files (*.sav)\0*.sav\0";
 
 OpenFileDialog openFileDialog = GetOpenFileNameA;
