@@ -1,10 +1,11 @@
-// libFuzzer harness of the saved-game reader's work on untrusted bytes. Replay a case with
-// `fuzz_saved_game_reader FILE...`; keep any crash it finds as a named regression case among
-// the unit tests in tests/unit/gamefiles/. Seeds: tools/make-game-fuzz-seeds.py; dictionary:
-// tests/fuzz/game_tags.dict.
+// libFuzzer harness of the saved-game reader's work on untrusted bytes: decompression, the
+// choice of layout by the carried scenario header, and both walks. Replay a case with
+// `fuzz_saved_game_reader FILE...`; every crash found is kept as a named case in
+// tests/unit/gamefiles/fuzz_regression_test.cpp.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/game_file_unpacking.h"
 #include "map/terrain_palette.h"
 
 namespace {
@@ -24,13 +25,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
-    const SurfaceSize copy = decodeSavedGame(data, size, {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
+    const DecodedGameFile decoded =
+        decodeSavedGameFile(data, size, {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
     checkSurface(terrain);
     checkSurface(display);
-    if (copy.width != copy.height) __builtin_trap();
+    // The bytes the walk went over: the decoded ones of a compressed file.
+    const UnpackedGameFile walked(data, size);
+    if (walked.compressed() != decoded.facts.compressed) __builtin_trap();
+    // The first edition's walk takes the map to be square.
+    if (savedGameLayout(walked.data(), walked.size()) == SavedGameLayout::firstEdition &&
+        decoded.copy.width != decoded.copy.height)
+        __builtin_trap();
     if (mapSizeIndex < -1 || mapSizeIndex > 5) __builtin_trap();
-    // Each record takes at least 8 bytes of the file, each listed player a leader.
-    if (leaders.size() + units.size() + cities.size() > size / 8 || players.size() > leaders.size()) __builtin_trap();
+    // Each record takes at least 8 bytes of the file (its tag and length, which no other
+    // record's can share), each listed player a leader.
+    if (leaders.size() + units.size() + cities.size() > walked.size() / 8 || players.size() > leaders.size())
+        __builtin_trap();
     for (const CityRecord& c : cities)
         if (c.name.size() > 160) __builtin_trap();
     for (const std::string& p : players)

@@ -1,10 +1,10 @@
-// libFuzzer harness of the scenario reader's work on untrusted bytes. Replay a case with
-// `fuzz_scenario_reader FILE...`; keep any crash it finds as a named regression case among
-// the unit tests in tests/unit/gamefiles/. Seeds: tools/make-game-fuzz-seeds.py; dictionary:
-// tests/fuzz/game_tags.dict.
+// libFuzzer harness of the scenario reader's work on untrusted bytes: decompression, the
+// choice of layout by the header, and both walks. Replay a case with
+// `fuzz_scenario_reader FILE...`; every crash found is kept as a named case in
+// tests/unit/gamefiles/fuzz_regression_test.cpp.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/game_file_decoding.h"
 #include "map/terrain_palette.h"
 
 namespace {
@@ -21,10 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resizeSurface(terrain, 1, 1);
     resizeSurface(display, 1, 1);
     int32_t mapSizeIndex = -1;
-    const SurfaceSize copy = decodeScenario(data, size, {terrain, display, builtInPalette()}, mapSizeIndex);
+    const DecodedGameFile decoded = decodeScenarioFile(data, size, {terrain, display, builtInPalette()}, mapSizeIndex);
     checkSurface(terrain);
     checkSurface(display);
+    if (decoded.facts.edition != Edition::unknown && decoded.facts.edition != Edition::first &&
+        decoded.facts.edition != Edition::second && decoded.facts.edition != Edition::last)
+        __builtin_trap();
     // The reader's final copy, on these surfaces.
+    const SurfaceSize copy = decoded.copy;
     for (int64_t y = 0; y < copy.height && y < terrain.height && y < display.height; ++y)
         for (int64_t x = 0; x < copy.width && x < terrain.width && x < display.width; ++x)
             setSurfacePixel(display, x, y, getSurfacePixel(terrain, x, y));
