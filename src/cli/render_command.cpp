@@ -5,7 +5,9 @@
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
+#include "platform/headless_record.h"
 #include "platform/platform.h"
+#include "preview/overlays.h"
 
 namespace {
 
@@ -15,7 +17,20 @@ struct RenderOptions {
     std::string kind;
     int zoom = 1;
     std::string palette = paletteFileName;
+    std::string player;  // the selector's text; empty, as with no choice in the window
+    bool units = false;
+    bool cities = false;
 };
+
+// The window's side panel, as the options set it: the same refresh then marks the map.
+void showOverlays(const RenderOptions& o) {
+    if (!o.units && !o.cities) return;
+    HeadlessRecord& panel = headlessRecord();
+    panel.selectedPlayerText = o.player;
+    panel.showUnitsTicked = o.units;
+    panel.showCitiesTicked = o.cities;
+    refreshOverlays();
+}
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
 int runRender(const RenderOptions& o) {
@@ -25,6 +40,7 @@ int runRender(const RenderOptions& o) {
     if (!bytes) return 1;
     loadTerrainPaletteFrom(o.palette, noOwner);  // a missing palette is a warning on stderr
     if (!loadMapFile(o.file, *bytes, *kind)) return 1;
+    showOverlays(o);
     const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, o.zoom);
     if (!png || !platform::replaceFile(o.output, *png)) {
         std::cerr << "tilewerk: cannot write " << o.output << '\n';
@@ -46,5 +62,8 @@ void addRenderCommand(CLI::App& app, int& status) {
         ->check(CLI::IsMember({"bic", "sav"}));
     command->add_option("--zoom", options->zoom, "magnification")->check(CLI::IsMember({1, 2, 4}))->capture_default_str();
     command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    command->add_option("--player", options->player, "the player number chosen, as the selector lists it");
+    command->add_flag("--units", options->units, "mark the chosen player's units");
+    command->add_flag("--cities", options->cities, "mark the chosen player's cities");
     command->callback([options, &status] { status = runRender(*options); });
 }

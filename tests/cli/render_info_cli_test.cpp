@@ -125,3 +125,34 @@ TEST_F(RenderInfoCliTest, FailuresGiveOneLineAndANonZeroExit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marker colours of the built-in palette: units 245, 3, 245 and cities 184, 24, 1.
+constexpr uint32_t unitMarker = 0xF503F5, cityMarker = 0x0118B8;
+
+TEST_F(RenderInfoCliTest, RenderMarksTheChosenPlayersUnitsAndCitiesAsTheWindowDoes) {
+    write("small.sav", smallSave());  // player 1 owns as 3: a unit at (4, 6), a city at (8, 10)
+    struct Case {
+        const char* options;
+        uint32_t unit, city;
+    };
+    const Case cases[] = {
+        {"--player 1 --units --cities", unitMarker, cityMarker},
+        {"--player 1 --cities", 0, cityMarker},
+        {"--player 3 --units", unitMarker, 0},  // no leader carries 3: the number is the owner
+        {"--units --cities", 0, 0},             // nothing chosen: player 0, who owns nothing here
+        {"--player 40 --units --cities", 0, 0},
+        {"--player 1", 0, 0},                   // neither box ticked
+    };
+    for (const Case& c : cases) {
+        const CliResult r = run(std::string("render small.sav -o marks.png ") + c.options);
+        ASSERT_EQ(r.exitCode, 0) << c.options << ": " << r.err;
+        const std::optional<RgbPicture> png = picture("marks.png");
+        ASSERT_TRUE(png);
+        EXPECT_EQ(png->at(4, 6) == unitMarker, c.unit != 0) << c.options;
+        EXPECT_EQ(png->at(8, 10) == cityMarker, c.city != 0) << c.options;
+    }
+}
+
+}  // namespace
