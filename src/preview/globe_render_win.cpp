@@ -3,7 +3,7 @@
 #include "app/view_surface.h"
 #include "map/view_state.h"
 #include "preview/globe.h"
-#include "preview/globe_aspect.h"
+#include "preview/globe_view_ratio.h"
 #include "preview/globe_win.h"
 
 BufferSwap globeBufferSwap = SwapBuffers;

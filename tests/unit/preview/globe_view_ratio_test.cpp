@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "preview/globe_aspect.h"
+#include "preview/globe_view_ratio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "preview/globe_aspect.h"
+#include "preview/globe_view_ratio.h"
 #include <cmath>
 
 float globeAspect(int32_t width, int32_t height) {
