@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 #include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,4 +31,17 @@ CliResult runTilewerk(const std::string& folder, const std::string& args) {
     std::remove(out.c_str());
     std::remove(err.c_str());
     return result;
+}
+
+void CliFolderTest::write(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<uint8_t> CliFolderTest::read(const std::string& name) const {
+    std::ifstream in(folder / name, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string CliFolderTest::scratchName() {
+    return "tilewerk-cli-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }

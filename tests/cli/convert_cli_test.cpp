@@ -11,31 +11,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<uint8_t> fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
-class CliTest : public ::testing::Test {
+class CliTest : public CliFolderTest {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("tilewerk-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        CliFolderTest::SetUp();
         fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
     }
-    void TearDown() override { fs::remove_all(folder); }
-    CliResult run(const std::string& args) { return runTilewerk(folder.string(), args); }
     // A map in one built-in terrain colour, with one pixel in another colour.
     void writeMap(const std::string& name, int32_t w, int32_t h, ColourRef stray = 0, int32_t x = 0, int32_t y = 0) {
         Image image{w, h, std::vector<uint32_t>(size_t(w) * size_t(h), builtInPalette()[2])};
         if (stray) image.pixels[size_t(y) * size_t(w) + size_t(x)] = stray;
-        writeFile(folder / name, encodeBmp24(image));
+        write(name, encodeBmp24(image));
     }
 };
 
@@ -47,7 +33,7 @@ TEST_F(CliTest, ConvertWritesTheScenarioBesideTheMapByDefault) {
     writeMap("map.bmp", 100, 100);
     const CliResult r = run("convert map.bmp");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    const std::vector<uint8_t> b = fileBytes(folder / "Tilewerk Output.bic");
+    const std::vector<uint8_t> b = read("Tilewerk Output.bic");
     ASSERT_EQ(b.size(), 131096u);
     EXPECT_EQ(int32At(b, 1068 + 4), 5000);   // TILE count
     EXPECT_EQ(int32At(b, 736 + 60), 2);      // WCHR map size
@@ -61,24 +47,24 @@ TEST_F(CliTest, ConvertHonoursOutputAndPaletteOptions) {
     fs::rename(folder / "Tilewerk Palette.bmp", folder / "colours.bmp");
     CliResult r = run("convert map.bmp -o 'my map.bic' --palette colours.bmp");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(fileBytes(folder / "my map.bic").size(), 47896u);
+    EXPECT_EQ(read("my map.bic").size(), 47896u);
     // Without a palette image: the warning, then the built-in colours, and still a file.
     r = run("convert map.bmp -o second.bic");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.err.find("Unable to Locate Palette File, results may be unexpected."), std::string::npos) << r.err;
-    EXPECT_EQ(fileBytes(folder / "second.bic"), fileBytes(folder / "my map.bic"));
+    EXPECT_EQ(read("second.bic"), read("my map.bic"));
 }
 
 TEST_F(CliTest, ConvertFailuresExplainInOneLineAndExitNonZero) {
     writeMap("wrong.bmp", 60, 80);
-    writeFile(folder / "text.bmp", {'h', 'i'});
-    writeFile(folder / "Tilewerk Output.bic", {9, 9, 9});
+    write("text.bmp", {'h', 'i'});
+    write("Tilewerk Output.bic", {9, 9, 9});
     for (const char* map : {"wrong.bmp", "text.bmp", "absent.bmp"}) {
         const CliResult r = run(std::string("convert ") + map);
         EXPECT_NE(r.exitCode, 0) << map;
         EXPECT_NE(r.err.find("Specified file is not a valid map size"), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(fileBytes(folder / "Tilewerk Output.bic"), (std::vector<uint8_t>{9, 9, 9}));
+        EXPECT_EQ(read("Tilewerk Output.bic"), (std::vector<uint8_t>{9, 9, 9}));
     }
     writeMap("map.bmp", 60, 60);
     const CliResult r = run("convert map.bmp -o 'no such folder/out.bic'");
@@ -103,7 +89,7 @@ TEST_F(CliTest, CheckCountsSlotsAndListsStrayColours) {
 TEST_F(CliTest, PaletteCommandWritesAnImageOfTheBuiltInColours) {
     const CliResult r = run("palette -o fresh.bmp");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    const std::vector<uint8_t> b = fileBytes(folder / "fresh.bmp");
+    const std::vector<uint8_t> b = read("fresh.bmp");
     const std::optional<Image> image = decodeBmp(b.data(), b.size());
     ASSERT_TRUE(image);
     for (size_t slot = 0; slot < 16; ++slot) {

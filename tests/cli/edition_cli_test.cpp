@@ -15,17 +15,7 @@ namespace {
 // Built-in colours of three slots (0x00BBGGRR), from the documented slot table.
 constexpr uint32_t plains = 0x4AA6CE, grassland = 0x298E84, ocean = 0x524100;
 
-class EditionCliTest : public ::testing::Test {
-protected:
-    fs::path folder = fs::temp_directory_path() / ("tilewerk-edition-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-    CliResult run(const std::string& args) { return runTilewerk(folder.string(), args); }
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-};
+class EditionCliTest : public CliFolderTest {};
 
 // A last-edition save of a 4 x 2 map, its sections at odd offsets: two tiles, two leaders
 // (one an unused slot), a unit and a city.

@@ -15,16 +15,8 @@ namespace {
 // Built-in colours of three slots (0x00BBGGRR), from the documented slot table.
 constexpr uint32_t desert = 0x41DFE7, plains = 0x4AA6CE, grassland = 0x298E84;
 
-class RenderInfoCliTest : public ::testing::Test {
+class RenderInfoCliTest : public CliFolderTest {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("tilewerk-render-" + std::to_string(::getpid()) + "-" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-    CliResult run(const std::string& args) { return runTilewerk(folder.string(), args); }
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
     std::optional<RgbPicture> picture(const std::string& name) { return readPng((folder / name).string()); }
 };
 
