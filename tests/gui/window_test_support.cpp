@@ -1,6 +1,6 @@
 #include "window_test_support.h"
+#include "unique_folder.h"
 #include <fstream>
-#include <random>
 #include "app/file_chooser.h"
 #include "app/input.h"
 #include "app/main_window.h"
@@ -77,10 +77,8 @@ std::vector<uint8_t> fileBytes(const fs::path& path) {
 void WindowTest::SetUp() {
     resetProgramState();
     installBoxHook();
-    std::random_device random;
     previousFolder_ = fs::current_path();
-    folder_ = fs::temp_directory_path() / ("tilewerk-gui-" + std::to_string(random()));
-    fs::create_directories(folder_);
+    folder_ = makeUniqueFolder("tilewerk-gui-");
     fs::current_path(folder_);
 }
 

@@ -1,6 +1,6 @@
 #include "test_support.h"
+#include "unique_folder.h"
 #include <fstream>
-#include <random>
 #include "gamefiles/game_records.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
@@ -24,11 +24,7 @@ void resetProgramState() {
     cityList.clear();
 }
 
-ScratchFolder::ScratchFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("tilewerk-test-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-}
+ScratchFolder::ScratchFolder() : path_(makeUniqueFolder("tilewerk-test-")) {}
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
