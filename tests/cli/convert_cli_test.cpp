@@ -99,7 +99,7 @@ TEST_F(CliTest, PaletteCommandWritesAnImageOfTheBuiltInColours) {
 }
 
 TEST_F(CliTest, HelpOnTheProgramAndEachCommand) {
-    for (const char* args : {"--help", "convert --help", "check --help", "palette --help"}) {
+    for (const char* args : {"--help", "convert --help", "check --help", "palette --help", "render --help", "info --help"}) {
         const CliResult r = run(args);
         EXPECT_EQ(r.exitCode, 0) << args;
         EXPECT_NE(r.out.find("Usage"), std::string::npos) << args;
