@@ -123,8 +123,10 @@ void freeProgramState() {
     malloc_trim(0);
 }
 
-void BM_FloorReadFileIntoMemory(benchmark::State& state) {
-    const std::string& path = gameFile(int(state.range(0)));
+// Times one load per iteration, each from the same fresh program state, and reports the
+// heap it needed at its peak.
+template <class Load>
+void measureLoads(benchmark::State& state, const std::string& path, Load load) {
     size_t peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -132,29 +134,28 @@ void BM_FloorReadFileIntoMemory(benchmark::State& state) {
         heapPeak = heapNow.load();
         const size_t before = heapNow;
         state.ResumeTiming();
-        std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-        if (!bytes) state.SkipWithError("cannot read");
-        benchmark::DoNotOptimize(bytes);
+        load();
         peak = std::max(peak, heapPeak - before);
     }
     report(state, path, peak);
+}
+
+void BM_FloorReadFileIntoMemory(benchmark::State& state) {
+    const std::string& path = gameFile(int(state.range(0)));
+    measureLoads(state, path, [&] {
+        std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        if (!bytes) state.SkipWithError("cannot read");
+        benchmark::DoNotOptimize(bytes);
+    });
 }
 BENCHMARK(BM_FloorReadFileIntoMemory)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSavedGame(benchmark::State& state) {
     const std::string& path = gameFile(int(state.range(0)));
-    size_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        freeProgramState();
-        heapPeak = heapNow.load();
-        const size_t before = heapNow;
-        state.ResumeTiming();
+    measureLoads(state, path, [&] {
         readSavedGame(path);
-        peak = std::max(peak, heapPeak - before);
         if (unitList.size() != 20000 * size_t(state.range(0))) state.SkipWithError("wrong number of units");
-    }
-    report(state, path, peak);
+    });
     freeProgramState();
 }
 BENCHMARK(BM_ReadSavedGame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);

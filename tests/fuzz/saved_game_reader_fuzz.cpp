@@ -1,7 +1,7 @@
 // libFuzzer harness of the saved-game reader's work on untrusted bytes: decompression, the
 // choice of layout by the carried scenario header, and both walks. Replay a case with
-// `fuzz_saved_game_reader FILE...`; every crash found is kept as a named case in
-// tests/unit/gamefiles/fuzz_regression_test.cpp.
+// `fuzz_saved_game_reader FILE...` or `replay_saved_game_reader FILE...`; every crash found is
+// kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
 #include "gamefiles/game_file_decoding.h"

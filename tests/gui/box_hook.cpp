@@ -8,18 +8,6 @@ namespace {
 
 HHOOK boxHook = nullptr;
 
-std::string classOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string textOf(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
 // The box's icon and message are static controls: one shows an icon, the other the text.
 BOOL CALLBACK readControl(HWND control, LPARAM into) {
     ShownBox& box = *reinterpret_cast<ShownBox*>(into);

@@ -19,18 +19,6 @@ RECT placeInMainWindow(HWND child) {
     return r;
 }
 
-std::string textOf(HWND window) {
-    char text[256] = "";
-    GetWindowTextA(window, text, sizeof text);
-    return text;
-}
-
-std::string classOf(HWND window) {
-    char name[64] = "";
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
 TEST_F(StartUpTest, WithoutThePaletteTheWarningComesBeforeTheWindowShows) {
     start(false);
     ASSERT_EQ(boxes().size(), 1u);

@@ -45,6 +45,9 @@ std::string paletteImagePath();
 void copyPaletteInto(const std::filesystem::path& folder);
 void writeBitmapFile(const std::filesystem::path& path, const Image& image);
 std::vector<uint8_t> fileBytes(const std::filesystem::path& path);
+// A window's text and its class name.
+std::string textOf(HWND window);
+std::string classOf(HWND window);
 
 class WindowTest : public ::testing::Test {
 protected:
