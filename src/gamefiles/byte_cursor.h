@@ -5,13 +5,13 @@
 // drives a read, a seek or an allocation unchecked.
 #include <cstddef>
 #include <cstdint>
-#include "image/byte_reader.h"
+#include "bytes/byte_reader.h"
 
 // What a handler took from the file: the bytes that were there, fewer than asked for at the
 // end of the file, and whether the whole block was there. A field that lies beyond the bytes
 // that were there reads as zero.
 struct Block {
-    bmp::ByteReader bytes;
+    bytes::ByteReader bytes;
     const uint8_t* begin;  // the same bytes.size() bytes, for searching them
     bool complete;
 };
@@ -28,7 +28,7 @@ public:
     // The next n bytes, or as many as are left.
     Block take(uint64_t n) {
         const size_t got = clipped(position_, n);
-        Block block{bmp::ByteReader(data_ + position_, got), data_ + position_, got == n};
+        Block block{bytes::ByteReader(data_ + position_, got), data_ + position_, got == n};
         position_ += got;
         return block;
     }
@@ -56,7 +56,7 @@ public:
     Block takeFromTag(uint64_t n) {
         const size_t got = clipped(tagStart_, n);
         if (tagStart_ + got > position_) position_ = tagStart_ + got;
-        return Block{bmp::ByteReader(data_ + tagStart_, got), data_ + tagStart_, got == n};
+        return Block{bytes::ByteReader(data_ + tagStart_, got), data_ + tagStart_, got == n};
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "gamefiles/game_edition.h"
 #include <optional>
 #include "gamefiles/game_tags.h"
-#include "image/byte_reader.h"
+#include "bytes/byte_reader.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ struct ScenarioHeader {
     int32_t majorVersion;
 };
 
-std::optional<ScenarioHeader> headerAt(const bmp::ByteReader& file, size_t at) {
+std::optional<ScenarioHeader> headerAt(const bytes::ByteReader& file, size_t at) {
     if (!file.has(at, majorVersionAt + 4)) return std::nullopt;
     const uint32_t tag = file.u32(at);
     if ((tag != bicTag && tag != bicxTag && tag != bicqTag) || file.u32(at + 4) != versionTag) return std::nullopt;
@@ -39,7 +39,7 @@ Edition editionOf(const std::optional<ScenarioHeader>& header) {
 
 // The header of the scenario a saved game carries.
 std::optional<ScenarioHeader> carriedHeader(const uint8_t* data, size_t size) {
-    const bmp::ByteReader file(data, size);
+    const bytes::ByteReader file(data, size);
     if (!file.has(0, saveScenarioAfterBic) || file.u32(0) != saveTag || file.u32(saveBicSectionAt) != bicTag)
         return std::nullopt;
     const uint32_t bicLength = file.u32(saveBicSectionAt + 4);
@@ -60,11 +60,11 @@ const char* editionName(Edition edition) {
 }
 
 Edition scenarioEdition(const uint8_t* data, size_t size) {
-    return editionOf(headerAt(bmp::ByteReader(data, size), 0));
+    return editionOf(headerAt(bytes::ByteReader(data, size), 0));
 }
 
 ScenarioLayout scenarioLayout(const uint8_t* data, size_t size) {
-    const std::optional<ScenarioHeader> header = headerAt(bmp::ByteReader(data, size), 0);
+    const std::optional<ScenarioHeader> header = headerAt(bytes::ByteReader(data, size), 0);
     if (!header || (header->tag == bicTag && header->majorVersion == 2)) return ScenarioLayout::firstEdition;
     return ScenarioLayout::later;
 }

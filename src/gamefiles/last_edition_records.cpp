@@ -1,7 +1,7 @@
 #include "gamefiles/last_edition_records.h"
 #include <algorithm>
 #include <cstring>
-#include "image/byte_reader.h"
+#include "bytes/byte_reader.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr size_t populationAt = 552;
 }  // namespace
 
 CityRecord lastEditionCityFrom(const uint8_t* section, size_t size) {
-    const bmp::ByteReader fields(section, size);
+    const bytes::ByteReader fields(section, size);
     CityRecord city;
     city.x = fields.u16(xAt);
     city.y = fields.u16(yAt);

@@ -29,14 +29,14 @@ constexpr size_t tileCodeAt = 57;
 struct LastEditionSaveLoad {
     const uint8_t* data;
     size_t size;
-    const bmp::ByteReader file;
+    const bytes::ByteReader file;
     SavedGameTarget target;
     MapRebuild map;
 
     bool hasLength(size_t at, uint32_t length) const { return file.has(at, dataAt) && file.u32(at + lengthAt) == length; }
     // The data of the section at `at`, as much of the first `most` bytes as the file holds.
-    bmp::ByteReader dataOf(size_t at, size_t most) const {
-        return bmp::ByteReader(data + at + dataAt, std::min(most, size - (at + dataAt)));
+    bytes::ByteReader dataOf(size_t at, size_t most) const {
+        return bytes::ByteReader(data + at + dataAt, std::min(most, size - (at + dataAt)));
     }
 
     // A leader or unit cut off by the end of the file still counts; its missing fields are 0.
@@ -90,7 +90,7 @@ struct LastEditionSaveLoad {
 }  // namespace
 
 SurfaceSize decodeLastEditionSave(const uint8_t* data, size_t size, SavedGameTarget target) {
-    LastEditionSaveLoad load{data, size, bmp::ByteReader(data, size), target, MapRebuild(target.map)};
+    LastEditionSaveLoad load{data, size, bytes::ByteReader(data, size), target, MapRebuild(target.map)};
     scanEveryOffset(data, size, {leadTag, wrldTag, tileTag, unitTag, cityTag},
                     [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     return load.map.copySize();

@@ -21,7 +21,7 @@ constexpr size_t widthInBlock = 24;
 constexpr size_t firstRecordAt = 8;
 
 struct LaterScenarioLoad {
-    const bmp::ByteReader file;
+    const bytes::ByteReader file;
     MapRebuild map;
     int32_t& mapSizeIndex;
 
@@ -77,7 +77,7 @@ struct LaterScenarioLoad {
 }  // namespace
 
 SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bmp::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
+    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     return load.map.copySize();
 }

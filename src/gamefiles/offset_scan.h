@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <vector>
-#include "image/byte_reader.h"
+#include "bytes/byte_reader.h"
 
 // handle(tag, tagStart) returns the offset of the next window: tagStart + 1 for a section it
 // did not take, or the end of what it read. An offset at or before tagStart counts as
@@ -19,7 +19,7 @@ void scanEveryOffset(const uint8_t* data, size_t size, const std::vector<uint32_
     if (size < 4) return;
     std::array<bool, 256> firstLetter{};
     for (uint32_t tag : tags) firstLetter[tag & 0xFF] = true;
-    const bmp::ByteReader file(data, size);
+    const bytes::ByteReader file(data, size);
     size_t at = 0;
     const size_t lastWindow = size - 4;
     while (at <= lastWindow) {

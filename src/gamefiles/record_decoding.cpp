@@ -10,16 +10,16 @@ constexpr size_t cityPopulationAt = cityNameAt + cityNameBytes;
 
 }  // namespace
 
-LeaderEntry leaderFrom(const bmp::ByteReader& data) {
+LeaderEntry leaderFrom(const bytes::ByteReader& data) {
     return LeaderEntry{data.i32(0), data.i32(4)};
 }
 
-UnitRecord unitFrom(const bmp::ByteReader& data) {
+UnitRecord unitFrom(const bytes::ByteReader& data) {
     return UnitRecord{data.i32(4), data.i32(8), data.i32(20), data.i32(32)};
 }
 
 CityRecord cityFrom(const uint8_t* data, size_t size) {
-    const bmp::ByteReader fields(data, size);
+    const bytes::ByteReader fields(data, size);
     CityRecord city;
     city.x = fields.u16(4);
     city.y = fields.u16(6);

@@ -49,7 +49,7 @@ void scanTags(const uint8_t* data, size_t size, const std::vector<uint32_t>& tag
         const size_t got = std::min<size_t>(4, size - start);
         count = start + got;
         if (got == 4 && firstLetter[data[start]]) {
-            const bmp::ByteReader window(data + start, 4);
+            const bytes::ByteReader window(data + start, 4);
             const uint32_t value = window.u32(0);
             if (std::find(tags.begin(), tags.end(), value) != tags.end()) {
                 ByteCursor cursor(data, size, start);

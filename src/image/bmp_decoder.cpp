@@ -3,7 +3,7 @@
 #include "bmp_format.h"
 
 std::optional<Image> decodeBmp(const uint8_t* data, size_t size) {
-    const bmp::ByteReader reader(data, size);
+    const bytes::ByteReader reader(data, size);
     const auto layout = bmp::readLayout(reader);
     if (!layout) return std::nullopt;
     switch (layout->compression) {

@@ -4,11 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "byte_reader.h"
+#include "bytes/byte_reader.h"
 #include "channel_mask.h"
 #include "image.h"
 
 namespace bmp {
+
+using bytes::ByteReader;
 
 enum class Compression { none, rle8, rle4, bitFields };
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace bmp {
+namespace bytes {
 
 // Reads little-endian integers from an untrusted buffer. Every read is bounds-checked; a read
 // that does not fit yields 0, so callers check has() first for the fields that matter and a
@@ -43,4 +43,4 @@ private:
     size_t size_;
 };
 
-}  // namespace bmp
+}  // namespace bytes
