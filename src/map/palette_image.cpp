@@ -1,15 +1,29 @@
 #include "map/palette_image.h"
+#include <vector>
+#include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 
 namespace {
 
 constexpr int32_t imageWidth = 120;
-constexpr int32_t imageHeight = 448;
+constexpr int32_t imageHeight = 500;
 
-// Each swatch reaches halfway to its neighbours' sample points, so none overlaps another
-// slot's point even where the marker slots lie closer together.
-void paintSwatch(Image& image, int32_t top, int32_t bottom, ColourRef colour) {
+struct Swatch {
+    int32_t sampleY;
+    ColourRef colour;
+};
+
+// The sixteen slots, then marsh and volcano below them, top to bottom.
+std::vector<Swatch> swatches() {
+    std::vector<Swatch> all;
+    const TerrainPalette& colours = builtInPalette();
+    for (size_t slot = 0; slot < terrainSlots.size(); ++slot) all.push_back({terrainSlots[slot].sampleY, colours[slot]});
+    for (const LaterTerrainSlotInfo& slot : laterTerrainSlots) all.push_back({slot.sampleY, slot.builtIn});
+    return all;
+}
+
+void paintRows(Image& image, int32_t top, int32_t bottom, ColourRef colour) {
     for (int32_t y = top; y < bottom; ++y) {
         for (int32_t x = 4; x < imageWidth - 4; ++x) image.pixels[size_t(y) * imageWidth + size_t(x)] = colour;
     }
@@ -17,14 +31,16 @@ void paintSwatch(Image& image, int32_t top, int32_t bottom, ColourRef colour) {
 
 }  // namespace
 
+// Each swatch reaches halfway to its neighbours' sample points, so none overlaps another
+// slot's point even where the marker slots lie closer together.
 Image makePaletteImage() {
     Image image{imageWidth, imageHeight, std::vector<ColourRef>(size_t(imageWidth) * imageHeight, whiteColour)};
-    const TerrainPalette& colours = builtInPalette();
-    for (size_t slot = 0; slot < terrainSlots.size(); ++slot) {
-        const int32_t y = terrainSlots[slot].sampleY;
-        const int32_t above = slot == 0 ? y - 13 : (terrainSlots[slot - 1].sampleY + y + 1) / 2 + 1;
-        const int32_t below = slot + 1 == terrainSlots.size() ? y + 13 : (y + terrainSlots[slot + 1].sampleY) / 2;
-        paintSwatch(image, above, below, colours[slot]);
+    const std::vector<Swatch> all = swatches();
+    for (size_t i = 0; i < all.size(); ++i) {
+        const int32_t y = all[i].sampleY;
+        const int32_t above = i == 0 ? y - 13 : (all[i - 1].sampleY + y + 1) / 2 + 1;
+        const int32_t below = i + 1 == all.size() ? y + 13 : (y + all[i + 1].sampleY) / 2;
+        paintRows(image, above, below, all[i].colour);
     }
     return image;
 }

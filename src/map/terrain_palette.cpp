@@ -1,5 +1,6 @@
 #include "map/terrain_palette.h"
 #include "image/bmp_decoder.h"
+#include "map/later_terrain_slots.h"
 #include "map/terrain_slots.h"
 
 TerrainPalette terrainPalette = builtInPalette();
@@ -36,9 +37,11 @@ void loadTerrainPaletteFrom(const std::string& path, WindowRef owner) {
     if (!image) {
         platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
         terrainPalette = builtInPalette();
+        laterTerrainColours = builtInLaterTerrainColours();
         return;
     }
     terrainPalette = paletteFromImage(*image);
+    laterTerrainColours = laterTerrainColoursFromImage(*image);
 }
 
 void loadTerrainPalette(WindowRef owner) {

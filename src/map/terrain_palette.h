@@ -28,8 +28,9 @@ TerrainPalette paletteFromImage(const Image& image);
 // The colours used when no palette image can be loaded.
 const TerrainPalette& builtInPalette();
 
-// Fills terrainPalette from "Tilewerk Palette.bmp" in the working directory, or, after a
-// warning owned by owner, from the built-in colours.
+// Fills terrainPalette (and the marsh and volcano colours beside it) from "Tilewerk
+// Palette.bmp" in the working directory, or, after a warning owned by owner, from the
+// built-in colours.
 void loadTerrainPalette(WindowRef owner);
 // The same from another path (the command line's --palette).
 void loadTerrainPaletteFrom(const std::string& path, WindowRef owner);

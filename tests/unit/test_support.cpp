@@ -3,6 +3,7 @@
 #include <fstream>
 #include "gamefiles/game_records.h"
 #include "image/bmp_encoder.h"
+#include "map/later_terrain_slots.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
@@ -16,6 +17,7 @@ void resetProgramState() {
     headlessRecord().echoMessages = false;
     resetViewState();
     terrainPalette = builtInPalette();
+    laterTerrainColours = builtInLaterTerrainColours();
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "image/bmp_decoder.h"
+#include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
 #include "scenario/map_size.h"
@@ -21,6 +22,8 @@ TEST(CommittedData, PaletteImageSamplesToTheBuiltInColours) {
     const std::optional<Image> image = decodeFile(std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp");
     ASSERT_TRUE(image);
     EXPECT_EQ(paletteFromImage(*image), builtInPalette());
+    EXPECT_EQ(laterTerrainColoursFromImage(*image), builtInLaterTerrainColours());
+    EXPECT_GE(image->height, 486) << "the image must hold the volcano's sample point";
 }
 
 TEST(CommittedData, SampleMapsAreValidAndUseOnlyTerrainColours) {

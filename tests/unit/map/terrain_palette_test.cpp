@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "map/colour.h"
+#include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
@@ -80,6 +81,34 @@ TEST_F(TerrainPaletteTest, PointsOutsideASmallImageReadAsInvalid) {
     loadTerrainPaletteFrom(folder.file("narrow.bmp"), noOwner);
     for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(terrainPalette[size_t(slot)], invalidColour);
     EXPECT_TRUE(headlessRecord().messages.empty());
+}
+
+// Marsh and volcano are sampled below the city marker at (22, 458) and (22, 485); where the
+// image stops short of a point (every palette image made before they existed is 448 rows
+// high) that slot keeps its built-in colour, (112, 144, 128) and (255, 96, 32).
+TEST_F(TerrainPaletteTest, MarshAndVolcanoAreSampledBelowTheMarkersOrBuiltIn) {
+    const ColourRef builtInMarsh = makeColour(112, 144, 128), builtInVolcano = makeColour(255, 96, 32);
+    struct Case {
+        int32_t height;
+        ColourRef marsh, volcano;
+    };
+    const Case cases[] = {{448, builtInMarsh, builtInVolcano}, {480, 0x0A0B0C, builtInVolcano}, {486, 0x0A0B0C, 0x0D0E0F}};
+    for (const Case& c : cases) {
+        Image image = pictureWithMarkedPoints(40, c.height);
+        if (c.height > 458) image.pixels[458 * 40 + 22] = 0x0A0B0C;
+        if (c.height > 485) image.pixels[485 * 40 + 22] = 0x0D0E0F;
+        writeBitmap(folder.file("p.bmp"), image);
+        loadTerrainPaletteFrom(folder.file("p.bmp"), noOwner);
+        EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::marsh), c.marsh) << c.height << " rows";
+        EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::volcano), c.volcano) << c.height << " rows";
+        EXPECT_EQ(terrainPalette[15], 0x010203u * 16) << "the sixteen slots are sampled as before";
+    }
+    loadTerrainPaletteFrom(folder.file("missing.bmp"), noOwner);
+    EXPECT_EQ(laterTerrainColours, (LaterTerrainColours{builtInMarsh, builtInVolcano}));
+    // Neither is a colour of the sixteen slots: the first-edition writer sees a marsh pixel as
+    // a colour of no slot.
+    EXPECT_EQ(classifyColour(builtInMarsh), (TerrainPair{8, 0xBB}));
+    EXPECT_EQ(classifyColour(builtInVolcano), (TerrainPair{8, 0xBB}));
 }
 
 TEST_F(TerrainPaletteTest, EachBuiltInColourClassifiesIntoItsSlotsPair) {
