@@ -7,6 +7,7 @@
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/headless_record.h"
+#include "scenario/graphics_choosers.h"
 #include "scenario/later_scenario_build.h"
 #include "scenario/later_scenario_writer.h"
 #include "test_support.h"
@@ -66,6 +67,22 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
     while (int64_t(root + 1) * (root + 1) <= tiles) ++root;
     EXPECT_EQ(int32At(file, 936), root);
     EXPECT_EQ(int32At(file, 1080), 5);  // x-wrap and polar ice, as the editor writes
+
+    // The art bytes the seeded choices gave are valid by the rule: replaying them reproduces
+    // every tile's image and sheet without a choice outside what the rule allows.
+    std::vector<uint8_t> bases;
+    std::vector<TileGraphics> stored;
+    for (int64_t i = 0; i < tiles; ++i) {
+        const size_t record = 1092 + 49 * size_t(i);
+        bases.push_back(file[record + 38] & 0x0F);
+        stored.push_back({file[record + 10], file[record + 11]});
+    }
+    ReplayGraphicsChooser replay(stored);
+    const auto again = computeTerrainGraphics(bases, size.width, size.height, true, replay);
+    EXPECT_EQ(replay.disagreements(), 0);
+    int64_t differing = 0;
+    for (size_t i = 0; i < again.size(); ++i) differing += again[i].image != stored[i].image || again[i].sheet != stored[i].sheet;
+    EXPECT_EQ(differing, 0);
 
     Surface terrain, display;
     int32_t sizeIndex = -7;
