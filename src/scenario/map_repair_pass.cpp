@@ -1,4 +1,5 @@
 #include "scenario/map_repair_pass.h"
+#include <algorithm>
 #include <array>
 #include "scenario/terrain_graphics.h"
 
@@ -34,15 +35,17 @@ void record(RepairReport& report, std::vector<bool>& counted, RepairKind kind, c
 void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
     static constexpr int32_t steps[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
     std::vector<size_t> coasts;
-    for (size_t index = 0; index < map.tileCount(); ++index) {
-        const uint8_t base = baseOf(map.codes[index]);
-        if (base != 12 && base != 13) continue;
-        const int32_t x = map.xOf(index), y = map.yOf(index);
-        for (const auto& step : steps) {
-            size_t other;
-            if (at.indexAt(x + step[0], y + step[1], other) && isLandBase(baseOf(map.codes[other]))) {
-                coasts.push_back(index);
-                break;
+    size_t index = 0;
+    for (int32_t y = 0; y < map.height; ++y) {
+        for (int32_t x = y % 2; x < map.width; x += 2, ++index) {
+            const uint8_t base = baseOf(map.codes[index]);
+            if (base != 12 && base != 13) continue;
+            for (const auto& step : steps) {
+                size_t other;
+                if (at.indexAt(x + step[0], y + step[1], other) && isLandBase(baseOf(map.codes[other]))) {
+                    coasts.push_back(index);
+                    break;
+                }
             }
         }
     }
@@ -87,30 +90,51 @@ bool tileToChange(const LaterMap& map, const std::array<size_t, 4>& tiles, int c
     return true;
 }
 
+// The junctions a tile is a corner of: its own (bottom), and those of the tiles below it
+// at (x, y+2) (top), (x+1, y+1) (left) and (x-1, y+1) (right).
+void junctionsOfTile(const LaterMap& map, const Cursor& at, size_t tile, std::vector<size_t>& out) {
+    const int32_t x = map.xOf(tile), y = map.yOf(tile);
+    const int32_t below[4][2] = {{0, 0}, {0, 2}, {1, 1}, {-1, 1}};
+    for (const auto& b : below) {
+        size_t junction;
+        if (at.indexAt(x + b[0], y + b[1], junction)) out.push_back(junction);
+    }
+}
+
 void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
-    // Each change turns one non-grassland land base into grassland, so there are at most as
-    // many changes as tiles; the bound on passes only guards that reasoning.
-    for (size_t pass = 0; pass <= map.tileCount(); ++pass) {
-        bool changed = false;
-        for (size_t index = 0; index < map.tileCount(); ++index) {
-            while (!junctionDrawable(junctionClasses(bases, map.width, map.height, at.xWrap, index))) {
-                std::array<size_t, 4> tiles{};
-                const int count = junctionTiles(map, at, index, tiles);
-                size_t tile;
-                if (!tileToChange(map, tiles, count, tile)) break;
-                const uint8_t before = map.codes[tile];
-                const bool overlay = overlayOf(before) != baseOf(before);
-                const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
-                record(report, counted, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
-                       tile, before, after);
-                map.codes[tile] = after;
-                bases[tile] = 2;
-                changed = true;
-            }
+    std::vector<size_t> touched;  // junctions of the tiles changed in this round
+    auto settle = [&](size_t index) {
+        while (!junctionDrawable(junctionClasses(bases, map.width, map.height, at.xWrap, index))) {
+            std::array<size_t, 4> tiles{};
+            const int count = junctionTiles(map, at, index, tiles);
+            size_t tile;
+            if (!tileToChange(map, tiles, count, tile)) return;
+            const uint8_t before = map.codes[tile];
+            const bool overlay = overlayOf(before) != baseOf(before);
+            const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
+            record(report, counted, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
+                   tile, before, after);
+            map.codes[tile] = after;
+            bases[tile] = 2;
+            junctionsOfTile(map, at, tile, touched);
         }
-        if (!changed) return;
+    };
+    // The first round looks at every junction in record order; each later round at the
+    // junctions, in record order, of the tiles the round before changed (a change can spoil a
+    // junction already passed: grassland joining desert, plains and coast). Each change turns
+    // one non-grassland land base into grassland, so there are at most as many rounds as
+    // tiles; the bound only guards that reasoning.
+    forEachJunction(bases, map.width, map.height, at.xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
+        if (!junctionDrawable(corners)) settle(index);
+    });
+    for (size_t round = 0; round < map.tileCount() && !touched.empty(); ++round) {
+        std::vector<size_t> junctions;
+        junctions.swap(touched);
+        std::sort(junctions.begin(), junctions.end());
+        junctions.erase(std::unique(junctions.begin(), junctions.end()), junctions.end());
+        for (size_t index : junctions) settle(index);
     }
 }
 
