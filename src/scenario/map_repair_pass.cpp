@@ -20,19 +20,17 @@ struct Cursor {
     }
 };
 
-void record(RepairReport& report, std::vector<bool>& counted, RepairKind kind, const LaterMap& map, size_t index,
-            uint8_t before, uint8_t after) {
+// No tile is changed twice by one kind (water becomes coast once; a land base becomes
+// grassland once and is then never chosen again), so each repair is one more tile.
+void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t index, uint8_t before, uint8_t after) {
     report.repairs.push_back({kind, map.xOf(index), map.yOf(index), before, after});
-    const size_t slot = index * repairKindCount + size_t(kind);
-    if (!counted[slot]) {
-        counted[slot] = true;
-        ++report.tilesChanged[size_t(kind)];
-    }
+    ++report.tilesChanged[size_t(kind)];
 }
 
-// Rule 1: sea and ocean that share a vertex with land become coast. Every pair of
-// 8-neighbours shares a vertex, and every pair at a vertex are 8-neighbours.
-void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
+// Rule 1: sea and ocean beside land (any of the 8 neighbours) become coast. The tiles at
+// a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
+// or ocean.
+void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
     static constexpr int32_t steps[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
     std::vector<size_t> coasts;
     size_t index = 0;
@@ -51,7 +49,7 @@ void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report, std::vect
     }
     // Decided on the painted map, then applied: coast made here never makes more coast.
     for (size_t index : coasts) {
-        record(report, counted, RepairKind::waterMadeCoast, map, index, map.codes[index], codeCoast);
+        record(report, RepairKind::waterMadeCoast, map, index, map.codes[index], codeCoast);
         map.codes[index] = codeCoast;
     }
 }
@@ -101,7 +99,7 @@ void junctionsOfTile(const LaterMap& map, const Cursor& at, size_t tile, std::ve
     }
 }
 
-void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
+void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
     std::vector<size_t> touched;  // junctions of the tiles changed in this round
@@ -114,7 +112,7 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, 
             const uint8_t before = map.codes[tile];
             const bool overlay = overlayOf(before) != baseOf(before);
             const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
-            record(report, counted, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
+            record(report, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
                    tile, before, after);
             map.codes[tile] = after;
             bases[tile] = 2;
@@ -142,10 +140,9 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, 
 
 RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     RepairReport report;
-    std::vector<bool> counted(map.tileCount() * repairKindCount);
     const Cursor at{map, xWrap};
-    makeCoasts(map, at, report, counted);
-    settleLandConflicts(map, at, report, counted);
+    makeCoasts(map, at, report);
+    settleLandConflicts(map, at, report);
     return report;
 }
 

@@ -4,25 +4,6 @@ namespace {
 using C = TileClass;
 }
 
-// For each of the 256 sets of class bits (bits 0-6 desert .. ocean), the sheets that hold
-// every class of it. Made once, from the sheets' classes, before main.
-const std::array<uint16_t, 256> holdingSheetsOfSet = [] {
-    const TileClass sheets[sheetCount][3] = {
-        {C::tundra, C::grassland, C::coast}, {C::plains, C::grassland, C::coast}, {C::desert, C::grassland, C::coast},
-        {C::desert, C::plains, C::coast},    {C::desert, C::grassland, C::plains}, {C::grassland, C::grassland, C::coast},
-        {C::coast, C::sea, C::ocean},        {C::sea, C::sea, C::sea},             {C::ocean, C::ocean, C::ocean},
-    };
-    std::array<uint16_t, 256> t{};
-    for (unsigned set = 0; set < 256; ++set) {
-        for (int sheet = 0; sheet < sheetCount; ++sheet) {
-            unsigned held = 0;
-            for (TileClass c : sheets[sheet]) held |= classBit(c);
-            if ((set & ~held) == 0) t[set] |= uint16_t(1u << sheet);
-        }
-    }
-    return t;
-}();
-
 const std::array<std::array<TileClass, 3>, sheetCount> sheetClasses{{
     {C::tundra, C::grassland, C::coast},
     {C::plains, C::grassland, C::coast},
@@ -34,6 +15,21 @@ const std::array<std::array<TileClass, 3>, sheetCount> sheetClasses{{
     {C::sea, C::sea, C::sea},
     {C::ocean, C::ocean, C::ocean},
 }};
+
+// For each of the 256 sets of class bits (bits 0-6 desert .. ocean), the sheets that hold
+// every class of it. Made once before main, from sheetClasses (constant-initialised, so ready
+// before any dynamic initialisation).
+const std::array<uint16_t, 256> holdingSheetsOfSet = [] {
+    std::array<uint16_t, 256> t{};
+    for (unsigned set = 0; set < 256; ++set) {
+        for (int sheet = 0; sheet < sheetCount; ++sheet) {
+            unsigned held = 0;
+            for (TileClass c : sheetClasses[size_t(sheet)]) held |= classBit(c);
+            if ((set & ~held) == 0) t[set] |= uint16_t(1u << sheet);
+        }
+    }
+    return t;
+}();
 
 std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                          bool xWrap, size_t index) {
@@ -108,8 +104,6 @@ const std::array<std::array<uint8_t, 7>, sheetCount>& digitsOfClass() {
 }
 
 }  // namespace
-
-SheetSet sheetsHolding(const std::array<TileClass, 4>& corners) { return setOfMask(holdingSheetsOfSet[setOf(corners)]); }
 
 std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                                  bool xWrap, GraphicsChooser& chooser) {

@@ -74,8 +74,6 @@ std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int3
 template <typename Visit>
 void forEachJunction(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap, Visit visit);
 
-// The sheets that hold every class of the junction (off-map counted as coast).
-SheetSet sheetsHolding(const std::array<TileClass, 4>& corners);
 // Whether a sheet can draw the junction at all: the sets the game's editor never writes
 // hold none. Inline: the repairs ask it of every junction.
 extern const std::array<uint16_t, 256> holdingSheetsOfSet;  // bits 0-8, by set of class bits
