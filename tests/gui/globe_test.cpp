@@ -163,7 +163,9 @@ TEST_F(GlobeTest, EachThreeDBuildsANewContextAndTexture) {
     ASSERT_NE(globeContext, nullptr);
     EXPECT_EQ(wglGetCurrentContext(), globeContext);
     EXPECT_EQ(glIsTexture(globeTexture), GL_TRUE);
-    if (globeContext != first) EXPECT_FALSE(wglDeleteContext(first)) << "the first context was not released";
+    if (globeContext != first) {
+        EXPECT_FALSE(wglDeleteContext(first)) << "the first context was not released";
+    }
     ASSERT_GT(globeFrames().size(), framesBefore);
     const std::vector<ColourRef> sphere = spherePixels(lastGlobeFrame());
     ASSERT_GT(sphere.size(), 2000u);

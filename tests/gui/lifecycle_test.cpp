@@ -89,7 +89,9 @@ TEST_F(LifecycleTest, AltSlashAndAltQuestionMarkOpenAboutOnlyFromTheMainWindow) 
         PostMessageA(mainWindow, WM_KEYDOWN, VK_ESCAPE, 1);
         EXPECT_EQ(runMessageLoop(), 0);
         ASSERT_EQ(boxes().size(), before + (p.opens ? 1 : 0));
-        if (p.opens) EXPECT_EQ(boxes().back().text, aboutText);
+        if (p.opens) {
+            EXPECT_EQ(boxes().back().text, aboutText);
+        }
     }
 }
 
