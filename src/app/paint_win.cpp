@@ -34,6 +34,7 @@ void paintMainWindow(HWND window) {
     if (previewMode == previewGlobe) {
         renderGlobe();
     } else {
+        hideGlobeWindow();
         paintFlatPreview();
     }
     EndPaint(window, &paint);

@@ -2,8 +2,7 @@
 // The map view's drawing context: painting, tile labels and the globe draw straight
 // into it. Taken once at start-up and given back at exit.
 #include <windows.h>
-
-extern HDC viewSurface;
+#include "platform/window_handles_win.h"  // viewSurface
 
 // Whitens (0, 0)-(viewWidth, viewHeight) of a drawing context, clipped to it.
 void clearSurface(HDC target);

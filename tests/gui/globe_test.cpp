@@ -200,6 +200,41 @@ TEST_F(GlobeTest, OverlaysReachTheGlobeOnlyAtTheNextThreeD) {
     unitList.clear();
 }
 
+// The globe draws on a window of its own over the map view, shown only while "3D" is the
+// preview, so that the flat previews and a new map show on the map view again after it.
+TEST_F(GlobeTest, TheGlobesWindowCoversTheMapViewOnlyWhileThreeDIsShown) {
+    constexpr WORD civBoxCommand = 32779;
+    start();
+    loadBitmap("orange.bmp", solidMap(100, makeColour(240, 120, 0)));
+    command(globeCommand);
+    ASSERT_NE(globeWindow, nullptr);
+    EXPECT_EQ(GetParent(globeWindow), mapView);
+    EXPECT_EQ(WindowFromDC(wglGetCurrentDC()), globeWindow);
+    EXPECT_TRUE(IsWindowVisible(globeWindow));
+    RECT place{};
+    GetClientRect(globeWindow, &place);
+    EXPECT_EQ(place.right, viewWidth);
+    EXPECT_EQ(place.bottom, viewHeight);
+    // Clicks pass through it to the main window's click rule, as over the map view.
+    EXPECT_EQ(SendMessageA(globeWindow, WM_NCHITTEST, 0, MAKELPARAM(300, 300)), HTTRANSPARENT);
+    const struct {
+        const char* then;
+        WORD command;
+    } flats[] = {{"Standard", standardCommand}, {"CIV III", civBoxCommand}};
+    for (const auto& f : flats) {
+        SCOPED_TRACE(f.then);
+        command(globeCommand);
+        ASSERT_TRUE(IsWindowVisible(globeWindow));
+        command(f.command);
+        EXPECT_FALSE(IsWindowVisible(globeWindow));
+    }
+    // A map loaded while the globe is shown appears flat.
+    command(globeCommand);
+    loadBitmap("white.bmp", solidMap(100, makeColour(20, 200, 20)));
+    EXPECT_FALSE(IsWindowVisible(globeWindow));
+    EXPECT_EQ(capture(mapView).at(50, 50), makeColour(20, 200, 20));
+}
+
 TEST_F(GlobeTest, NoContextNoFrameAndTheTeardownReleasesIt) {
     start();
     renderGlobe();  // before any "3D"
@@ -210,7 +245,7 @@ TEST_F(GlobeTest, NoContextNoFrameAndTheTeardownReleasesIt) {
     ASSERT_EQ(wglGetCurrentContext(), made);
     // What the request got: a double-buffered RGBA window format with a depth buffer.
     PIXELFORMATDESCRIPTOR format{};
-    ASSERT_NE(DescribePixelFormat(viewSurface, GetPixelFormat(viewSurface), sizeof format, &format), 0);
+    ASSERT_NE(DescribePixelFormat(globeSurface, GetPixelFormat(globeSurface), sizeof format, &format), 0);
     const DWORD wanted = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     EXPECT_EQ(format.dwFlags & wanted, wanted);
     EXPECT_EQ(format.iPixelType, PFD_TYPE_RGBA);

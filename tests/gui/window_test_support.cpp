@@ -45,6 +45,8 @@ void resetProgramState() {
     unitLabeller = labelUnits;
     cityLabeller = labelCity;
     globeBufferSwap = SwapBuffers;
+    globeWindow = nullptr;
+    globeSurface = nullptr;
     recorders() = Recorders{};
 }
 
