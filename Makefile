@@ -9,12 +9,16 @@ all: native win32
 deps:
 	@tools/install-deps.sh
 
+# WERROR=ON turns every compiler warning into an error (CI builds so).
+WERROR ?= OFF
+CMAKE_OPTIONS = -DTILEWERK_WERROR=$(WERROR)
+
 native: deps
-	cmake --preset native >/dev/null
+	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset native -j $(JOBS)
 
 win32: deps
-	cmake --preset win32 >/dev/null
+	cmake --preset win32 $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset win32 -j $(JOBS)
 
 # Both suites run even when the first fails; the exit code tells whether all passed.
@@ -31,16 +35,24 @@ test-native: native
 test-win32: win32
 	ctest --preset win32 -j 2
 
-# With a display, the window under Wine (so the Windows build too); otherwise headless.
-run: native
-	@if tools/run.sh --has-display; then $(MAKE) --no-print-directory win32; fi
+# With a display, the window under Wine; otherwise the command line, headless. Only the
+# program that runs is built, not the tests.
+run: deps
+	@if tools/run.sh --has-display; then \
+	  cmake --preset win32 $(CMAKE_OPTIONS) >/dev/null && cmake --build --preset win32 -j $(JOBS) --target Tilewerk; \
+	else \
+	  cmake --preset native $(CMAKE_OPTIONS) >/dev/null && cmake --build --preset native -j $(JOBS) --target tilewerk; \
+	fi
 	@tools/run.sh
 
+# The benchmarks write their game and scenario files into a scratch folder of their own,
+# removed afterwards whatever the benchmarks' outcome.
 bench: native
-	build/native/bench/tilewerk_bench
+	@scratch=$$(mktemp -d "$${TMPDIR:-/tmp}/tilewerk-bench.XXXXXX"); trap 'rm -rf "$$scratch"' EXIT; \
+	TMPDIR=$$scratch build/native/bench/tilewerk_bench
 
 asan: deps
-	cmake --preset asan >/dev/null
+	cmake --preset asan $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 

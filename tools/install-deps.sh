@@ -36,8 +36,13 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# Another package manager at work holds dpkg's lock: apt waits for it (up to ten minutes)
+# instead of failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+
 echo "install-deps: installing ${missing[*]}"
-if [ $added_arch -eq 1 ] || ! as_root apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
-  as_root apt-get update -q
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
+if [ $added_arch -eq 1 ] || ! DEBIAN_FRONTEND=noninteractive as_root apt-get "${lock_wait[@]}" install -y \
+    --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
+  as_root apt-get "${lock_wait[@]}" update -q
+  DEBIAN_FRONTEND=noninteractive as_root apt-get "${lock_wait[@]}" install -y --no-install-recommends "${missing[@]}"
 fi
