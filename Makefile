@@ -2,7 +2,8 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SHELL := /bin/bash
 
-.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data icons
+.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data icons \
+	dist install
 
 all: native win32
 
@@ -75,6 +76,24 @@ screenshots: win32
 # Redraws the committed window icons (res/*.ico) with the project's own code.
 icons: native
 	tools/make-icons.sh build/native
+
+# The version of CMakeLists.txt's project(), which names the package.
+VERSION := $(shell grep -o -m1 'Tilewerk VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+
+# The Windows package, build/dist/Tilewerk-<version>-win32.zip, from a stripped Release
+# exe; then tried as a user would: unpacked, started under Wine in a fresh prefix, quit.
+dist: deps
+	cmake --preset win32-release $(CMAKE_OPTIONS) >/dev/null
+	cmake --build --preset win32-release -j $(JOBS) --target dist
+	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip
+
+# tilewerk into $(PREFIX)/bin, the palette image and sample maps into
+# $(PREFIX)/share/tilewerk.
+PREFIX ?= /usr/local
+install: deps
+	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
+	cmake --build --preset native -j $(JOBS) --target tilewerk
+	cmake --install build/native --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

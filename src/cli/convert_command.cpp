@@ -1,6 +1,7 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/palette_choice.h"
 #include "map/terrain_palette.h"
 #include "scenario/bitmap_import.h"
 #include "scenario/map_size.h"
@@ -11,11 +12,11 @@ namespace {
 struct ConvertOptions {
     std::string map;
     std::string output = "Tilewerk Output.bic";
-    std::string palette = paletteFileName;
+    PaletteChoice palette;
 };
 
 int runConvert(const ConvertOptions& o) {
-    loadTerrainPaletteFrom(o.palette, noOwner);
+    if (!loadChosenPalette(o.palette)) return 1;
     importBitmap(o.map);  // a refusal is already on stderr
     if (mapSizeIndex < 0) return 1;
     if (!writeScenario(o.output)) {
@@ -34,6 +35,6 @@ void addConvertCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("convert", "Write a scenario file (.bic) from a terrain bitmap");
     command->add_option("MAP", options->map, "terrain bitmap (.bmp), square, 60/80/100/140/180/256 pixels a side")->required();
     command->add_option("-o,--output", options->output, "scenario file to write")->capture_default_str();
-    command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    addPaletteOption(command, options->palette);
     command->callback([options, &status] { status = runConvert(*options); });
 }
