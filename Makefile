@@ -2,19 +2,24 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SHELL := /bin/bash
 
-.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data icons
+.PHONY: all deps native win32 test test-native test-win32 run bench asan fuzz screenshots clean data icons \
+	dist install
 
 all: native win32
 
 deps:
 	@tools/install-deps.sh
 
+# WERROR=ON turns every compiler warning into an error (CI builds so).
+WERROR ?= OFF
+CMAKE_OPTIONS = -DTILEWERK_WERROR=$(WERROR)
+
 native: deps
-	cmake --preset native >/dev/null
+	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset native -j $(JOBS)
 
 win32: deps
-	cmake --preset win32 >/dev/null
+	cmake --preset win32 $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset win32 -j $(JOBS)
 
 # Both suites run even when the first fails; the exit code tells whether all passed.
@@ -31,16 +36,24 @@ test-native: native
 test-win32: win32
 	ctest --preset win32 -j 2
 
-# With a display, the window under Wine (so the Windows build too); otherwise headless.
-run: native
-	@if tools/run.sh --has-display; then $(MAKE) --no-print-directory win32; fi
+# With a display, the window under Wine; otherwise the command line, headless. Only the
+# program that runs is built, not the tests.
+run: deps
+	@if tools/run.sh --has-display; then \
+	  cmake --preset win32 $(CMAKE_OPTIONS) >/dev/null && cmake --build --preset win32 -j $(JOBS) --target Tilewerk; \
+	else \
+	  cmake --preset native $(CMAKE_OPTIONS) >/dev/null && cmake --build --preset native -j $(JOBS) --target tilewerk; \
+	fi
 	@tools/run.sh
 
+# The benchmarks write their game and scenario files into a scratch folder of their own,
+# removed afterwards whatever the benchmarks' outcome.
 bench: native
-	build/native/bench/tilewerk_bench
+	@scratch=$$(mktemp -d "$${TMPDIR:-/tmp}/tilewerk-bench.XXXXXX"); trap 'rm -rf "$$scratch"' EXIT; \
+	TMPDIR=$$scratch build/native/bench/tilewerk_bench
 
 asan: deps
-	cmake --preset asan >/dev/null
+	cmake --preset asan $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
@@ -63,6 +76,24 @@ screenshots: win32
 # Redraws the committed window icons (res/*.ico) with the project's own code.
 icons: native
 	tools/make-icons.sh build/native
+
+# The version of CMakeLists.txt's project(), which names the package.
+VERSION := $(shell grep -o -m1 'Tilewerk VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f3)
+
+# The Windows package, build/dist/Tilewerk-<version>-win32.zip, from a stripped Release
+# exe; then tried as a user would: unpacked, started under Wine in a fresh prefix, quit.
+dist: deps
+	cmake --preset win32-release $(CMAKE_OPTIONS) >/dev/null
+	cmake --build --preset win32-release -j $(JOBS) --target dist
+	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip
+
+# tilewerk into $(PREFIX)/bin, the palette image and sample maps into
+# $(PREFIX)/share/tilewerk.
+PREFIX ?= /usr/local
+install: deps
+	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
+	cmake --build --preset native -j $(JOBS) --target tilewerk
+	cmake --install build/native --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -13,3 +13,12 @@ target_link_libraries(make_sample_map PRIVATE tilewerk_core)
 
 # Painter of the committed window icons res/*.ico (make icons).
 add_executable(make_icons tools/make_icons.cpp)
+
+# make install: the command into PREFIX/bin, the palette image and the sample maps into
+# PREFIX/share/tilewerk (copy the palette into the folder you convert in, or name it with
+# --palette).
+include(GNUInstallDirs)
+install(TARGETS tilewerk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${CMAKE_SOURCE_DIR}/data/Tilewerk Palette.bmp" DESTINATION ${CMAKE_INSTALL_DATADIR}/tilewerk)
+file(GLOB TILEWERK_INSTALLED_SAMPLES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/samples/*.bmp)
+install(FILES ${TILEWERK_INSTALLED_SAMPLES} DESTINATION ${CMAKE_INSTALL_DATADIR}/tilewerk/samples)

@@ -12,7 +12,7 @@ packages=(
   g++-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686
   wine wine32:i386
   libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386 libxcomposite1:i386
-  xvfb xauth x11-utils xdotool imagemagick
+  xvfb xauth x11-utils xdotool imagemagick unzip
 )
 
 as_root() {
@@ -36,8 +36,13 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
+# Another package manager at work holds dpkg's lock: apt waits for it (up to ten minutes)
+# instead of failing at once.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+
 echo "install-deps: installing ${missing[*]}"
-if [ $added_arch -eq 1 ] || ! as_root apt-get install -y --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
-  as_root apt-get update -q
-  DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
+if [ $added_arch -eq 1 ] || ! DEBIAN_FRONTEND=noninteractive as_root apt-get "${lock_wait[@]}" install -y \
+    --no-install-recommends "${missing[@]}" >/dev/null 2>&1; then
+  as_root apt-get "${lock_wait[@]}" update -q
+  DEBIAN_FRONTEND=noninteractive as_root apt-get "${lock_wait[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

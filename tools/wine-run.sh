@@ -3,8 +3,9 @@
 # the build tree's own so that nothing of the user's Wine setup is touched.
 # Used by CTest as the emulator of the win32 build.
 here=$(cd "$(dirname "$0")/.." && pwd)
-: "${WINEPREFIX:=$here/build/wineprefix}"
-export WINEPREFIX
+# Always the build tree's own prefix, even when the user has set WINEPREFIX for their own
+# Wine programs: nothing we run here writes into theirs.
+export WINEPREFIX="$here/build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win32

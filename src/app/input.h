@@ -15,7 +15,8 @@ struct MapPosition {
 MapPosition mapPositionAt(LPARAM clientPoint);
 
 // The left button alone (no other button, neither Shift nor Ctrl) labels the tile under
-// it, as far as the two boxes are ticked.
+// it, as far as the two boxes are ticked. Any press on the map view also gives the
+// keyboard focus back to the main window.
 void applyClickRule(WPARAM buttons, LPARAM clientPoint);
 // The release removes the labels with one more paint.
 void applyReleaseRule();

@@ -1,16 +1,13 @@
 #pragma once
 // The tool's frame: the main window, its side panel of controls and the map view.
 #include <windows.h>
+#include "platform/window_handles_win.h"
 
 extern HINSTANCE appInstance;
 extern char windowTitle[100];      // string 103, "Map"
 extern char windowClassName[100];  // string 109, "MAP"
-
-extern HWND mainWindow;
-extern HWND mapView;         // static control the map is drawn on; its context is viewSurface
-extern HWND playerSelector;  // drop-down list of player numbers
-extern HWND showUnitsBox;
-extern HWND showCitiesBox;
+// mainWindow, mapView, playerSelector, showUnitsBox and showCitiesBox: see
+// platform/window_handles_win.h, where the layers below the shell read them.
 
 // The main window class; the result is not used, as a failure shows when the window
 // cannot be created.

@@ -9,11 +9,6 @@
 HINSTANCE appInstance = nullptr;
 char windowTitle[100] = "";
 char windowClassName[100] = "";
-HWND mainWindow = nullptr;
-HWND mapView = nullptr;
-HWND playerSelector = nullptr;
-HWND showUnitsBox = nullptr;
-HWND showCitiesBox = nullptr;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "app/input.h"
+#include "app/main_window.h"
 #include "map/repaint.h"
 #include "map/view_state.h"
 #include "platform/platform.h"
@@ -14,7 +15,23 @@ MapPosition mapPositionAt(LPARAM clientPoint) {
     return {(x - 200) / zoomFactor, y / zoomFactor};
 }
 
+namespace {
+
+// The map view takes no input of its own, so after the player selector or a box was used
+// the keys would stay with that control (the arrows changing the player, Esc doing
+// nothing) until it lost the focus. A press on the map view gives them back.
+void takeKeysBackOnMapView(LPARAM clientPoint) {
+    RECT view{};
+    if (!mapView || !GetWindowRect(mapView, &view)) return;
+    MapWindowPoints(HWND_DESKTOP, mainWindow, reinterpret_cast<POINT*>(&view), 2);
+    const POINT at{static_cast<int16_t>(LOWORD(clientPoint)), static_cast<int16_t>(HIWORD(clientPoint))};
+    if (PtInRect(&view, at) && GetFocus() != mainWindow) SetFocus(mainWindow);
+}
+
+}  // namespace
+
 void applyClickRule(WPARAM buttons, LPARAM clientPoint) {
+    takeKeysBackOnMapView(clientPoint);
     if (buttons != MK_LBUTTON) return;
     const MapPosition at = mapPositionAt(clientPoint);
     if (platform::isShowUnitsTicked()) unitLabeller(at.x, at.y);

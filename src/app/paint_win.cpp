@@ -12,6 +12,9 @@ constexpr int civBoxLeft = 44, civBoxTop = 89, civBoxWidth = 228, civBoxHeight =
 void paintFlatPreview() {
     clearSurface(viewSurface);
     const SurfaceSize size = surfaceSize(displaySurface);
+    // Where the "CIV III" box shrinks a map, the view's default mode (BLACKONWHITE) would
+    // AND the pixels it drops into speckles of no terrain colour; whole pixels are dropped.
+    SetStretchBltMode(viewSurface, COLORONCOLOR);
     if (previewMode == previewCivBox) {
         stretchDisplaySurface(viewSurface, civBoxLeft, civBoxTop, civBoxWidth, civBoxHeight);
     } else {
@@ -31,6 +34,7 @@ void paintMainWindow(HWND window) {
     if (previewMode == previewGlobe) {
         renderGlobe();
     } else {
+        hideGlobeWindow();
         paintFlatPreview();
     }
     EndPaint(window, &paint);

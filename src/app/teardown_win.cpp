@@ -3,11 +3,13 @@
 #include "map/surface.h"
 #include "preview/globe.h"
 
+GlobeRelease globeRelease = releaseGlobe;
+
 void tearDown() {
     DeleteObject(whiteBrush);
     whiteBrush = nullptr;
     // The globe first: its texture was made from the display surface.
-    releaseGlobe();
+    globeRelease();
     releaseSurfaces();
     PostQuitMessage(0);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The map view's drawing context: painting, tile labels and the globe draw straight
-// into it. Taken once at start-up and given back at exit.
+// The map view's drawing context: painting and tile labels draw straight into it (the
+// globe draws on a window of its own over the map view). Taken once at start-up and given
+// back at exit.
 #include <windows.h>
-
-extern HDC viewSurface;
+#include "platform/window_handles_win.h"  // viewSurface
 
 // Whitens (0, 0)-(viewWidth, viewHeight) of a drawing context, clipped to it.
 void clearSurface(HDC target);

@@ -3,8 +3,6 @@
 #include "map/colour.h"
 #include "map/view_state.h"
 
-HDC viewSurface = nullptr;
-
 void clearSurface(HDC target) {
     if (!target) return;
     const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, whiteColour));

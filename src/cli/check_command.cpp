@@ -3,6 +3,8 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/later_edition_options.h"
+#include "cli/palette_choice.h"
+#include "cli/slot_names.h"
 #include "image/bmp_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
@@ -17,14 +19,10 @@ namespace {
 
 struct CheckOptions {
     std::string map;
-    std::string palette = paletteFileName;
+    PaletteChoice palette;
     std::string edition = "first";
     LaterEditionOptions later;
 };
-
-const char* const slotNames[14] = {"desert",        "plains",        "grassland",     "tundra", "flood plain",
-                                   "hills",         "mountains",     "forest/plains", "forest/grass",
-                                   "forest/tundra", "jungle",        "sea",           "coast",  "ocean"};
 
 std::string hexColour(ColourRef c) {
     char text[16];
@@ -35,7 +33,7 @@ std::string hexColour(ColourRef c) {
 void printSlotCounts(const MapCheck& check) {
     std::cout << "Sampled pixels by terrain slot:\n";
     for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
-        std::printf("  %2zu %-13s %s %8lld\n", slot, slotNames[slot], hexColour(terrainPalette[slot]).c_str(),
+        std::printf("  %2zu %-13s %s %8lld\n", slot, slotName(slot), hexColour(terrainPalette[slot]).c_str(),
                     static_cast<long long>(check.slotCounts[slot]));
     }
     std::fflush(stdout);
@@ -97,7 +95,7 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
 }
 
 int runCheck(const CheckOptions& o) {
-    loadTerrainPaletteFrom(o.palette, noOwner);
+    if (!loadChosenPalette(o.palette)) return 1;
     std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
     std::optional<Image> image = bytes ? decodeBmp(bytes->data(), bytes->size()) : std::nullopt;
     if (!image) {
@@ -120,8 +118,8 @@ int runCheck(const CheckOptions& o) {
     } else {
         std::cout << "Colours that match no slot (written as ocean):\n";
         for (const UnmatchedColour& u : check.unmatched) {
-            std::printf("  %s %8lld pixels, first at (%d, %d)\n", hexColour(u.colour).c_str(),
-                        static_cast<long long>(u.count), u.firstX, u.firstY);
+            std::printf("  %s %8lld %s, first at (%d, %d)\n", hexColour(u.colour).c_str(),
+                        static_cast<long long>(u.count), u.count == 1 ? "pixel" : "pixels", u.firstX, u.firstY);
         }
     }
     std::fflush(stdout);
@@ -134,7 +132,7 @@ void addCheckCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<CheckOptions>();
     CLI::App* command = app.add_subcommand("check", "Check a terrain bitmap: its size and how its colours classify");
     command->add_option("MAP", options->map, "terrain bitmap (.bmp)")->required();
-    command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    addPaletteOption(command, options->palette);
     command->add_option("--edition", options->edition, "first (the six square sizes) or last (any even size, repairs)")
         ->check(CLI::IsMember({"first", "last"}))
         ->capture_default_str();

@@ -2,8 +2,10 @@
 #include <cctype>
 #include <iostream>
 #include <memory>
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/later_edition_options.h"
+#include "cli/palette_choice.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
@@ -19,7 +21,7 @@ namespace {
 struct ConvertOptions {
     std::string map;
     std::string output = "Tilewerk Output.bic";
-    std::string palette = paletteFileName;
+    PaletteChoice palette;
     std::string edition;  // empty: chosen by the output's extension
     LaterEditionOptions later;
 };
@@ -77,12 +79,12 @@ int convertLastEdition(const ConvertOptions& o) {
 }
 
 int runConvert(const ConvertOptions& o) {
-    loadTerrainPaletteFrom(o.palette, noOwner);
+    if (!loadChosenPalette(o.palette)) return 1;
     const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
     if (!last && o.later.given()) {
-        std::cerr << "tilewerk: --world-size, --wrap, --polar-ice, --seed and --strict are for the last edition "
-                     "(an output ending in .biq, or --edition last)\n";
-        return 1;
+        std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed and --strict are for the last "
+                     "edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
+        return usageErrorStatus;
     }
     return last ? convertLastEdition(o) : convertFirstEdition(o);
 }
@@ -100,7 +102,7 @@ void addConvertCommand(CLI::App& app, int& status) {
         ->required();
     command->add_option("-o,--output", options->output, "scenario file to write; .biq writes the last edition")
         ->capture_default_str();
-    command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    addPaletteOption(command, options->palette);
     command->add_option("--edition", options->edition, "first or last; default: by the output's extension")
         ->check(CLI::IsMember({"first", "last"}));
     addLaterEditionOptions(*command, options->later);

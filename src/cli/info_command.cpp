@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
+#include "cli/map_found.h"
 
 namespace {
 
@@ -20,6 +21,8 @@ int runInfo(const InfoOptions& o) {
     if (!bytes) return 1;
     const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
     if (!facts) return 1;
+    // Still reported: what little was found may tell why (the edition, the sections' lists).
+    if (!mapWasFound()) std::cerr << "tilewerk: nothing was recognised as a map in " << o.file << '\n';
     if (o.json) {
         printInfoJson(std::cout, *facts);
     } else {

@@ -1,6 +1,7 @@
 // tilewerk: the command-line front end. It calls the very operations the window calls;
 // where the window stays silent, it explains on stderr and in its exit code.
 #include <CLI/CLI.hpp>
+#include "cli/command_line.h"
 #include "cli/commands.h"
 
 int main(int argc, char** argv) {
@@ -12,10 +13,5 @@ int main(int argc, char** argv) {
     addPaletteCommand(app, status);
     addRenderCommand(app, status);
     addInfoCommand(app, status);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
-    }
-    return status;
+    return runCommandLine(app, argc, argv, status);
 }

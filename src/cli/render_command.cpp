@@ -2,6 +2,8 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
+#include "cli/map_found.h"
+#include "cli/palette_choice.h"
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -16,7 +18,7 @@ struct RenderOptions {
     std::string output;
     std::string kind;
     int zoom = 1;
-    std::string palette = paletteFileName;
+    PaletteChoice palette;
     std::string player;  // the selector's text; empty, as with no choice in the window
     bool units = false;
     bool cities = false;
@@ -38,8 +40,12 @@ int runRender(const RenderOptions& o) {
     if (!kind) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    loadTerrainPaletteFrom(o.palette, noOwner);  // a missing palette is a warning on stderr
+    if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
     if (!loadMapFile(o.file, *bytes, *kind)) return 1;
+    if (!mapWasFound()) {
+        std::cerr << "tilewerk: no map found in " << o.file << "; nothing written\n";
+        return 1;
+    }
     showOverlays(o);
     const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, o.zoom);
     if (!png || !platform::replaceFile(o.output, *png)) {
@@ -61,8 +67,14 @@ void addRenderCommand(CLI::App& app, int& status) {
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     command->add_option("--zoom", options->zoom, "magnification")->check(CLI::IsMember({1, 2, 4}))->capture_default_str();
-    command->add_option("--palette", options->palette, "palette image")->capture_default_str();
-    command->add_option("--player", options->player, "the player number chosen, as the selector lists it");
+    addPaletteOption(command, options->palette);
+    command->add_option("--player", options->player, "the player number chosen, as the selector lists it")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+                return digits ? std::string() : "a player number is digits only, not '" + text + "'";
+            },
+            "NUMBER"));
     command->add_flag("--units", options->units, "mark the chosen player's units");
     command->add_flag("--cities", options->cities, "mark the chosen player's cities");
     command->callback([options, &status] { status = runRender(*options); });

@@ -1,9 +1,8 @@
 // The platform services on Windows: message boxes, the repaint request and the side
 // panel's controls, through the window handles made at start-up.
 #include <windows.h>
-#include "app/main_window.h"
-#include "app/view_surface.h"
 #include "platform/platform.h"
+#include "platform/window_handles_win.h"
 
 namespace platform {
 

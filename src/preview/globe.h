@@ -7,3 +7,5 @@ extern float globeAngle;
 void setUpGlobe();
 void renderGlobe();
 void releaseGlobe();
+// The flat previews draw on the map view itself: the globe's window goes out of the way.
+void hideGlobeWindow();

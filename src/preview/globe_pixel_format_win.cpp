@@ -1,4 +1,3 @@
-#include "app/view_surface.h"
 #include "preview/globe_win.h"
 
 static_assert(sizeof(PIXELFORMATDESCRIPTOR) == 40);
@@ -14,7 +13,7 @@ int setGlobePixelFormat() {
     request.cColorBits = 16;
     request.cDepthBits = 16;
     request.iLayerType = PFD_MAIN_PLANE;
-    const int format = ChoosePixelFormat(viewSurface, &request);
+    const int format = ChoosePixelFormat(globeSurface, &request);
     if (format == 0) return 0;
-    return SetPixelFormat(viewSurface, format, &request) ? 1 : 0;
+    return SetPixelFormat(globeSurface, format, &request) ? 1 : 0;
 }

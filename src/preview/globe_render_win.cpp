@@ -1,6 +1,5 @@
 #include <GL/glu.h>
 #include <memory>
-#include "app/view_surface.h"
 #include "map/view_state.h"
 #include "preview/globe.h"
 #include "preview/globe_view_ratio.h"
@@ -30,6 +29,7 @@ void drawSphere() {
 
 void renderGlobe() {
     if (!globeContext) return;
+    showGlobeWindow();
     glPushMatrix();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, viewWidth, viewHeight);
@@ -44,5 +44,5 @@ void renderGlobe() {
     glBindTexture(GL_TEXTURE_2D, globeTexture);
     drawSphere();
     glPopMatrix();
-    globeBufferSwap(viewSurface);
+    globeBufferSwap(globeSurface);
 }

@@ -1,7 +1,6 @@
 #include "preview/globe.h"
 #include <GL/glu.h>
 #include <cstring>
-#include "app/view_surface.h"
 #include "map/repaint.h"
 #include "preview/display_bits.h"
 #include "preview/globe_win.h"
@@ -38,10 +37,11 @@ void uploadDisplayImage() {
 
 void setUpGlobe() {
     releaseGlobe();
+    if (!makeGlobeWindow()) return;
     setGlobePixelFormat();  // a second "3D" keeps the format the first one set
-    globeContext = wglCreateContext(viewSurface);
+    globeContext = wglCreateContext(globeSurface);
     if (!globeContext) return;
-    if (!wglMakeCurrent(viewSurface, globeContext)) {
+    if (!wglMakeCurrent(globeSurface, globeContext)) {
         // A context that cannot be used is as good as none: nothing would draw with it.
         wglDeleteContext(globeContext);
         globeContext = nullptr;

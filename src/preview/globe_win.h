@@ -5,7 +5,17 @@
 #include <cstdint>
 #include <GL/gl.h>
 
-// Made on viewSurface by setUpGlobe; none (nullptr, 0) before the first "3D" and after
+// The child window of the map view that the globe draws on, and its own drawing context,
+// kept for the window's life. Made by the first "3D"; shown by each frame of the globe,
+// hidden by each flat preview.
+extern HWND globeWindow;
+extern HDC globeSurface;
+// Makes the window (again, when the map view is new); false when it cannot be made.
+bool makeGlobeWindow();
+// Over the whole map view, at the view's size.
+void showGlobeWindow();
+
+// Made on globeSurface by setUpGlobe; none (nullptr, 0) before the first "3D" and after
 // releaseGlobe.
 extern HGLRC globeContext;
 extern GLuint globeTexture;
@@ -15,7 +25,7 @@ extern GLuint globeTexture;
 using BufferSwap = BOOL(WINAPI*)(HDC);
 extern BufferSwap globeBufferSwap;
 
-// Asks viewSurface for a double-buffered RGBA OpenGL window format of 16 colour and 16
+// Asks globeSurface for a double-buffered RGBA OpenGL window format of 16 colour and 16
 // depth bits. 1 when a format was chosen and set, else 0. A window keeps the first format
 // set on it, so a second "3D" may get 0 here and go on with the format already in force.
 int setGlobePixelFormat();

@@ -163,7 +163,9 @@ TEST_F(GlobeTest, EachThreeDBuildsANewContextAndTexture) {
     ASSERT_NE(globeContext, nullptr);
     EXPECT_EQ(wglGetCurrentContext(), globeContext);
     EXPECT_EQ(glIsTexture(globeTexture), GL_TRUE);
-    if (globeContext != first) EXPECT_FALSE(wglDeleteContext(first)) << "the first context was not released";
+    if (globeContext != first) {
+        EXPECT_FALSE(wglDeleteContext(first)) << "the first context was not released";
+    }
     ASSERT_GT(globeFrames().size(), framesBefore);
     const std::vector<ColourRef> sphere = spherePixels(lastGlobeFrame());
     ASSERT_GT(sphere.size(), 2000u);
@@ -198,6 +200,146 @@ TEST_F(GlobeTest, OverlaysReachTheGlobeOnlyAtTheNextThreeD) {
     unitList.clear();
 }
 
+// The globe draws on a window of its own over the map view, shown only while "3D" is the
+// preview, so that the flat previews and a new map show on the map view again after it.
+TEST_F(GlobeTest, TheGlobesWindowCoversTheMapViewOnlyWhileThreeDIsShown) {
+    constexpr WORD civBoxCommand = 32779;
+    start();
+    loadBitmap("orange.bmp", solidMap(100, makeColour(240, 120, 0)));
+    command(globeCommand);
+    ASSERT_NE(globeWindow, nullptr);
+    EXPECT_EQ(GetParent(globeWindow), mapView);
+    EXPECT_EQ(WindowFromDC(wglGetCurrentDC()), globeWindow);
+    EXPECT_TRUE(IsWindowVisible(globeWindow));
+    RECT place{};
+    GetClientRect(globeWindow, &place);
+    EXPECT_EQ(place.right, viewWidth);
+    EXPECT_EQ(place.bottom, viewHeight);
+    // Clicks pass through it to the main window's click rule, as over the map view.
+    EXPECT_EQ(SendMessageA(globeWindow, WM_NCHITTEST, 0, MAKELPARAM(300, 300)), HTTRANSPARENT);
+    const struct {
+        const char* then;
+        WORD command;
+    } flats[] = {{"Standard", standardCommand}, {"CIV III", civBoxCommand}};
+    for (const auto& f : flats) {
+        SCOPED_TRACE(f.then);
+        command(globeCommand);
+        ASSERT_TRUE(IsWindowVisible(globeWindow));
+        command(f.command);
+        EXPECT_FALSE(IsWindowVisible(globeWindow));
+    }
+    // A map loaded while the globe is shown appears flat.
+    command(globeCommand);
+    loadBitmap("white.bmp", solidMap(100, makeColour(20, 200, 20)));
+    EXPECT_FALSE(IsWindowVisible(globeWindow));
+    EXPECT_EQ(capture(mapView).at(50, 50), makeColour(20, 200, 20));
+}
+
+// The share of red in red and blue: the longitude of a texel of longitudeMap, whatever the
+// light made of its brightness (the light scales every channel alike).
+int eastwardness(ColourRef c) {
+    return redOf(c) * 100 / std::max(1, redOf(c) + blueOf(c));
+}
+
+// The first row from the top, in a column, at which blue outweighs red.
+int firstBlueRow(const Pixels& frame, int column) {
+    for (int y = 0; y < frame.height; ++y) {
+        const ColourRef c = frame.at(column, y);
+        if (!isBackground(c) && blueOf(c) > redOf(c)) return y;
+    }
+    return -1;
+}
+
+// A map red in its northern half (the top rows) and blue in its southern half: the north
+// shows on top, and the equator lies level across the sphere (the polar axis is tilted by
+// a fraction of a degree only).
+TEST_F(GlobeTest, TheNorthIsOnTopAndThePolarAxisStandsUpright) {
+    Image map = solidMap(100, makeColour(230, 40, 40));
+    for (size_t i = map.pixels.size() / 2; i < map.pixels.size(); ++i) map.pixels[i] = makeColour(40, 40, 230);
+    start();
+    loadBitmap("north-red.bmp", map);
+    command(zoomCommands[4]);
+    const Pixels frame = showGlobe();
+    const Extent rows = sphereRows(frame, viewWidth / 2);
+    ASSERT_GT(rows.length(), 200);
+    const ColourRef north = frame.at(viewWidth / 2, rows.first + rows.length() / 4);
+    const ColourRef south = frame.at(viewWidth / 2, rows.last - rows.length() / 4);
+    EXPECT_GT(redOf(north), 2 * blueOf(north)) << std::hex << north;
+    EXPECT_GT(blueOf(south), 2 * redOf(south)) << std::hex << south;
+    const int reach = rows.length() * 35 / 100;
+    const int west = firstBlueRow(frame, viewWidth / 2 - reach), east = firstBlueRow(frame, viewWidth / 2 + reach);
+    ASSERT_GE(west, 0);
+    ASSERT_GE(east, 0);
+    EXPECT_NEAR(west, east, 2) << "the equator is not level";
+    EXPECT_NEAR((west + east) / 2.0, rows.centre(), 3.0);
+}
+
+// How much darker than the map's own red the sphere is, summed over the pixels of a
+// part of the frame. The light leaves most of the near side at the map's colour and darkens
+// towards the rim, less on the side it stands on.
+double darknessIn(const Pixels& frame, int red, int left, int top, int right, int bottom) {
+    double sum = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (!isBackground(frame.at(x, y))) sum += red - redOf(frame.at(x, y));
+    return sum;
+}
+
+// The light stands above the viewer, at (0, 1, 0) in eye coordinates: the upper half of the
+// sphere is darkened less than the lower, the left and the right alike.
+TEST_F(GlobeTest, TheLightComesFromAboveTheViewer) {
+    start();
+    loadBitmap("orange.bmp", solidMap(100, makeColour(240, 120, 0)));
+    const Pixels frame = showGlobe();
+    const Extent rows = sphereRows(frame, viewWidth / 2);
+    const Extent columns = sphereColumns(frame, viewHeight / 2);
+    ASSERT_GT(rows.length(), 50);
+    const int cx = int(columns.centre() + 0.5), cy = int(rows.centre() + 0.5);
+    const double upper = darknessIn(frame, 240, 0, 0, frame.width, cy);
+    const double lower = darknessIn(frame, 240, 0, cy + 1, frame.width, frame.height);
+    const double west = darknessIn(frame, 240, 0, 0, cx, frame.height);
+    const double east = darknessIn(frame, 240, cx + 1, 0, frame.width, frame.height);
+    EXPECT_LT(upper, 0.9 * lower);
+    EXPECT_NEAR(west / east, 1.0, 0.15);
+    GLfloat position[4] = {};
+    glGetLightfv(GL_LIGHT0, GL_POSITION, position);
+    EXPECT_EQ(std::vector<GLfloat>(position, position + 4), (std::vector<GLfloat>{0.0f, 1.0f, 0.0f, 1.0f}));
+}
+
+// Only the near half is drawn (the far half's faces are culled): along the middle row the
+// longitudes grow steadily from west to east, and the middle column shows one meridian.
+TEST_F(GlobeTest, OnlyTheNearHalfOfTheSphereShows) {
+    start();
+    loadBitmap("longitudes.bmp", longitudeMap(100));
+    command(zoomCommands[4]);
+    const Pixels frame = showGlobe();
+    const Extent columns = sphereColumns(frame, viewHeight / 2);
+    const Extent rows = sphereRows(frame, viewWidth / 2);
+    ASSERT_GT(columns.length(), 200);
+    int previous = -1;
+    for (int x = columns.first + 2; x <= columns.last - 2; ++x) {
+        const int e = eastwardness(frame.at(x, viewHeight / 2));
+        EXPECT_GE(e, previous - 2) << "at x " << x;
+        previous = std::max(previous, e);
+    }
+    const int middle = eastwardness(frame.at(viewWidth / 2, viewHeight / 2));
+    for (int y = rows.first + 4; y <= rows.last - 4; ++y)
+        EXPECT_NEAR(eastwardness(frame.at(viewWidth / 2, y)), middle, 3) << "at y " << y;
+}
+
+// Left turns the sphere eastward about its upright axis: the near side moves to the right,
+// so the middle of the view shows a longitude further west than before.
+TEST_F(GlobeTest, LeftTurnsTheNearSideToTheRight) {
+    start();
+    loadBitmap("longitudes.bmp", longitudeMap(100));
+    command(zoomCommands[4]);
+    const int before = eastwardness(showGlobe().at(viewWidth / 2, viewHeight / 2));
+    for (int press = 0; press < 30; ++press) SendMessageA(mainWindow, WM_KEYDOWN, VK_LEFT, 1);
+    pump();
+    const int after = eastwardness(lastGlobeFrame().at(viewWidth / 2, viewHeight / 2));
+    EXPECT_LT(after, before - 5);
+}
+
 TEST_F(GlobeTest, NoContextNoFrameAndTheTeardownReleasesIt) {
     start();
     renderGlobe();  // before any "3D"
@@ -208,7 +350,7 @@ TEST_F(GlobeTest, NoContextNoFrameAndTheTeardownReleasesIt) {
     ASSERT_EQ(wglGetCurrentContext(), made);
     // What the request got: a double-buffered RGBA window format with a depth buffer.
     PIXELFORMATDESCRIPTOR format{};
-    ASSERT_NE(DescribePixelFormat(viewSurface, GetPixelFormat(viewSurface), sizeof format, &format), 0);
+    ASSERT_NE(DescribePixelFormat(globeSurface, GetPixelFormat(globeSurface), sizeof format, &format), 0);
     const DWORD wanted = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     EXPECT_EQ(format.dwFlags & wanted, wanted);
     EXPECT_EQ(format.iPixelType, PFD_TYPE_RGBA);

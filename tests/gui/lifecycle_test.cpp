@@ -2,9 +2,12 @@
 // and the About box with the accelerators that open it, through the real message loop.
 #include "app/main_window.h"
 #include "app/message_loop.h"
+#include "app/teardown.h"
 #include "app/view_surface.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
+#include "preview/globe.h"
+#include "preview/globe_win.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;
@@ -45,6 +48,54 @@ TEST_F(LifecycleTest, ExitAndClosingRunTheTeardownThenEndTheLoop) {
         EXPECT_EQ(surfaceSize(displaySurface).width, 0);
         EXPECT_EQ(surfaceSize(terrainSurface).width, 0);
     }
+}
+
+// What was still there when the teardown released the globe.
+struct AtGlobeRelease {
+    bool called = false;
+    bool brushGone = false;
+    bool contextThere = false;
+    bool viewSurfaceHeld = false;
+    int displayWidth = 0, terrainWidth = 0;
+    bool quitPosted = false;
+};
+AtGlobeRelease atGlobeRelease;
+HBRUSH brushBeforeTeardown = nullptr;
+
+void recordThenReleaseGlobe() {
+    atGlobeRelease.called = true;
+    atGlobeRelease.brushGone = GetObjectType(brushBeforeTeardown) == 0;
+    atGlobeRelease.contextThere = globeContext != nullptr;
+    atGlobeRelease.viewSurfaceHeld = viewSurface != nullptr;
+    atGlobeRelease.displayWidth = surfaceSize(displaySurface).width;
+    atGlobeRelease.terrainWidth = surfaceSize(terrainSurface).width;
+    MSG quit;
+    atGlobeRelease.quitPosted = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    releaseGlobe();
+}
+
+// The brush goes first, then the globe (made from the display surface, on the map view),
+// then the surfaces and the map view's context, and the quit message comes last.
+TEST_F(LifecycleTest, TheTeardownReleasesTheGlobeBeforeTheSurfaces) {
+    start();
+    loadBitmap("sea.bmp", Image{60, 60, std::vector<uint32_t>(60 * 60, makeColour(30, 90, 230))});
+    command(32778);
+    ASSERT_NE(globeContext, nullptr);
+    atGlobeRelease = AtGlobeRelease{};
+    brushBeforeTeardown = whiteBrush;
+    globeRelease = recordThenReleaseGlobe;
+    DestroyWindow(mainWindow);
+    ASSERT_TRUE(atGlobeRelease.called);
+    EXPECT_TRUE(atGlobeRelease.brushGone);
+    EXPECT_TRUE(atGlobeRelease.contextThere);
+    EXPECT_TRUE(atGlobeRelease.viewSurfaceHeld);
+    EXPECT_EQ(atGlobeRelease.displayWidth, 60);
+    EXPECT_EQ(atGlobeRelease.terrainWidth, 60);
+    EXPECT_FALSE(atGlobeRelease.quitPosted);
+    EXPECT_EQ(globeContext, nullptr);
+    EXPECT_EQ(viewSurface, nullptr);
+    EXPECT_EQ(surfaceSize(displaySurface).width, 0);
+    EXPECT_EQ(runMessageLoop(), 0);
 }
 
 TEST_F(LifecycleTest, AboutBoxIsOwnedByTheMainWindow) {
@@ -89,7 +140,9 @@ TEST_F(LifecycleTest, AltSlashAndAltQuestionMarkOpenAboutOnlyFromTheMainWindow) 
         PostMessageA(mainWindow, WM_KEYDOWN, VK_ESCAPE, 1);
         EXPECT_EQ(runMessageLoop(), 0);
         ASSERT_EQ(boxes().size(), before + (p.opens ? 1 : 0));
-        if (p.opens) EXPECT_EQ(boxes().back().text, aboutText);
+        if (p.opens) {
+            EXPECT_EQ(boxes().back().text, aboutText);
+        }
     }
 }
 

@@ -49,7 +49,9 @@ protected:
     // As a user's choice in the drop-down list: the selection, then its notification.
     void choosePlayer(const char* number) {
         const LRESULT at = number ? SendMessageA(playerSelector, CB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(number)) : -1;
-        if (number) ASSERT_NE(at, CB_ERR) << number;
+        if (number) {
+            ASSERT_NE(at, CB_ERR) << number;
+        }
         SendMessageA(playerSelector, CB_SETCURSEL, WPARAM(at), 0);
         SendMessageA(mainWindow, WM_COMMAND, MAKEWPARAM(1, CBN_SELCHANGE), LPARAM(playerSelector));
         pump();

@@ -51,6 +51,28 @@ TEST_F(PlatformTest, LabelTextIsDrawnIntoTheMapViewInsideItsRectangle) {
     EXPECT_EQ(outside, 0);
 }
 
+// The request is an internal paint alone: one paint message, with nothing invalidated or
+// to be erased, in the main window or its children; two requests give one paint.
+TEST_F(PlatformTest, RepaintRequestInvalidatesAndErasesNothing) {
+    start();
+    pump();
+    for (HWND window : {mainWindow, mapView, playerSelector}) ASSERT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+    platform::requestRepaint();
+    platform::requestRepaint();
+    for (HWND window : {mainWindow, mapView, playerSelector}) {
+        SCOPED_TRACE(classOf(window));
+        EXPECT_FALSE(GetUpdateRect(window, nullptr, FALSE));
+    }
+    int paints = 0;
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        EXPECT_NE(message.message, UINT(WM_ERASEBKGND));
+        if (message.message == WM_PAINT && message.hwnd == mainWindow) ++paints;
+        DispatchMessageA(&message);
+    }
+    EXPECT_EQ(paints, 1);
+}
+
 TEST_F(PlatformTest, RepaintRequestAndInformationBox) {
     start();
     ASSERT_FALSE(paintIsWaiting());

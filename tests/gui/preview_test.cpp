@@ -1,4 +1,5 @@
 // "Load Bitmap" and the flat previews, checked on the pixels of the map view.
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 #include "app/main_window.h"
@@ -90,6 +91,27 @@ TEST_F(PreviewTest, CivBoxSqueezesAnyMapIntoItsFixedBox) {
         EXPECT_EQ(view.at(left + width - 1, top + height - 1), colourOfPoint(side - 1, side - 1));
         command(standardCommand);
     }
+}
+
+// Shrunk into the box, a map of many colours side by side shows only its own colours:
+// dropped pixels go whole, never ANDed with their neighbours into speckles.
+TEST_F(PreviewTest, CivBoxShowsOnlyColoursOfTheMap) {
+    constexpr int left = 44, top = 89, width = 228, height = 104;
+    const ColourRef stripes[] = {makeColour(0, 0, 255), makeColour(255, 255, 0), makeColour(0, 128, 0),
+                                 makeColour(160, 82, 45), makeColour(255, 0, 255)};
+    Image map{256, 256, std::vector<uint32_t>(256 * 256)};
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) map.pixels[size_t(y) * 256 + size_t(x)] = stripes[(x + 2 * y) % 5];
+    start();
+    loadBitmap("stripes.bmp", map);
+    command(civBoxCommand);
+    const Pixels view = capture(mapView);
+    EXPECT_TRUE(viewShows(view, [&](int x, int y, ColourRef c, std::string& why) {
+        const bool inBox = x >= left && x < left + width && y >= top && y < top + height;
+        why = inBox ? "no colour of the map" : "not white outside the box";
+        if (!inBox) return c == whiteColour;
+        return std::find(std::begin(stripes), std::end(stripes), c) != std::end(stripes);
+    }));
 }
 
 TEST_F(PreviewTest, ARefusedSizeIsReportedAndLeavesTheStandardPreview) {

@@ -135,6 +135,33 @@ TEST_F(RulesTest, ClickLabelsAsFarAsTheBoxesAreTicked) {
     }
 }
 
+// After the selector or a box was used the keys are theirs; a press on the map view gives
+// them back to the main window, which turns the globe and quits on Esc. A press beside the
+// map view, on the panel, leaves the focus where it is.
+TEST_F(RulesTest, APressOnTheMapViewGivesTheKeysBackToTheMainWindow) {
+    const struct {
+        WPARAM buttons;
+        int x, y;
+        bool toMainWindow;
+    } presses[] = {
+        {MK_LBUTTON, 250, 30, true},
+        {MK_LBUTTON | MK_SHIFT, 250, 30, true},
+        {MK_LBUTTON, 200, 0, true},
+        {MK_LBUTTON, 100, 30, false},
+        {MK_LBUTTON, 199, 30, false},
+    };
+    start();
+    for (const auto& p : presses) {
+        for (HWND control : {playerSelector, showUnitsBox}) {
+            SCOPED_TRACE(std::to_string(p.x) + ", " + std::to_string(p.y) + " from " + classOf(control));
+            SetFocus(control);
+            ASSERT_EQ(GetFocus(), control);
+            SendMessageA(mainWindow, WM_LBUTTONDOWN, p.buttons, point(p.x, p.y));
+            EXPECT_EQ(GetFocus(), p.toMainWindow ? mainWindow : control);
+        }
+    }
+}
+
 TEST_F(RulesTest, ReleaseRepaintsOnlyWhenALabelWasDrawn) {
     start();
     for (int shown : {1, 0}) {

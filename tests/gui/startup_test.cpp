@@ -104,7 +104,9 @@ TEST_F(StartUpTest, MainWindowAndChildrenFollowTheLayout) {
         EXPECT_EQ(at.top, c.place.top);
         EXPECT_EQ(at.right, c.place.right);
         // A closed drop-down list is as high as its edit field, not the 100 it was made with.
-        if (c.place.bottom) EXPECT_EQ(at.bottom, c.place.bottom);
+        if (c.place.bottom) {
+            EXPECT_EQ(at.bottom, c.place.bottom);
+        }
     }
 }
 

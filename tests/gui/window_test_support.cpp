@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/message_loop.h"
 #include "app/startup.h"
+#include "app/teardown.h"
 #include "app/view_surface.h"
 #include "app/window_proc.h"
 #include "gamefiles/game_records.h"
@@ -45,6 +46,9 @@ void resetProgramState() {
     unitLabeller = labelUnits;
     cityLabeller = labelCity;
     globeBufferSwap = SwapBuffers;
+    globeWindow = nullptr;
+    globeRelease = releaseGlobe;
+    globeSurface = nullptr;
     recorders() = Recorders{};
 }
 

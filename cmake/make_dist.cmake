@@ -1,0 +1,44 @@
+# Lays out the Windows package and zips it (the dist target, cmake/windows.cmake):
+#   EXE      the stripped Release Tilewerk.exe
+#   SOURCE   the source tree (palette image, sample maps, README.md, LICENSE)
+#   STAGE    an empty folder to lay the package out in
+#   ZIP      the zip file to write
+# README.txt is the window part of README.md, between the "window manual" markers, with
+# Windows line ends, so that Notepad shows its lines.
+cmake_minimum_required(VERSION 3.20)
+file(REMOVE_RECURSE "${STAGE}")
+file(MAKE_DIRECTORY "${STAGE}")
+file(COPY "${EXE}" DESTINATION "${STAGE}")
+file(COPY "${SOURCE}/data/Tilewerk Palette.bmp" DESTINATION "${STAGE}")
+file(GLOB samples "${SOURCE}/data/samples/*.bmp")
+file(COPY ${samples} DESTINATION "${STAGE}")
+
+file(READ "${SOURCE}/README.md" readme)
+string(FIND "${readme}" "<!-- window manual -->" from)
+string(FIND "${readme}" "<!-- end of the window manual -->" to)
+if(from EQUAL -1 OR to LESS from)
+  message(FATAL_ERROR "README.md has no window manual between its markers")
+endif()
+string(LENGTH "<!-- window manual -->\n" marker)
+math(EXPR from "${from} + ${marker}")
+math(EXPR length "${to} - ${from}")
+string(SUBSTRING "${readme}" ${from} ${length} manual)
+string(REPLACE "\r\n" "\n" manual "${manual}")
+string(REPLACE "\n" "\r\n" manual "${manual}")
+file(WRITE "${STAGE}/README.txt" "${manual}")
+
+file(READ "${SOURCE}/LICENSE" license)
+string(REPLACE "\r\n" "\n" license "${license}")
+string(REPLACE "\n" "\r\n" license "${license}")
+file(WRITE "${STAGE}/LICENSE.txt" "${license}")
+
+get_filename_component(zip_dir "${ZIP}" DIRECTORY)
+file(MAKE_DIRECTORY "${zip_dir}")
+file(REMOVE "${ZIP}")
+file(GLOB packed RELATIVE "${STAGE}" "${STAGE}/*")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${ZIP}" --format=zip ${packed}
+  WORKING_DIRECTORY "${STAGE}" RESULT_VARIABLE zipped)
+if(NOT zipped EQUAL 0)
+  message(FATAL_ERROR "could not write ${ZIP}")
+endif()
+message(STATUS "Wrote ${ZIP}")

@@ -1,0 +1,15 @@
+#pragma once
+// The handles of the window that the platform services and the globe draw through. The
+// shell (app/) makes them at start-up and sets them here; the layers below it read them
+// without knowing the shell.
+#include <windows.h>
+
+extern HWND mainWindow;
+extern HWND mapView;         // static control the map is drawn on; its context is viewSurface
+extern HWND playerSelector;  // drop-down list of player numbers
+extern HWND showUnitsBox;
+extern HWND showCitiesBox;
+
+// The map view's drawing context: painting, tile labels and the flat previews draw
+// straight into it. Taken once at start-up and given back at exit.
+extern HDC viewSurface;

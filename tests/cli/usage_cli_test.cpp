@@ -1,0 +1,145 @@
+// How the command line explains itself: usage errors, --version and the exit codes, the
+// palette named with --palette, a palette image too small, files without a map.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include "../unit/gamefiles/game_file_builder.h"
+#include "cli_runner.h"
+#include "image/bmp_encoder.h"
+#include "map/terrain_palette.h"
+#include "tilewerk_version.h"
+
+namespace fs = std::filesystem;
+using namespace game_files;
+
+namespace {
+
+constexpr uint32_t grassland = 0x298E84;
+
+class UsageCliTest : public CliFolderTest {
+protected:
+    void SetUp() override {
+        CliFolderTest::SetUp();
+        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, grassland)}));
+    }
+};
+
+int lines(const std::string& text) {
+    return int(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST_F(UsageCliTest, UsageErrorsExitWithTwoAndOneLineThatPointsAtHelp) {
+    const struct {
+        const char* args;
+        const char* names;
+        const char* help;
+    } cases[] = {
+        {"bogus", "unknown command 'bogus'", "'tilewerk --help'"},
+        {"bogus --version", "unknown command 'bogus'", "'tilewerk --help'"},
+        {"", "no command given", "'tilewerk --help'"},
+        {"convert", "MAP is required", "'tilewerk convert --help'"},
+        {"check map.bmp --nope", "--nope", "'tilewerk check --help'"},
+        {"render map.bmp -o out.png --zoom 3", "--zoom", "'tilewerk render --help'"},
+        {"render map.bmp -o out.png --player abc --units", "--player", "'tilewerk render --help'"},
+        {"info map.bmp --kind txt", "--kind", "'tilewerk info --help'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_EQ(lines(r.err), 1) << r.err;
+        EXPECT_NE(r.err.find(c.names), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.help), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
+TEST_F(UsageCliTest, VersionAndTheExitCodesInHelp) {
+    const CliResult version = run("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, std::string("tilewerk ") + TILEWERK_VERSION_STRING + "\n");
+    EXPECT_EQ(std::string(TILEWERK_VERSION_STRING), "0.2.0");
+    for (const char* args : {"--help", "convert --help", "render --help"}) {
+        SCOPED_TRACE(args);
+        const CliResult help = run(args);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_NE(help.out.find("Exit codes: 0 done; 1 the work failed"), std::string::npos) << help.out;
+        EXPECT_NE(help.out.find("2 the command line was wrong"), std::string::npos) << help.out;
+    }
+}
+
+// Named explicitly, a palette that is missing or no bitmap is an error that names it; the
+// command writes nothing.
+TEST_F(UsageCliTest, AnExplicitPaletteThatCannotBeReadIsAnError) {
+    write("notes.bmp", {'n', 'o'});
+    for (const char* palette : {"absent.bmp", "notes.bmp"}) {
+        for (const std::string command : {"convert map.bmp -o out.bic", "check map.bmp", "render map.bmp -o out.png"}) {
+            SCOPED_TRACE(command + " " + palette);
+            const CliResult r = run(command + " --palette " + palette);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.err, std::string("tilewerk: cannot read the palette image ") + palette + "\n");
+            EXPECT_TRUE(r.out.empty()) << r.out;
+        }
+    }
+    EXPECT_FALSE(fs::exists(folder / "out.bic"));
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+}
+
+// The slots sample at x 22 and y 34, 61, ... 385 (terrain), 403 and 431 (markers), then
+// marsh and volcano at 458 and 485. An image that ends above a point leaves its slot
+// without a colour: the warning names those of the sixteen; marsh and volcano fall back to
+// built-in colours without a word.
+TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
+    const struct {
+        int width, height;
+        const char* names;  // nullptr: no warning
+    } images[] = {
+        {30, 200, "slots 7 (forest/plains), 8 (forest/grass), 9 (forest/tundra), 10 (jungle), "
+                  "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker), 15 (city marker);"},
+        {22, 500, "slots 0 (desert), 1 (plains)"},
+        {30, 440, nullptr},
+        {30, 500, nullptr},
+    };
+    for (const auto& i : images) {
+        SCOPED_TRACE(std::to_string(i.width) + "x" + std::to_string(i.height));
+        write("short.bmp", encodeBmp24(Image{i.width, i.height, std::vector<uint32_t>(size_t(i.width) * size_t(i.height), grassland)}));
+        const CliResult r = run("convert map.bmp -o out.bic --palette short.bmp");
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        if (!i.names) {
+            EXPECT_TRUE(r.err.empty()) << r.err;
+            continue;
+        }
+        // One line for the palette; where every slot fell outside, convert also warns that the
+        // map came out as ocean.
+        EXPECT_EQ(lines(r.err), i.width < 23 ? 2 : 1) << r.err;
+        EXPECT_NE(r.err.find("warning: the palette image short.bmp is too small"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(i.names), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(UsageCliTest, AFileWithoutAMapRendersNothingAndInfoSaysSo) {
+    write("header-only.bic", GameFileBuilder().raw(wchrBlock(0)).bytes());
+    const CliResult render = run("render header-only.bic -o out.png");
+    EXPECT_EQ(render.exitCode, 1);
+    EXPECT_EQ(render.err, "tilewerk: no map found in header-only.bic; nothing written\n");
+    EXPECT_FALSE(fs::exists(folder / "out.png"));
+    const CliResult info = run("info header-only.bic");
+    EXPECT_EQ(info.exitCode, 0);
+    EXPECT_NE(info.out.find("edition:"), std::string::npos) << info.out;
+    EXPECT_EQ(info.err, "tilewerk: nothing was recognised as a map in header-only.bic\n");
+}
+
+TEST_F(UsageCliTest, CheckCountsOnePixelInTheSingular) {
+    Image image{60, 60, std::vector<uint32_t>(3600, grassland)};
+    image.pixels[0] = 0x00ABCDEF;
+    image.pixels[2] = 0x00123456;
+    image.pixels[4] = 0x00123456;
+    write("strays.bmp", encodeBmp24(image));
+    const CliResult r = run("check strays.bmp");
+    EXPECT_NE(r.out.find("#EFCDAB        1 pixel, first at (0, 0)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("#563412        2 pixels, first at (2, 0)"), std::string::npos) << r.out;
+}
+
+}  // namespace
