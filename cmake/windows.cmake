@@ -13,6 +13,9 @@ if(TILEWERK_WIN_SOURCES)
   target_include_directories(Tilewerk PRIVATE src res)
   target_compile_definitions(Tilewerk PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
   target_link_libraries(Tilewerk PRIVATE tilewerk_core ${TILEWERK_WIN_LIBS})
+  # The full 4 GB of address space under 64-bit Windows and Wine, not 2 GB: a large file
+  # then leaves room for everything else the window holds.
+  target_link_options(Tilewerk PRIVATE -Wl,--large-address-aware)
 
   # Shows the window through its previews and saves pictures of it (make screenshots).
   add_executable(tilewerk_screenshots tools/screenshots_win.cpp res/tilewerk.rc $<TARGET_OBJECTS:tilewerk_winshell>)

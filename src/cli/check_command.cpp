@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/game_file_loading.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
@@ -27,8 +28,9 @@ std::string hexColour(ColourRef c) {
 
 int runCheck(const CheckOptions& o) {
     loadTerrainPaletteFrom(o.palette, noOwner);
-    std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
-    std::optional<Image> image = bytes ? decodeBmp(bytes->data(), bytes->size()) : std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
+    if (!bytes) return 1;
+    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
     if (!image) {
         std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
         return 1;
@@ -51,9 +53,14 @@ int runCheck(const CheckOptions& o) {
         std::cout << "Every sampled colour matches a terrain slot.\n";
     } else {
         std::cout << "Colours that match no slot (written as ocean):\n";
-        for (const UnmatchedColour& u : check.unmatched) {
+        const UnmatchedSummary summary = summariseUnmatched(check);
+        for (const UnmatchedColour& u : summary.listed) {
             std::printf("  %s %8lld pixels, first at (%d, %d)\n", hexColour(u.colour).c_str(),
                         static_cast<long long>(u.count), u.firstX, u.firstY);
+        }
+        if (summary.otherColours > 0) {
+            std::printf("  and %lld more colours, %lld pixels\n", static_cast<long long>(summary.otherColours),
+                        static_cast<long long>(summary.otherPixels));
         }
     }
     std::fflush(stdout);

@@ -1,8 +1,9 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/game_file_loading.h"
+#include "cli/output_checks.h"
 #include "map/terrain_palette.h"
-#include "scenario/bitmap_import.h"
 #include "scenario/map_size.h"
 #include "scenario/scenario_writer.h"
 
@@ -15,11 +16,14 @@ struct ConvertOptions {
 };
 
 int runConvert(const ConvertOptions& o) {
+    if (outputIsAnInput(o.output, {o.map, o.palette})) return 1;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
+    if (!bytes) return 1;
     loadTerrainPaletteFrom(o.palette, noOwner);
-    importBitmap(o.map);  // a refusal is already on stderr
-    if (mapSizeIndex < 0) return 1;
-    if (!writeScenario(o.output)) {
-        std::cerr << "tilewerk: cannot write " << o.output << "; any earlier file of that name is unchanged\n";
+    if (!importBitmapFile(o.map, *bytes)) return 1;
+    std::string whyNot;
+    if (!writeScenario(o.output, whyNot)) {
+        reportCannotWrite(o.output, whyNot);
         return 1;
     }
     std::cout << "Wrote " << o.output << " (" << mapSizeTable[size_t(mapSizeIndex)].sizeName << ", "

@@ -2,6 +2,7 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
+#include "cli/output_checks.h"
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -36,14 +37,16 @@ void showOverlays(const RenderOptions& o) {
 int runRender(const RenderOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
+    if (outputIsAnInput(o.output, {o.file, o.palette})) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     loadTerrainPaletteFrom(o.palette, noOwner);  // a missing palette is a warning on stderr
     if (!loadMapFile(o.file, *bytes, *kind)) return 1;
     showOverlays(o);
     const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, o.zoom);
-    if (!png || !platform::replaceFile(o.output, *png)) {
-        std::cerr << "tilewerk: cannot write " << o.output << '\n';
+    std::string whyNot = "the picture could not be encoded";
+    if (!png || !platform::replaceFile(o.output, *png, whyNot)) {
+        reportCannotWrite(o.output, whyNot);
         return 1;
     }
     std::cout << "Wrote " << o.output << " (" << displaySurface.width * o.zoom << "x" << displaySurface.height * o.zoom
