@@ -97,12 +97,20 @@ namespace {
 // How often a fresh random name is tried when the one chosen exists already.
 constexpr int namingAttempts = 64;
 
+std::string nextNamePart() {
+    std::vector<std::string>& chosen = headlessRecord().temporaryNameParts;
+    if (chosen.empty()) return randomNamePart();
+    std::string part = chosen.front();
+    chosen.erase(chosen.begin());
+    return part;
+}
+
 // Creates a file of its own beside the target: exclusively (an existing file, or a link
 // planted at the name, makes the attempt fail, and another name is tried), with the mode
 // 0666 less the umask that any new file gets.
 int createTemporary(const std::string& target, std::string& temporary, std::string& whyNot) {
     for (int attempt = 0; attempt < namingAttempts; ++attempt) {
-        temporary = temporaryNameFor(target, randomNamePart());
+        temporary = temporaryNameFor(target, nextNamePart());
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_BINARY, 0666);
         if (fd >= 0) return fd;
         if (errno != EEXIST) break;
