@@ -20,14 +20,20 @@ struct PaletteOptions {
 // someone's own (a map, a palette with colours of its own) and is kept unless --force says.
 int runPalette(const PaletteOptions& o) {
     const std::vector<uint8_t> image = encodeBmp24(makePaletteImage());
-    std::string whyNot;
-    const std::optional<std::vector<uint8_t>> existing = platform::readFile(o.output, whyNot);
+    const std::filesystem::path output = std::filesystem::u8path(o.output);
     std::error_code error;
-    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(std::filesystem::u8path(o.output), error));
-    if (!o.force && exists && (!existing || *existing != image)) {
-        std::cerr << "tilewerk: will not write " << o.output
-                  << ": it exists and is not the palette image this program writes; use --force to replace it\n";
-        return 1;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(output, error));
+    std::string whyNot;
+    if (!o.force && exists) {
+        // Only a file of the image's very size is read to be compared.
+        const bool sameSize = std::filesystem::file_size(output, error) == image.size() && !error;
+        const std::optional<std::vector<uint8_t>> existing =
+            sameSize ? platform::readFile(o.output, whyNot) : std::nullopt;
+        if (!existing || *existing != image) {
+            std::cerr << "tilewerk: will not write " << o.output
+                      << ": it exists and is not the palette image this program writes; use --force to replace it\n";
+            return 1;
+        }
     }
     if (!platform::replaceFile(o.output, image, whyNot)) {
         reportCannotWrite(o.output, whyNot);

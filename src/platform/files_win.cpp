@@ -111,19 +111,29 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::strin
         return std::nullopt;
     }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
-    if (static_cast<uint64_t>(size.QuadPart) > maxReadableFileSize) return std::nullopt;
+    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) {
+        whyNot = systemReason(GetLastError());
+        return std::nullopt;
+    }
+    if (static_cast<uint64_t>(size.QuadPart) > maxReadableFileSize) {
+        whyNot = "larger than the 1 GB a game file or bitmap may have";
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes;
     try {
         bytes.resize(static_cast<size_t>(size.QuadPart));
     } catch (const std::bad_alloc&) {
+        whyNot = "not enough memory";
         return std::nullopt;
     }
     for (size_t done = 0; done < bytes.size();) {
         const DWORD want = static_cast<DWORD>(std::min(chunkSize, bytes.size() - done));
         DWORD got = 0;
         // A file that shrank while we read it is a failed read, not a shorter result.
-        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) return std::nullopt;
+        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) {
+            whyNot = "the file could not be read to its end";
+            return std::nullopt;
+        }
         done += got;
     }
     return bytes;

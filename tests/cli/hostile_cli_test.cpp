@@ -130,7 +130,8 @@ int exitCodeOf(pid_t child) {
 }
 
 // Two writers of one output: each writes a temporary file of its own, the last rename wins,
-// and the output is always one whole scenario, that of a writer which said it wrote it.
+// and the output is always one whole scenario, that of a writer which said it wrote it; a
+// reader at any moment sees one of the two whole files.
 TEST_F(HostileCliTest, TwoConvertsToOneOutputLeaveExactlyOneOfTheirScenarios) {
     writeMap("desert.bmp", 256, 0);
     writeMap("ocean.bmp", 256, 13);
@@ -141,6 +142,12 @@ TEST_F(HostileCliTest, TwoConvertsToOneOutputLeaveExactlyOneOfTheirScenarios) {
     for (int round = 0; round < 50; ++round) {
         const pid_t a = start(folder, {"convert", "desert.bmp", "-o", "out.bic"});
         const pid_t b = start(folder, {"convert", "ocean.bmp", "-o", "out.bic"});
+        // A reader meanwhile sees a whole scenario, never a file half written.
+        for (int look = 0; look < 20; ++look) {
+            const std::vector<uint8_t> seen = read("out.bic");
+            if (round == 0 && seen.empty()) continue;  // not yet written at all
+            ASSERT_TRUE(seen == desert || seen == ocean) << "round " << round << ": a reader saw " << seen.size() << " bytes";
+        }
         const int codeA = exitCodeOf(a), codeB = exitCodeOf(b);
         const std::vector<uint8_t> landed = read("out.bic");
         const bool isDesert = landed == desert, isOcean = landed == ocean;
