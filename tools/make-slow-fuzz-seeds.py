@@ -6,8 +6,10 @@ that starts from them flags a reader that again pays for what a file claims.
 - a 4096 x 4096 "WMAP" and 100 empty "TILE" sections (1,068 bytes);
 - a 512 x 512 map and 20,000 "TILE" sections of one tile each, compressed (20,000 renewals
   of two 1 MB images each, were every renewal paid for);
-- floods of "CITY" (length 136), "UNIT" (472) and "LEAD" (5532) tags in a last-edition save,
-  each just beyond its list's cap, compressed with StormLib's SCompImplode (libstorm-dev).
+- floods of "CITY" (length 136) and "LEAD" (5532) tags in a last-edition save, each just
+  beyond its list's cap, compressed with StormLib's SCompImplode (libstorm-dev). A unit flood
+  beyond its cap decodes to 2 MB and would slow the fuzzer tenfold; the unit and command-line
+  tests cover it.
 
     tools/make-slow-fuzz-seeds.py       (writes into tests/fuzz/corpus/)
 """
@@ -20,7 +22,7 @@ later = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(later)
 i32, implode, write, save_head = later.i32, later.implode, later.write, later.save_head
 
-MAX_CITIES, MAX_UNITS, MAX_LEADERS = 65536, 262144, 4096  # src/gamefiles/game_limits.h
+MAX_CITIES, MAX_LEADERS = 65536, 4096  # src/gamefiles/game_limits.h
 
 
 def wmap(width, height):
@@ -44,7 +46,6 @@ def main():
     write("scenario_reader", "slow-one-tile-sections-512-compressed",
           implode(wmap(512, 512) + tile_section([0x22]) * 20000))
     write("saved_game_reader", "slow-city-flood-compressed", implode(flood(b"CITY", 136, MAX_CITIES + 4464)))
-    write("saved_game_reader", "slow-unit-flood-compressed", implode(flood(b"UNIT", 472, MAX_UNITS + 7856)))
     write("saved_game_reader", "slow-lead-flood-compressed", implode(flood(b"LEAD", 5532, MAX_LEADERS + 904)))
 
 
