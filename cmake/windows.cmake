@@ -24,6 +24,10 @@ if(TILEWERK_WIN_SOURCES)
       -DSTAGE=${CMAKE_BINARY_DIR}/dist-stage -DZIP=${TILEWERK_DIST_ZIP} -P ${CMAKE_SOURCE_DIR}/cmake/make_dist.cmake
     DEPENDS Tilewerk VERBATIM)
 
+  # The full 4 GB of address space under 64-bit Windows and Wine, not 2 GB: a large file
+  # then leaves room for everything else the window holds.
+  target_link_options(Tilewerk PRIVATE -Wl,--large-address-aware)
+
   # Shows the window through its previews and saves pictures of it (make screenshots).
   add_executable(tilewerk_screenshots tools/screenshots_win.cpp res/tilewerk.rc $<TARGET_OBJECTS:tilewerk_winshell>)
   target_include_directories(tilewerk_screenshots PRIVATE src res)

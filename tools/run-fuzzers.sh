@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer harness of a fuzz build for a given time, one after another.
+# Runs each libFuzzer harness of a fuzz build for a given time, one after another. An input
+# that takes more than 10 s or 2 GB is a finding: the seeds hold the slow files once reported.
 # Usage: tools/run-fuzzers.sh BUILD_DIR SECONDS
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,7 +17,7 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
   dict=()
   [ "$name" = scenario_reader ] || [ "$name" = saved_game_reader ] && dict=(-dict="$top/tests/fuzz/game_tags.dict")
   echo "== fuzz_$name for ${seconds}s"
-  if ! "$harness" "$runs/corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -rss_limit_mb=2048 \
+  if ! "$harness" "$runs/corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
       -artifact_prefix="$runs/crashes/" -print_final_stats=1 2>"$runs/log"; then
     status=1
     echo "fuzz_$name found a failure: see $runs/crashes/ and $runs/log"

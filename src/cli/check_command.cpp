@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
 #include "cli/palette_choice.h"
 #include "cli/slot_names.h"
@@ -39,6 +40,25 @@ void printSlotCounts(const MapCheck& check) {
     std::fflush(stdout);
 }
 
+// The most frequent colours of no terrain with their counts, then how many more there are: a
+// photograph has millions of colours, and a list of all of them would help nobody.
+void printUnmatched(const MapCheck& check, const char* noneText, const char* headingText) {
+    if (check.unmatched.empty()) {
+        std::printf("%s", noneText);
+        return;
+    }
+    std::printf("%s", headingText);
+    const UnmatchedSummary summary = summariseUnmatched(check);
+    for (const UnmatchedColour& u : summary.listed) {
+        std::printf("  %s %8lld %s, first at (%d, %d)\n", hexColour(u.colour).c_str(), static_cast<long long>(u.count),
+                    u.count == 1 ? "pixel" : "pixels", u.firstX, u.firstY);
+    }
+    if (summary.otherColours > 0) {
+        std::printf("  and %lld more colours, %lld pixels\n", static_cast<long long>(summary.otherColours),
+                    static_cast<long long>(summary.otherPixels));
+    }
+}
+
 // The last edition: its size limits, marsh and volcano among the terrain colours, and every
 // repair the writer would make, with the tile's position and the pixels it was sampled from.
 int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
@@ -51,7 +71,8 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
     const MapCheck check = checkMap(terrain);
     printSlotCounts(check);
     std::array<int64_t, laterTerrainSlotCount> laterCounts{};
-    std::vector<const UnmatchedColour*> unmatched;
+    MapCheck stray = check;  // the unmatched colours less marsh and volcano
+    stray.unmatched.clear();
     for (const UnmatchedColour& u : check.unmatched) {
         bool later = false;
         for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
@@ -60,21 +81,14 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
                 later = true;
             }
         }
-        if (!later) unmatched.push_back(&u);
+        if (!later) stray.unmatched.push_back(u);
     }
     for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
         std::printf("     %-13s %s %8lld\n", laterTerrainSlots[k].name, hexColour(laterTerrainColours[k]).c_str(),
                     static_cast<long long>(laterCounts[k]));
     }
-    if (unmatched.empty()) {
-        std::printf("Every sampled colour matches a terrain colour.\n");
-    } else {
-        std::printf("Colours that match no terrain (written as ocean):\n");
-        for (const UnmatchedColour* u : unmatched) {
-            std::printf("  %s %8lld pixels, first at (%d, %d)\n", hexColour(u->colour).c_str(),
-                        static_cast<long long>(u->count), u->firstX, u->firstY);
-        }
-    }
+    printUnmatched(stray, "Every sampled colour matches a terrain colour.\n",
+                   "Colours that match no terrain (written as ocean):\n");
     std::fflush(stdout);
     if (problem) return 1;
     const LaterScenarioOptions options = o.later.toOptions();
@@ -96,8 +110,9 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
 
 int runCheck(const CheckOptions& o) {
     if (!loadChosenPalette(o.palette)) return 1;
-    std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
-    std::optional<Image> image = bytes ? decodeBmp(bytes->data(), bytes->size()) : std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
+    if (!bytes) return 1;
+    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
     if (!image) {
         std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
         return 1;
@@ -113,15 +128,7 @@ int runCheck(const CheckOptions& o) {
               << '\n';
     const MapCheck check = checkMap(terrain);
     printSlotCounts(check);
-    if (check.unmatched.empty()) {
-        std::cout << "Every sampled colour matches a terrain slot.\n";
-    } else {
-        std::cout << "Colours that match no slot (written as ocean):\n";
-        for (const UnmatchedColour& u : check.unmatched) {
-            std::printf("  %s %8lld %s, first at (%d, %d)\n", hexColour(u.colour).c_str(),
-                        static_cast<long long>(u.count), u.count == 1 ? "pixel" : "pixels", u.firstX, u.firstY);
-        }
-    }
+    printUnmatched(check, "Every sampled colour matches a terrain slot.\n", "Colours that match no slot (written as ocean):\n");
     std::fflush(stdout);
     return sizeValid ? 0 : 1;
 }

@@ -4,12 +4,13 @@
 #include <memory>
 #include "cli/command_line.h"
 #include "cli/commands.h"
+#include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
+#include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
-#include "scenario/bitmap_import.h"
 #include "scenario/later_scenario_encoder.h"
 #include "scenario/later_scenario_writer.h"
 #include "scenario/map_check.h"
@@ -41,14 +42,16 @@ bool endsWithBiq(std::string path) {
 }
 
 int convertFirstEdition(const ConvertOptions& o) {
-    importBitmap(o.map);  // a refusal is already on stderr
-    if (mapSizeIndex < 0) return 1;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
+    if (!bytes) return 1;
+    if (!importBitmapFile(o.map, *bytes)) return 1;
     const MapCheck check = checkMap(terrainSurface);
     int64_t unmatched = 0;
     for (const UnmatchedColour& u : check.unmatched) unmatched += u.count;
     warnAboutUnmatched(unmatched, int64_t(terrainSurface.width / 2) * terrainSurface.height, o.map);
-    if (!writeScenario(o.output)) {
-        std::cerr << "tilewerk: cannot write " << o.output << "; any earlier file of that name is unchanged\n";
+    std::string whyNot;
+    if (!writeScenario(o.output, whyNot)) {
+        reportCannotWrite(o.output, whyNot);
         return 1;
     }
     std::cout << "Wrote " << o.output << " (" << mapSizeTable[size_t(mapSizeIndex)].sizeName << ", "
@@ -57,14 +60,19 @@ int convertFirstEdition(const ConvertOptions& o) {
 }
 
 int convertLastEdition(const ConvertOptions& o) {
-    std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
-    std::optional<Image> image = bytes ? decodeBmp(bytes->data(), bytes->size()) : std::nullopt;
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
+    if (!bytes) return 1;
+    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
     if (!image) {
         std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
         return 1;
     }
     const Surface terrain{image->width, image->height, std::move(image->pixels)};
     const LaterScenarioReport r = writeLaterScenario(o.output, terrain, o.later.toOptions());
+    if (!r.writeError.empty()) {
+        reportCannotWrite(o.output, r.writeError);
+        return 1;
+    }
     if (!r.written) {
         std::cerr << "tilewerk: " << o.map << ": " << r.refusal << "\n";
         return 1;
@@ -79,6 +87,7 @@ int convertLastEdition(const ConvertOptions& o) {
 }
 
 int runConvert(const ConvertOptions& o) {
+    if (outputIsAnInput(o.output, {o.map, o.palette.path})) return 1;
     if (!loadChosenPalette(o.palette)) return 1;
     const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
     if (!last && o.later.given()) {

@@ -6,6 +6,7 @@
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "map/surface.h"
+#include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
 #include "scenario/map_size.h"
@@ -25,9 +26,31 @@ std::optional<MapFileKind> mapFileKind(const std::string& path, const std::strin
 }
 
 std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-    if (!bytes) std::cerr << "tilewerk: cannot read " << path << '\n';
+    std::string whyNot;
+    std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
+    if (!bytes) std::cerr << "tilewerk: cannot read " << path << ": " << whyNot << '\n';
     return bytes;
+}
+
+// The window shows one message for every refusal; the command line tells a file that is no
+// bitmap from a bitmap of a wrong size, and gives that size.
+bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    HeadlessRecord& record = headlessRecord();
+    const bool echo = record.echoMessages;
+    record.echoMessages = false;
+    const BitmapImport import = importBitmapBytes(bytes);
+    record.echoMessages = echo;
+    switch (import.refusal) {
+        case BitmapRefusal::none: return true;
+        case BitmapRefusal::notABitmap: std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n"; break;
+        case BitmapRefusal::wrongSize: {
+            std::string refusal = mapSizeRefusalText;
+            std::replace(refusal.begin(), refusal.end(), '\n', ' ');
+            std::cerr << "tilewerk: " << path << " is " << import.width << "x" << import.height << ". " << refusal << '\n';
+            break;
+        }
+    }
+    return false;
 }
 
 std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
@@ -37,8 +60,6 @@ std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vec
         case MapFileKind::savedGame: return readSavedGameBytes(bytes);
         case MapFileKind::bitmap: break;
     }
-    // The bitmap import reads the file itself, as the window's "Load Bitmap" does.
-    importBitmap(path);  // a refusal is already on stderr
-    if (mapSizeIndex < 0) return std::nullopt;
+    if (!importBitmapFile(path, bytes)) return std::nullopt;
     return GameFileFacts{};
 }

@@ -15,10 +15,16 @@ enum class MapFileKind { scenario, savedGame, bitmap };
 std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption);
 
 // The file read whole. The readers stay silent about a file they cannot open, as the window's
-// commands do; the command line says so (one line on stderr) and fails.
+// commands do; the command line says so, with the system's reason (one line on stderr), and
+// fails.
 std::optional<std::vector<uint8_t>> readMapFile(const std::string& path);
+
+// The window's bitmap import of a file already read. False, after one line on stderr that
+// says whether the file is no bitmap or a bitmap of which wrong size, when it is refused.
+bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Starts from the start-up surfaces (one white pixel each) and loads the file's bytes; gives
 // the game file's edition and whether it was compressed (a bitmap: unknown, not compressed).
-// None when a bitmap is refused (the refusal is already on stderr).
+// None when a bitmap is refused (the refusal is already on stderr). A bitmap is imported
+// from the bytes given, so that the file is read once.
 std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);

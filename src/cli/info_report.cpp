@@ -1,6 +1,8 @@
 #include "cli/info_report.h"
 #include <cstdio>
 #include <string>
+#include <utility>
+#include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "map/surface.h"
 #include "platform/headless_record.h"
@@ -46,6 +48,25 @@ std::string sizeName(int32_t index) {
     return row ? row->sizeName : (index == -1 ? "none" : "not a map size");
 }
 
+// The lists keep at most their caps; a count at the cap says that more were passed over.
+std::string countOf(size_t count, bool capReached, const char* kind) {
+    std::string text = std::to_string(count);
+    if (capReached) text += std::string(" (the cap was reached: further ") + kind + " were not kept)";
+    return text;
+}
+
+void jsonCaps(std::ostream& out, const RecordCapsReached& caps) {
+    if (!caps.leaders && !caps.units && !caps.cities) return;
+    out << ",\"capsReached\":[";
+    const char* separator = "";
+    for (const auto& [reached, kind] : {std::pair{caps.leaders, "leaders"}, {caps.units, "units"}, {caps.cities, "cities"}}) {
+        if (!reached) continue;
+        out << separator << '"' << kind << '"';
+        separator = ",";
+    }
+    out << ']';
+}
+
 }  // namespace
 
 void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
@@ -63,6 +84,7 @@ void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
             << ",\"population\":" << c.population << '}';
     });
     jsonArray(out, "players", players(), [&](const std::string& p) { out << jsonString(p); });
+    jsonCaps(out, facts.capsReached);
     out << "}\n";
 }
 
@@ -71,12 +93,12 @@ void printInfoText(std::ostream& out, const GameFileFacts& facts) {
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
         << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n'
-        << "leaders: " << leaderList.size() << '\n';
+        << "leaders: " << countOf(leaderList.size(), facts.capsReached.leaders, "leaders") << '\n';
     for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';
-    out << "units: " << unitList.size() << '\n';
+    out << "units: " << countOf(unitList.size(), facts.capsReached.units, "units") << '\n';
     for (const UnitRecord& u : unitList)
         out << "  (" << u.x << ", " << u.y << ") owner " << u.owner << ", unit type " << u.unitType << '\n';
-    out << "cities: " << cityList.size() << '\n';
+    out << "cities: " << countOf(cityList.size(), facts.capsReached.cities, "cities") << '\n';
     for (const CityRecord& c : cityList)
         out << "  (" << c.x << ", " << c.y << ") owner " << unsigned(c.owner) << ", " << jsonString(c.name) << ", population "
             << c.population << '\n';

@@ -1,5 +1,7 @@
 #include "cli/palette_choice.h"
 #include <iostream>
+#include <optional>
+#include <string>
 #include "cli/slot_names.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
@@ -15,9 +17,13 @@ void addPaletteOption(CLI::App* command, PaletteChoice& choice) {
 
 namespace {
 
-bool readableAsBitmap(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-    return bytes && decodeBmp(bytes->data(), bytes->size());
+// Why the palette named on the command line cannot serve, or nothing when it can.
+std::optional<std::string> unusablePalette(const std::string& path) {
+    std::string whyNot;
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
+    if (!bytes) return "cannot read the palette image " + path + ": " + whyNot;
+    if (!decodeBmp(bytes->data(), bytes->size())) return "the palette image " + path + " cannot be loaded as a bitmap";
+    return std::nullopt;
 }
 
 // The marsh and volcano points below the sixteen fall back to their built-in colours in a
@@ -36,9 +42,11 @@ void warnOfSlotsOutside(const std::string& path) {
 }  // namespace
 
 bool loadChosenPalette(const PaletteChoice& choice) {
-    if (choice.given && !readableAsBitmap(choice.path)) {
-        std::cerr << "tilewerk: cannot read the palette image " << choice.path << '\n';
-        return false;
+    if (choice.given) {
+        if (const std::optional<std::string> problem = unusablePalette(choice.path)) {
+            std::cerr << "tilewerk: " << *problem << '\n';
+            return false;
+        }
     }
     loadTerrainPaletteFrom(choice.path, noOwner);
     warnOfSlotsOutside(choice.path);

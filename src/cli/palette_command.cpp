@@ -1,21 +1,54 @@
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/output_checks.h"
 #include "image/bmp_encoder.h"
 #include "map/palette_image.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 
-void addPaletteCommand(CLI::App& app, int& status) {
-    auto output = std::make_shared<std::string>(paletteFileName);
-    CLI::App* command = app.add_subcommand("palette", "Write the palette image of the built-in terrain colours");
-    command->add_option("-o,--output", *output, "image to write")->capture_default_str();
-    command->callback([output, &status] {
-        if (!platform::replaceFile(*output, encodeBmp24(makePaletteImage()))) {
-            std::cerr << "tilewerk: cannot write " << *output << '\n';
-            status = 1;
-            return;
+namespace {
+
+struct PaletteOptions {
+    std::string output = paletteFileName;
+    bool force = false;
+};
+
+// The palette image is the same bytes every time, so a file of other bytes at the output is
+// someone's own (a map, a palette with colours of its own) and is kept unless --force says.
+int runPalette(const PaletteOptions& o) {
+    const std::vector<uint8_t> image = encodeBmp24(makePaletteImage());
+    const std::filesystem::path output = std::filesystem::u8path(o.output);
+    std::error_code error;
+    const bool exists = std::filesystem::exists(std::filesystem::symlink_status(output, error));
+    std::string whyNot;
+    if (!o.force && exists) {
+        // Only a file of the image's very size is read to be compared.
+        const bool sameSize = std::filesystem::file_size(output, error) == image.size() && !error;
+        const std::optional<std::vector<uint8_t>> existing =
+            sameSize ? platform::readFile(o.output, whyNot) : std::nullopt;
+        if (!existing || *existing != image) {
+            std::cerr << "tilewerk: will not write " << o.output
+                      << ": it exists and is not the palette image this program writes; use --force to replace it\n";
+            return 1;
         }
-        std::cout << "Wrote " << *output << '\n';
-    });
+    }
+    if (!platform::replaceFile(o.output, image, whyNot)) {
+        reportCannotWrite(o.output, whyNot);
+        return 1;
+    }
+    std::cout << "Wrote " << o.output << '\n';
+    return 0;
+}
+
+}  // namespace
+
+void addPaletteCommand(CLI::App& app, int& status) {
+    auto options = std::make_shared<PaletteOptions>();
+    CLI::App* command = app.add_subcommand("palette", "Write the palette image of the built-in terrain colours");
+    command->add_option("-o,--output", options->output, "image to write")->capture_default_str();
+    command->add_flag("--force", options->force, "replace an existing file that is not this program's palette image");
+    command->callback([options, &status] { status = runPalette(*options); });
 }

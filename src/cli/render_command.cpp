@@ -4,6 +4,7 @@
 #include "cli/game_file_loading.h"
 #include "cli/map_found.h"
 #include "cli/palette_choice.h"
+#include "cli/output_checks.h"
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -38,6 +39,7 @@ void showOverlays(const RenderOptions& o) {
 int runRender(const RenderOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
+    if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
@@ -48,8 +50,9 @@ int runRender(const RenderOptions& o) {
     }
     showOverlays(o);
     const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, o.zoom);
-    if (!png || !platform::replaceFile(o.output, *png)) {
-        std::cerr << "tilewerk: cannot write " << o.output << '\n';
+    std::string whyNot = "the picture could not be encoded";
+    if (!png || !platform::replaceFile(o.output, *png, whyNot)) {
+        reportCannotWrite(o.output, whyNot);
         return 1;
     }
     std::cout << "Wrote " << o.output << " (" << displaySurface.width * o.zoom << "x" << displaySurface.height * o.zoom

@@ -2,7 +2,16 @@
 // What the command line reports of a game file besides its contents.
 #include "gamefiles/game_edition.h"
 
+// Which record lists are full (game_limits.h) after a load: records of that kind beyond the
+// cap were passed over.
+struct RecordCapsReached {
+    bool leaders = false;
+    bool units = false;
+    bool cities = false;
+};
+
 struct GameFileFacts {
     Edition edition = Edition::unknown;
     bool compressed = false;  // read from the decoded bytes
+    RecordCapsReached capsReached;
 };

@@ -1,5 +1,6 @@
 #include "gamefiles/last_edition_save_decoder.h"
 #include <algorithm>
+#include "gamefiles/game_limits.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/last_edition_records.h"
 #include "gamefiles/offset_scan.h"
@@ -40,19 +41,20 @@ struct LastEditionSaveLoad {
     }
 
     // A leader or unit cut off by the end of the file still counts; its missing fields are 0.
+    // Past the cap of its kind (game_limits.h) a record is not kept.
     void readLeader(size_t at) {
-        if (!hasLength(at, leaderLength)) return;
+        if (target.leaders.size() >= maxLeaders || !hasLength(at, leaderLength)) return;
         const LeaderEntry leader = leaderFrom(dataOf(at, 8));
         target.leaders.push_back(leader);
         if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
     }
 
     void readUnit(size_t at) {
-        if (hasLength(at, unitLength)) target.units.push_back(unitFrom(dataOf(at, unitLength)));
+        if (target.units.size() < maxUnits && hasLength(at, unitLength)) target.units.push_back(unitFrom(dataOf(at, unitLength)));
     }
 
     void readCity(size_t at) {
-        if (hasLength(at, cityLength)) target.cities.push_back(lastEditionCityFrom(data + at, size - at));
+        if (target.cities.size() < maxCities && hasLength(at, cityLength)) target.cities.push_back(lastEditionCityFrom(data + at, size - at));
     }
 
     // Only a whole section sets the size.
@@ -93,5 +95,6 @@ SurfaceSize decodeLastEditionSave(const uint8_t* data, size_t size, SavedGameTar
     LastEditionSaveLoad load{data, size, bytes::ByteReader(data, size), target, MapRebuild(target.map)};
     scanEveryOffset(data, size, {leadTag, wrldTag, tileTag, unitTag, cityTag},
                     [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
+    load.map.finish();
     return load.map.copySize();
 }

@@ -79,5 +79,6 @@ struct LaterScenarioLoad {
 SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
     LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
+    load.map.finish();
     return load.map.copySize();
 }

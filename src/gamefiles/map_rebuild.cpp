@@ -1,4 +1,6 @@
 #include "gamefiles/map_rebuild.h"
+#include <algorithm>
+#include "gamefiles/game_limits.h"
 #include "map/terrain_classes.h"
 
 MapRebuild::MapRebuild(MapTarget target) : target_(target) {
@@ -10,39 +12,63 @@ void MapRebuild::setSize(int32_t width, int32_t height) {
     width_ = width;
     height_ = height;
     sizeKnown_ = true;
-    drawable_ = false;  // until the surfaces are renewed at this size
+    drawable_ = false;  // until the picture is renewed at this size
 }
 
-// Tiles are drawn only onto images of exactly the file's size. A size that no surface can
-// have (0, negative, too large, or more than memory allows) leaves both surfaces with their
-// previous images, and the tiles are then passed over rather than painted into that earlier
-// picture with the wrong row length. Tiles that come before the file has given a size are
+// Tiles are drawn only onto a picture of exactly the file's size. A size that no game map
+// has leaves the picture there was, and the tiles are then passed over rather than painted
+// into it with the wrong row length. Tiles that come before the file has given a size are
 // passed over too: the file says nothing about where they belong.
 void MapRebuild::renewSurfaces() {
     if (!sizeKnown_) return;
-    resizeSurface(target_.display, width_, height_);
-    resizeSurface(target_.terrain, width_, height_);
-    const SurfaceSize made = surfaceSize(target_.terrain);
-    drawable_ = width_ > 0 && height_ > 0 && made.width == width_ && made.height == height_;
     x_ = 0;
     y_ = 0;
+    drawable_ = isGameMapSize(width_, height_);
+    if (!drawable_) return;
+    std::fill_n(pixels_.begin(), drawnEnd_, 0);
+    drawnEnd_ = 0;
+    pictureWidth_ = width_;
+    pictureHeight_ = height_;
+    renewed_ = true;
 }
 
 void MapRebuild::drawPair(uint8_t terrainCode) {
     if (!drawable_) return;
-    const ColourRef colour = colourOfCode_[terrainCode];
-    // The image is exactly width x height here and the cursor keeps 0 <= x < width, so only
-    // the right pixel of a pair at an odd width's edge, and rows below the map, fall outside.
-    // Written straight into the pixels: a saved game draws tens of thousands of tiles.
+    // The cursor keeps 0 <= x < width, so only the right pixel of a pair at an odd width's
+    // edge, and rows below the map, fall outside. Written straight into the pixels: a saved
+    // game draws tens of thousands of tiles.
     if (y_ < height_) {
-        ColourRef* row = target_.terrain.pixels.data() + size_t(y_) * size_t(width_);
-        row[x_] = colour;
-        if (x_ + 1 < width_) row[x_ + 1] = colour;
+        const size_t at = size_t(y_) * size_t(width_) + size_t(x_);
+        const size_t end = at + (x_ + 1 < width_ ? 2 : 1);
+        // Grown only once a pixel is drawn, and by at least half, so that the pictures of a
+        // load together cost no more than a few times the largest.
+        if (pixels_.size() < end) {
+            const size_t whole = size_t(width_) * size_t(height_);
+            pixels_.resize(std::min(whole, std::max(end, pixels_.size() + pixels_.size() / 2)), 0);
+        }
+        const ColourRef colour = colourOfCode_[terrainCode];
+        std::fill(pixels_.begin() + ptrdiff_t(at), pixels_.begin() + ptrdiff_t(end), colour);
+        drawnEnd_ = std::max(drawnEnd_, end);
     }
     if (x_ + 1 < int64_t(width_) - 1) {
         x_ += 2;
     } else {
         x_ = 0;
         ++y_;
+    }
+}
+
+void MapRebuild::finish() {
+    if (!renewed_) return;
+    const size_t whole = size_t(pictureWidth_) * size_t(pictureHeight_);
+    std::vector<ColourRef> terrain(whole, 0);
+    std::vector<ColourRef> display(whole, 0);
+    std::copy_n(pixels_.begin(), std::min(drawnEnd_, whole), terrain.begin());
+    // Nothing below throws: the surfaces change together or not at all.
+    target_.terrain.pixels.swap(terrain);
+    target_.display.pixels.swap(display);
+    for (Surface* s : {&target_.display, &target_.terrain}) {
+        s->width = pictureWidth_;
+        s->height = pictureHeight_;
     }
 }

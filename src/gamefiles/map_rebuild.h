@@ -3,6 +3,7 @@
 // per tile, rows from the top, each row from the left.
 #include <array>
 #include <cstdint>
+#include <vector>
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 
@@ -13,17 +14,26 @@ struct MapTarget {
     const TerrainPalette& palette;
 };
 
+// The picture is built aside and reaches the target's surfaces only in finish(), so a load
+// that fails part way (an allocation that fails) leaves them as they were. Renewing costs
+// nothing until a pixel is drawn: a file of many map sections, each of which starts a fresh
+// picture, pays for the pixels it draws and one image at the end, not for every section.
 class MapRebuild {
 public:
     explicit MapRebuild(MapTarget target);
 
     // The map's width and height as the file being read gives them.
     void setSize(int32_t width, int32_t height);
-    // New blank images of that size, displaySurface first, and the cursor back to (0, 0).
-    // Before the file has given a size nothing is renewed.
+    // A fresh blank picture of that size and the cursor back to (0, 0). Before the file has
+    // given a size nothing is renewed; a size that no game map has (isGameMapSize) keeps the
+    // picture there was, and the tiles that follow are passed over.
     void renewSurfaces();
     // Paints the pair at the cursor in the colour of the code's slot and moves the cursor on.
     void drawPair(uint8_t terrainCode);
+    // At the end of the load: when a picture was renewed, both surfaces get new images of its
+    // size, displaySurface blank and terrainSurface the picture. Otherwise they are untouched.
+    // May throw std::bad_alloc before it changes anything.
+    void finish();
     // The size of the final copy onto the display: the file's, or 0 x 0 when it gave none.
     SurfaceSize copySize() const { return {width_, height_}; }
 
@@ -36,4 +46,12 @@ private:
     int32_t height_ = 0;
     int64_t x_ = 0;  // 64 bits: the cursor's arithmetic on a width from the file cannot wrap
     int64_t y_ = 0;
+    // The picture being built: pictureWidth_ x pictureHeight_ pixels at the start of
+    // pixels_, which may be longer (kept from a larger picture of the same load). Only the
+    // first drawnEnd_ entries can be non-zero, so a renewal clears just those.
+    bool renewed_ = false;
+    int32_t pictureWidth_ = 0;
+    int32_t pictureHeight_ = 0;
+    std::vector<ColourRef> pixels_;
+    size_t drawnEnd_ = 0;
 };

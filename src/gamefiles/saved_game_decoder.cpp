@@ -1,5 +1,6 @@
 #include "gamefiles/saved_game_decoder.h"
 #include <algorithm>
+#include "gamefiles/game_limits.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/record_decoding.h"
 #include "gamefiles/tag_scan.h"
@@ -22,7 +23,8 @@ constexpr uint64_t cityBytes = 540;  // the data and the 404 bytes after the sec
 // Every handler ends with the step of 2, unless the file ends inside what it reads: then what
 // is there is read or passed over and the scan ends. "LEAD", "UNIT" and "CITY" sections cut
 // off in this way still give their records; a cut-off "WRLD" or "TILE" section changes
-// nothing. A section whose length field itself is cut off gives nothing: none of its data
+// nothing. Past the cap of its kind (game_limits.h) a record is read over as before but
+// not kept. A section whose length field itself is cut off gives nothing: none of its data
 // is in the file, and without L a "CITY" start cannot be told from other "CITY" sections.
 SectionEnd endAfter(bool complete) {
     return complete ? SectionEnd::stepOfTwo : SectionEnd::cutOff;
@@ -34,9 +36,11 @@ struct SavedGameLoad {
 
     SectionEnd readLeader(ByteCursor& cursor) {
         const Block block = cursor.take(leaderBytes);
-        const LeaderEntry leader = leaderFrom(block.bytes);
-        target.leaders.push_back(leader);
-        if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
+        if (target.leaders.size() < maxLeaders) {
+            const LeaderEntry leader = leaderFrom(block.bytes);
+            target.leaders.push_back(leader);
+            if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
+        }
         return endAfter(block.complete);
     }
 
@@ -66,7 +70,7 @@ struct SavedGameLoad {
     SectionEnd readUnit(ByteCursor& cursor, uint32_t length) {
         const uint64_t kept = std::min<uint64_t>(length, unitKeptBytes);
         const Block block = cursor.take(kept);
-        target.units.push_back(unitFrom(block.bytes));
+        if (target.units.size() < maxUnits) target.units.push_back(unitFrom(block.bytes));
         if (!block.complete) return SectionEnd::cutOff;
         return endAfter(cursor.skip(length - kept));
     }
@@ -74,7 +78,7 @@ struct SavedGameLoad {
     SectionEnd readCity(ByteCursor& cursor, uint32_t length) {
         if (length != cityLength) return SectionEnd::stepOfTwo;
         const Block block = cursor.take(cityBytes);
-        target.cities.push_back(cityFrom(block.begin, block.bytes.size()));
+        if (target.cities.size() < maxCities) target.cities.push_back(cityFrom(block.begin, block.bytes.size()));
         return endAfter(block.complete);
     }
 
@@ -98,6 +102,7 @@ SurfaceSize decodeSavedGame(const uint8_t* data, size_t size, SavedGameTarget ta
     SavedGameLoad load{target, MapRebuild(target.map)};
     scanTags(data, size, {gameTag, cnslTag, leadTag, wrldTag, tileTag, unitTag, cityTag, ctznTag},
              [&load](uint32_t tag, ByteCursor& cursor) { return load.read(tag, cursor); });
+    load.map.finish();
     const SurfaceSize copy = load.map.copySize();
     return {copy.width, copy.width};  // the map is taken to be square
 }

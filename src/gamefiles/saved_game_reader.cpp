@@ -1,26 +1,79 @@
 #include "gamefiles/saved_game_reader.h"
+#include <algorithm>
+#include <iterator>
+#include <new>
+#include <utility>
 #include "gamefiles/game_file_decoding.h"
+#include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/record_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
 #include "scenario/map_size.h"
 
 void readSavedGame(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-    if (!bytes) return;
-    readSavedGameBytes(*bytes);
+    try {
+        const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        if (!bytes) return;
+        readSavedGameBytes(*bytes);
+    } catch (const std::bad_alloc&) {
+        // The file is too much for this process's memory: the window keeps its picture, its
+        // lists and its selector as they were.
+    }
 }
 
+namespace {
+
+// How many of the load's records join the program-wide list: as many as the cap leaves room
+// for. Room is made first, so that the append itself cannot fail half way.
+template <typename Record>
+size_t roomFor(const std::vector<Record>& list, const std::vector<Record>& read, size_t cap) {
+    return std::min(read.size(), cap - std::min(cap, list.size()));
+}
+
+template <typename Record>
+bool appendUpTo(std::vector<Record>& list, std::vector<Record>& read, size_t count, size_t cap) {
+    list.insert(list.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.begin() + ptrdiff_t(count)));
+    return list.size() >= cap;
+}
+
+}  // namespace
+
 // A load appends and never empties the lists or the selector first: after a second saved
-// game they hold the records and players of both, and the overlays mark from both. Nothing
-// about that is unsafe, so it stays: the lists grow only with what the files hold, and the
-// selector only ever gets the numbers 0 to 31.
+// game they hold the records and players of both, and the overlays mark from both. The lists
+// never grow past their caps (game_limits.h), and the selector gets the numbers of the
+// leaders that joined the list. The file is read into lists of its own first; only once the
+// whole file is read, and room made in every list, does anything program-wide change, so an
+// allocation that fails (std::bad_alloc, passed on) leaves everything as it was.
 GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
+    int32_t readMapSizeIndex = mapSizeIndex;
+    Surface terrain;
+    Surface display;
+    std::vector<LeaderEntry> leaders;
+    std::vector<UnitRecord> units;
+    std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
-    const DecodedGameFile decoded = decodeSavedGameFile(
+    DecodedGameFile decoded = decodeSavedGameFile(
         bytes.data(), bytes.size(),
-        {{terrainSurface, displaySurface, terrainPalette}, mapSizeIndex, leaderList, unitList, cityList, playerItems});
-    for (const std::string& item : playerItems) platform::addPlayerItem(item);
+        {{terrain, display, terrainPalette}, readMapSizeIndex, leaders, units, cities, playerItems});
+    const size_t newLeaders = roomFor(leaderList, leaders, maxLeaders);
+    const size_t newUnits = roomFor(unitList, units, maxUnits);
+    const size_t newCities = roomFor(cityList, cities, maxCities);
+    const ptrdiff_t newItems = std::count_if(leaders.begin(), leaders.begin() + ptrdiff_t(newLeaders),
+                                             [](const LeaderEntry& l) { return isListedPlayer(l.playerNumber); });
+    leaderList.reserve(leaderList.size() + newLeaders);
+    unitList.reserve(unitList.size() + newUnits);
+    cityList.reserve(cityList.size() + newCities);
+    // Nothing below needs memory that may be missing, but the selector's items.
+    mapSizeIndex = readMapSizeIndex;
+    if (terrain.width > 0) {  // the file renewed the picture
+        std::swap(terrainSurface, terrain);
+        std::swap(displaySurface, display);
+    }
+    decoded.facts.capsReached.leaders = appendUpTo(leaderList, leaders, newLeaders, maxLeaders);
+    decoded.facts.capsReached.units = appendUpTo(unitList, units, newUnits, maxUnits);
+    decoded.facts.capsReached.cities = appendUpTo(cityList, cities, newCities, maxCities);
+    for (ptrdiff_t i = 0; i < newItems; ++i) platform::addPlayerItem(playerItems[size_t(i)]);
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
     return decoded.facts;

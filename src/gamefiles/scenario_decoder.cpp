@@ -66,5 +66,6 @@ SurfaceSize decodeScenario(const uint8_t* data, size_t size, MapTarget target, i
     ScenarioLoad load{MapRebuild(target), mapSizeIndex};
     scanTags(data, size, {wchrTag, wmapTag, tileTag},
              [&load](uint32_t tag, ByteCursor& cursor) { return load.read(tag, cursor); });
+    load.map.finish();
     return load.map.copySize();
 }

@@ -1,21 +1,29 @@
 #include "gamefiles/scenario_reader.h"
+#include <new>
 #include "gamefiles/game_file_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
 #include "scenario/map_size.h"
 
 void readScenario(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-    if (!bytes) return;
-    readScenarioBytes(*bytes);
+    try {
+        const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        if (!bytes) return;
+        readScenarioBytes(*bytes);
+    } catch (const std::bad_alloc&) {
+        // The file is too much for this process's memory: everything stays as it was.
+    }
 }
 
 // The final copy and the repaint also run for an empty file and for one in which the scan
 // found nothing. Without a whole "WMAP" section the copy is 0 x 0: the display keeps what it
-// showed, markers included.
+// showed, markers included. The map size is taken over only once the whole file is read, so
+// an allocation that fails part way (std::bad_alloc, passed on) changes nothing.
 GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
+    int32_t readMapSizeIndex = mapSizeIndex;
     const DecodedGameFile decoded =
-        decodeScenarioFile(bytes.data(), bytes.size(), {terrainSurface, displaySurface, terrainPalette}, mapSizeIndex);
+        decodeScenarioFile(bytes.data(), bytes.size(), {terrainSurface, displaySurface, terrainPalette}, readMapSizeIndex);
+    mapSizeIndex = readMapSizeIndex;
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
     return decoded.facts;

@@ -1,64 +1,176 @@
-#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
 #include "platform/headless_record.h"
 #include "platform/platform.h"
+#include "platform/temporary_name.h"
 
 namespace fs = std::filesystem;
 
+// Where a system has no such flag (Windows, for the unit tests under Wine) it is 0: those
+// systems have no links to follow and no FIFOs to block on, and CRLF translation is theirs.
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
+#ifndef O_CLOEXEC
+#define O_CLOEXEC 0
+#endif
+#ifndef O_NONBLOCK
+#define O_NONBLOCK 0
+#endif
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
 namespace platform {
 
+namespace {
+
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
+
+// Opens without waiting (a FIFO with no writer would block a plain open) and looks at what
+// the name is before anything reads from it.
+bool isRegularFile(const std::string& path, std::string& whyNot) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY);
+    if (fd < 0) {
+        whyNot = systemReason(errno);
+        return false;
+    }
+    struct stat status {};
+    const bool known = ::fstat(fd, &status) == 0;
+    const int error = errno;
+    ::close(fd);
+    if (!known) {
+        whyNot = systemReason(error);
+        return false;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        whyNot = "is a folder";
+        return false;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        whyNot = "not a regular file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
+    std::string whyNot;
+    return readFile(path, whyNot);
+}
+
+std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string& whyNot) {
+    if (!isRegularFile(path, whyNot)) return std::nullopt;
     std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        whyNot = systemReason(errno);
+        return std::nullopt;
+    }
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > maxReadableFileSize) return std::nullopt;
+    if (size < 0 || uint64_t(size) > maxReadableFileSize) {
+        whyNot = "larger than the 1 GB a game file or bitmap may have";
+        return std::nullopt;
+    }
     in.seekg(0, std::ios::beg);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+        whyNot = "the file could not be read to its end";
+        return std::nullopt;
+    }
     return bytes;
 }
 
 namespace {
 
-fs::path temporaryBeside(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    fs::path name = target.filename();
-    name += ".tilewerk-" + std::to_string(counter++) + ".tmp";
-    return target.parent_path() / name;
+// How often a fresh random name is tried when the one chosen exists already.
+constexpr int namingAttempts = 64;
+
+std::string nextNamePart() {
+    std::vector<std::string>& chosen = headlessRecord().temporaryNameParts;
+    if (chosen.empty()) return randomNamePart();
+    std::string part = chosen.front();
+    chosen.erase(chosen.begin());
+    return part;
 }
 
-bool writeAll(const fs::path& file, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+// Creates a file of its own beside the target: exclusively (an existing file, or a link
+// planted at the name, makes the attempt fail, and another name is tried), with the mode
+// 0666 less the umask that any new file gets.
+int createTemporary(const std::string& target, std::string& temporary, std::string& whyNot) {
+    for (int attempt = 0; attempt < namingAttempts; ++attempt) {
+        temporary = temporaryNameFor(target, nextNamePart());
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_BINARY, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;
+    }
+    whyNot = systemReason(errno);
+    return -1;
+}
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes, std::string& whyNot) {
     size_t count = bytes.size();
     const std::optional<size_t>& limit = headlessRecord().failWritesAfter;
     const bool faulted = limit && *limit < count;
     if (faulted) count = *limit;
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(count));
-    out.close();
-    return !faulted && out.good();
+    for (size_t done = 0; done < count;) {
+        const auto wrote = ::write(fd, bytes.data() + done, unsigned(std::min<size_t>(count - done, size_t(1) << 30)));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            whyNot = systemReason(wrote < 0 ? errno : ENOSPC);
+            return false;
+        }
+        done += size_t(wrote);
+    }
+    if (faulted) whyNot = systemReason(ENOSPC);
+    return !faulted;
+}
+
+// An existing target must be a regular file (or a link, which the rename replaces).
+bool isReplaceable(const std::string& path, std::string& whyNot) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(fs::u8path(path), error);
+    if (error || !fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status)) return true;
+    whyNot = fs::is_directory(status) ? "is a folder" : "not a regular file";
+    return false;
 }
 
 }  // namespace
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const fs::path target = fs::u8path(path);
-    const fs::path temporary = temporaryBeside(target);
-    std::error_code error;
-    if (!writeAll(temporary, bytes)) {
-        fs::remove(temporary, error);
-        return false;
+    std::string whyNot;
+    return replaceFile(path, bytes, whyNot);
+}
+
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot) {
+    if (!isReplaceable(path, whyNot)) return false;
+    std::string temporary;
+    const int fd = createTemporary(path, temporary, whyNot);
+    if (fd < 0) return false;
+    bool written = writeAll(fd, bytes, whyNot);
+    if (::close(fd) != 0 && written) {
+        whyNot = systemReason(errno);
+        written = false;
     }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
+    if (written) {
+        std::error_code error;
+        fs::rename(fs::u8path(temporary), fs::u8path(path), error);  // replaces the target where Windows would not
+        if (!error) return true;
+        whyNot = error.message();
     }
-    return true;
+    std::remove(temporary.c_str());
+    return false;
 }
 
 }  // namespace platform

@@ -30,6 +30,9 @@ struct HeadlessRecord {
     bool echoMessages = true;
     // When set, a file replacement fails after writing this many bytes, as a full disk does.
     std::optional<size_t> failWritesAfter;
+    // When not empty, the random parts of the temporary names a file replacement tries, in
+    // this order (each is used once), so that a test can plant something at the very name.
+    std::vector<std::string> temporaryNameParts;
 };
 
 HeadlessRecord& headlessRecord();

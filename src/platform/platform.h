@@ -23,15 +23,22 @@ void requestRepaint();
 void releaseViewSurface();
 
 // Reads a whole existing file, opened for reading only and shared with other readers.
-// None when it cannot be opened or read, or is larger than maxReadableFileSize.
+// None when it cannot be opened or read, is not a regular file (a folder, a device, a FIFO:
+// opening one never waits for a writer), or is larger than maxReadableFileSize. whyNot then
+// says why, in the system's words where the system gave the reason.
 std::optional<std::vector<uint8_t>> readFile(const std::string& path);
+std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string& whyNot);
 constexpr uint64_t maxReadableFileSize = uint64_t(1) << 30;
 
-// Replaces the file at path with the bytes: they are written to a temporary file in the
-// same folder, which is moved over the target only when every write succeeded. On any
-// failure the previous file is left as it was, the temporary file is removed and the
-// result is false.
+// Replaces the file at path with the bytes: they are written to a temporary file of its own
+// in the same folder (temporary_name.h), created exclusively and never through a link, which
+// is renamed over the target only when every write succeeded. Of two writers of one target
+// the last rename wins, and the target is always one writer's whole file. On any failure
+// the previous file is left as it was, the temporary file is removed and the result is
+// false, with the reason in whyNot. A target that exists and is not a regular file (a
+// folder, a device, a FIFO) is refused.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot);
 
 // The player selector: a new item at the end of its list, and the chosen item's text
 // (at most 255 characters; empty while nothing is chosen).

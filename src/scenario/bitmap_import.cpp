@@ -1,4 +1,5 @@
 #include "scenario/bitmap_import.h"
+#include <new>
 #include <optional>
 #include "image/bmp_decoder.h"
 #include "map/repaint.h"
@@ -13,27 +14,46 @@ const char* const mapSizeRefusalCaption = "About";
 
 namespace {
 
-std::optional<Image> loadBitmap(const std::string& path) {
-    std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-    if (!bytes) return std::nullopt;
-    return decodeBmp(bytes->data(), bytes->size());
+BitmapImport refuse(BitmapRefusal why, int32_t width = 0, int32_t height = 0) {
+    mapSizeIndex = -1;
+    platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+    return {why, width, height};
 }
 
 }  // namespace
 
 void importBitmap(const std::string& path) {
-    std::optional<Image> image = loadBitmap(path);
-    mapSizeIndex = -1;
-    const int32_t row = image ? findMapSize(image->width) : -1;
-    if (row < 0 || image->height != mapSizeTable[size_t(row)].side) {
-        platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
-        return;
+    // A file that cannot be read is refused like one that is not a bitmap.
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+        bytes = platform::readFile(path);
+    } catch (const std::bad_alloc&) {
     }
-    mapSizeIndex = row;
+    importBitmapBytes(bytes ? *bytes : std::vector<uint8_t>{});
+}
+
+// An image that memory cannot hold is refused as one that cannot be loaded: the surfaces
+// keep what they had. The display's new image is made before the terrain takes the loaded
+// one, so that the two change together or not at all.
+BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
+    std::optional<Image> image;
+    std::vector<ColourRef> display;
+    try {
+        image = decodeBmp(bytes.data(), bytes.size());
+        if (!image) return refuse(BitmapRefusal::notABitmap);
+        const int32_t row = findMapSize(image->width);
+        if (row < 0 || image->height != mapSizeTable[size_t(row)].side)
+            return refuse(BitmapRefusal::wrongSize, image->width, image->height);
+        display.assign(image->pixels.size(), 0);
+        mapSizeIndex = row;
+    } catch (const std::bad_alloc&) {
+        return refuse(BitmapRefusal::notABitmap);
+    }
     const int32_t width = image->width;
     const int32_t height = image->height;
     adoptSurfaceImage(terrainSurface, std::move(*image));
-    resizeSurface(displaySurface, width, height);
+    adoptSurfaceImage(displaySurface, Image{width, height, std::move(display)});
     copyTerrainToDisplay(width, height);
     requestRepaint();
+    return {BitmapRefusal::none, width, height};
 }

@@ -9,8 +9,8 @@ bool writeLaterScenario(const std::string& path) {
 LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
                                        const LaterScenarioOptions& options) {
     LaterScenarioBuild build = buildLaterScenario(terrain, options);
-    if (!build.bytes.empty() && !platform::replaceFile(path, build.bytes)) {
-        build.report.refusal = "cannot write " + path + "; any earlier file of that name is unchanged";
+    if (!build.bytes.empty() && !platform::replaceFile(path, build.bytes, build.report.writeError)) {
+        if (build.report.writeError.empty()) build.report.writeError = "the write failed";
     } else {
         build.report.written = !build.bytes.empty();
     }

@@ -19,7 +19,8 @@ struct LaterScenarioOptions {
 
 struct LaterScenarioReport {
     bool written = false;
-    std::string refusal;  // why nothing was written, when nothing was
+    std::string refusal;     // why the map was refused, when it was
+    std::string writeError;  // the system's reason, when the map was fine but the file could not be written
     int32_t width = 0;
     int32_t height = 0;
     int32_t worldSize = 0;

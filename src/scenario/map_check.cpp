@@ -1,4 +1,6 @@
 #include "scenario/map_check.h"
+#include <algorithm>
+#include <numeric>
 #include <unordered_map>
 #include "map/terrain_classes.h"
 
@@ -19,4 +21,25 @@ MapCheck checkMap(const Surface& terrain) {
         }
     }
     return result;
+}
+
+UnmatchedSummary summariseUnmatched(const MapCheck& check, size_t most) {
+    std::vector<size_t> order(check.unmatched.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    const size_t listed = std::min(most, order.size());
+    std::partial_sort(order.begin(), order.begin() + ptrdiff_t(listed), order.end(), [&](size_t a, size_t b) {
+        return check.unmatched[a].count != check.unmatched[b].count ? check.unmatched[a].count > check.unmatched[b].count
+                                                                    : a < b;
+    });
+    UnmatchedSummary summary;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const UnmatchedColour& u = check.unmatched[order[i]];
+        if (i < listed) {
+            summary.listed.push_back(u);
+        } else {
+            ++summary.otherColours;
+            summary.otherPixels += u.count;
+        }
+    }
+    return summary;
 }

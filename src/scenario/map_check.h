@@ -21,3 +21,13 @@ struct MapCheck {
 
 // Looks at exactly the pixels the writer samples: even columns of every row.
 MapCheck checkMap(const Surface& terrain);
+
+// The unmatched colours worth listing: a picture may hold millions of different colours,
+// and a list of all of them helps nobody.
+struct UnmatchedSummary {
+    std::vector<UnmatchedColour> listed;  // the most frequent, most first; ties in order of appearance
+    int64_t otherColours = 0;             // the colours not listed
+    int64_t otherPixels = 0;              // and their sampled pixels
+};
+constexpr size_t listedUnmatchedColours = 50;
+UnmatchedSummary summariseUnmatched(const MapCheck& check, size_t most = listedUnmatchedColours);

@@ -6,3 +6,5 @@
 // is written, so a failed write never leaves a broken scenario in place of the old one.
 // Returns whether the file was written; the window ignores it, the command line reports it.
 bool writeScenario(const std::string& path);
+// The same, with the reason of a failure in whyNot.
+bool writeScenario(const std::string& path, std::string& whyNot);

@@ -59,17 +59,24 @@ TEST_F(CliTest, ConvertFailuresExplainInOneLineAndExitNonZero) {
     writeMap("wrong.bmp", 60, 80);
     write("text.bmp", {'h', 'i'});
     write("Tilewerk Output.bic", {9, 9, 9});
-    for (const char* map : {"wrong.bmp", "text.bmp", "absent.bmp"}) {
-        const CliResult r = run(std::string("convert ") + map);
-        EXPECT_NE(r.exitCode, 0) << map;
-        EXPECT_NE(r.err.find("Specified file is not a valid map size"), std::string::npos) << r.err;
+    fs::create_directory(folder / "folder.bmp");
+    const struct { const char* map; const char* says; } cases[] = {
+        {"wrong.bmp", "wrong.bmp is 60x80. Specified file is not a valid map size"},
+        {"text.bmp", "text.bmp cannot be loaded as a bitmap"},
+        {"absent.bmp", "cannot read absent.bmp: No such file or directory"},
+        {"folder.bmp", "cannot read folder.bmp: is a folder"},
+    };
+    for (const auto& c : cases) {
+        const CliResult r = run(std::string("convert ") + c.map);
+        EXPECT_NE(r.exitCode, 0) << c.map;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_EQ(read("Tilewerk Output.bic"), (std::vector<uint8_t>{9, 9, 9}));
     }
     writeMap("map.bmp", 60, 60);
     const CliResult r = run("convert map.bmp -o 'no such folder/out.bic'");
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write no such folder/out.bic: No such file or directory"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, CheckCountsSlotsAndListsStrayColours) {

@@ -74,12 +74,19 @@ TEST_F(UsageCliTest, VersionAndTheExitCodesInHelp) {
 // command writes nothing.
 TEST_F(UsageCliTest, AnExplicitPaletteThatCannotBeReadIsAnError) {
     write("notes.bmp", {'n', 'o'});
-    for (const char* palette : {"absent.bmp", "notes.bmp"}) {
+    const struct {
+        const char* palette;
+        const char* error;
+    } cases[] = {
+        {"absent.bmp", "tilewerk: cannot read the palette image absent.bmp: No such file or directory\n"},
+        {"notes.bmp", "tilewerk: the palette image notes.bmp cannot be loaded as a bitmap\n"},
+    };
+    for (const auto& c : cases) {
         for (const std::string command : {"convert map.bmp -o out.bic", "check map.bmp", "render map.bmp -o out.png"}) {
-            SCOPED_TRACE(command + " " + palette);
-            const CliResult r = run(command + " --palette " + palette);
+            SCOPED_TRACE(command + " " + c.palette);
+            const CliResult r = run(command + " --palette " + c.palette);
             EXPECT_EQ(r.exitCode, 1);
-            EXPECT_EQ(r.err, std::string("tilewerk: cannot read the palette image ") + palette + "\n");
+            EXPECT_EQ(r.err, c.error);
             EXPECT_TRUE(r.out.empty()) << r.out;
         }
     }

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/game_limits.h"
 #include "map/terrain_palette.h"
 
 namespace {
 
+// A surface whose size and pixel count disagree would let a later read run off its end; one
+// beyond the game's limit would cost what no game file may ask for.
 void checkSurface(const Surface& s) {
     if (s.pixels.size() != size_t(s.width) * size_t(s.height)) __builtin_trap();
+    if (s.width > maxGameMapSide || s.height > maxGameMapSide) __builtin_trap();
 }
 
 }  // namespace
@@ -41,6 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // record's can share), each listed player a leader.
     if (leaders.size() + units.size() + cities.size() > walked.size() / 8 || players.size() > leaders.size())
         __builtin_trap();
+    // A flood of records stops at the caps (the slow-*-flood seeds lie just beyond them).
+    if (leaders.size() > maxLeaders || units.size() > maxUnits || cities.size() > maxCities) __builtin_trap();
     for (const CityRecord& c : cities)
         if (c.name.size() > 160) __builtin_trap();
     for (const std::string& p : players)

@@ -5,13 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include "gamefiles/game_file_decoding.h"
+#include "gamefiles/game_limits.h"
 #include "map/terrain_palette.h"
 
 namespace {
 
-// A surface whose size and pixel count disagree would let a later read run off its end.
+// A surface whose size and pixel count disagree would let a later read run off its end; one
+// beyond the game's limit would cost what no game file may ask for.
 void checkSurface(const Surface& s) {
     if (s.pixels.size() != size_t(s.width) * size_t(s.height)) __builtin_trap();
+    if (s.width > maxGameMapSide || s.height > maxGameMapSide) __builtin_trap();
 }
 
 }  // namespace

@@ -41,6 +41,18 @@ TEST_F(FilesTest, ReadGivesTheWholeFileOrNothing) {
     EXPECT_EQ(platform::readFile(path("folder")), std::nullopt);
 }
 
+// A device may never end or may wait: only files on disk are read, and the reason says so.
+TEST_F(FilesTest, ReadRefusesDevicesAndGivesTheReason) {
+    std::string whyNot;
+    EXPECT_EQ(platform::readFile("NUL", whyNot), std::nullopt);
+    EXPECT_EQ(whyNot, "not a regular file");
+    EXPECT_EQ(platform::readFile(path("missing.bin"), whyNot), std::nullopt);
+    EXPECT_FALSE(whyNot.empty());
+    fs::create_directory(folder() / "taken.bic");
+    EXPECT_FALSE(platform::replaceFile(path("taken.bic"), counting(10), whyNot));
+    EXPECT_EQ(whyNot, "is a folder");
+}
+
 TEST_F(FilesTest, ReadSharesWithReadersButNotWithWriters) {
     ASSERT_TRUE(platform::replaceFile(path("map.bmp"), counting(100)));
     const HANDLE reader = openElsewhere(path("map.bmp"), GENERIC_READ, FILE_SHARE_READ);

@@ -1,0 +1,20 @@
+#include "cli/output_checks.h"
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+bool outputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs) {
+    for (const std::string& input : inputs) {
+        std::error_code error;
+        if (std::filesystem::equivalent(std::filesystem::u8path(output), std::filesystem::u8path(input), error)) {
+            std::cerr << "tilewerk: will not write " << output << ": it is the input " << input
+                      << "; name another output file\n";
+            return true;
+        }
+    }
+    return false;
+}
+
+void reportCannotWrite(const std::string& output, const std::string& whyNot) {
+    std::cerr << "tilewerk: cannot write " << output << ": " << whyNot << "; any earlier file of that name is unchanged\n";
+}

@@ -1,0 +1,162 @@
+// Game files made to cost: sizes no game has, floods of map sections and of records. Each
+// must cost in proportion to the file, and show what the readers have always shown.
+#include <gtest/gtest.h>
+#include <chrono>
+#include "game_file_test_support.h"
+#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/game_limits.h"
+#include "gamefiles/game_records.h"
+#include "gamefiles/saved_game_reader.h"
+#include "gamefiles/scenario_reader.h"
+#include "later_edition_builder.h"
+#include "map/terrain_palette.h"
+#include "platform/headless_record.h"
+#include "saved_game_test_support.h"
+
+using namespace game_files;
+
+namespace {
+
+class HostileGameFileTest : public GameFileTest {
+protected:
+    ColourRef slot(int s) const { return terrainPalette[size_t(s)]; }
+};
+
+Bytes firstEditionScenario(int32_t width, int32_t height) {
+    return GameFileBuilder().raw(wmapBlock(width, height)).raw(tileSection(1, {codeOfSlot[1]})).bytes();
+}
+Bytes laterScenario(int32_t width, int32_t height) {
+    return GameFileBuilder()
+        .raw(scenarioHeader("BICX", 12))
+        .raw(laterWmap(width, height, 26))
+        .raw(laterTileSection(1, {record45(0x11)}))
+        .bytes();
+}
+Bytes firstEditionSave(int32_t width, int32_t) {
+    return GameFileBuilder().section("WRLD", worldData(width)).section("TILE", tileData(codeOfSlot[1])).bytes();
+}
+Bytes lastEditionSave(int32_t width, int32_t height) {
+    return GameFileBuilder().raw(lastEditionSaveHead()).raw(lastWorld(width, height)).raw(lastTile(0x11)).bytes();
+}
+
+// The largest side a game file may set, in every layout; one more keeps the earlier picture.
+TEST_F(HostileGameFileTest, MapSidesStopAtTheGameLimitInEveryLayout) {
+    const struct { const char* layout; Bytes (*make)(int32_t, int32_t); bool scenario; bool square; } layouts[] = {
+        {"first-edition scenario", firstEditionScenario, true, false},
+        {"later scenario", laterScenario, true, false},
+        {"first-edition save", firstEditionSave, false, true},
+        {"last-edition save", lastEditionSave, false, false},
+    };
+    const struct { int32_t width, height; bool taken; } sizes[] = {
+        {maxGameMapSide, maxGameMapSide, true}, {maxGameMapSide + 1, 2, false}, {2, maxGameMapSide + 1, false},
+        {4096, 4096, false},                    {16384, 16384, false},
+    };
+    for (const auto& layout : layouts) {
+        for (const auto& size : sizes) {
+            if (layout.square && size.width != size.height) continue;
+            terrainSurface = solidSurface(3, 3, 0x0000FF);
+            displaySurface = solidSurface(3, 3, 0x0000FF);
+            const std::string path = fileWith(layout.make(size.width, size.height));
+            layout.scenario ? readScenario(path) : readSavedGame(path);
+            const SurfaceSize made = surfaceSize(terrainSurface);
+            if (size.taken) {
+                EXPECT_EQ(made.width, size.width) << layout.layout;
+                EXPECT_EQ(made.height, size.height) << layout.layout;
+                // A first-edition save draws only maps of the six sizes.
+                if (!layout.square) {
+                    EXPECT_EQ(getSurfacePixel(terrainSurface, 0, 0), slot(1)) << layout.layout;
+                }
+            } else {
+                EXPECT_EQ(terrainSurface.pixels, solidSurface(3, 3, 0x0000FF).pixels) << layout.layout << " " << size.width;
+                EXPECT_EQ(surfaceSize(displaySurface).width, 3) << layout.layout << " " << size.width;
+            }
+        }
+    }
+}
+
+// Each map section still starts a fresh picture, whatever was drawn before it and at
+// whatever size: what a renewal did not repaint is blank.
+TEST_F(HostileGameFileTest, EveryMapSectionStillStartsAFreshPictureAtAnySize) {
+    const ColourRef a = slot(1), b = slot(2);
+    const struct { const char* what; Bytes file; int32_t width, height; std::vector<ColourRef> pixels; } cases[] = {
+        {"a shorter section after a longer one",
+         GameFileBuilder().raw(wmapBlock(4, 2)).raw(tileSection(4, {codeOfSlot[1], codeOfSlot[1], codeOfSlot[1], codeOfSlot[1]}))
+             .raw(tileSection(1, {codeOfSlot[2]})).bytes(),
+         4, 2, {b, b, 0, 0, 0, 0, 0, 0}},
+        {"a smaller map after a larger one",
+         GameFileBuilder().raw(wmapBlock(4, 2)).raw(tileSection(4, {codeOfSlot[1], codeOfSlot[1], codeOfSlot[1], codeOfSlot[1]}))
+             .raw(wmapBlock(2, 2)).raw(tileSection(1, {codeOfSlot[2]})).bytes(),
+         2, 2, {b, b, 0, 0}},
+        {"a larger map after a smaller one, nothing drawn on it",
+         GameFileBuilder().raw(wmapBlock(2, 1)).raw(tileSection(1, {codeOfSlot[1]})).raw(wmapBlock(4, 2)).raw(tileSection(0, {}))
+             .bytes(),
+         4, 2, std::vector<ColourRef>(8, 0)},
+        {"the same size again after a size no game has",
+         GameFileBuilder().raw(wmapBlock(2, 2)).raw(tileSection(2, {codeOfSlot[1], codeOfSlot[1]}))
+             .raw(wmapBlock(5000, 5000)).raw(tileSection(1, {codeOfSlot[2]})).bytes(),
+         2, 2, {a, a, a, a}},
+    };
+    for (const auto& c : cases) {
+        readScenario(fileWith(c.file));
+        EXPECT_EQ(surfaceSize(terrainSurface).width, c.width) << c.what;
+        EXPECT_EQ(surfaceSize(terrainSurface).height, c.height) << c.what;
+        EXPECT_EQ(terrainSurface.pixels, c.pixels) << c.what;
+        EXPECT_EQ(displaySurface.pixels, c.pixels) << c.what;
+    }
+}
+
+// The flood of the report: a map of the largest size, then a hundred thousand "TILE"
+// sections of count 0 (800 KB). Each renews the picture; renewing what was never drawn on
+// costs nothing, so the file reads in a moment rather than in hours.
+TEST_F(HostileGameFileTest, AFloodOfEmptyTileSectionsCostsWhatTheFileHolds) {
+    GameFileBuilder file;
+    file.raw(wmapBlock(maxGameMapSide, maxGameMapSide)).raw(tileSection(2, {codeOfSlot[1], codeOfSlot[1]}));
+    for (int i = 0; i < 100000; ++i) file.raw(tileSection(1, {codeOfSlot[i % 2 ? 1 : 2]}));
+    for (int i = 0; i < 100000; ++i) file.text("TILE").int32(0);
+    const Bytes bytes = file.bytes();
+    int32_t mapSize = -1;
+    Surface terrain, display;
+    decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
+    ASSERT_EQ(terrain.width, maxGameMapSide);
+    EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(maxGameMapSide) * maxGameMapSide, 0));
+}
+
+// Floods of one record kind in a first-edition save (the last edition's are in the command
+// line's tests): the list stops at its cap, and the scan goes on past it.
+TEST_F(HostileGameFileTest, RecordFloodsStopAtTheirCaps) {
+    const struct { const char* kind; Bytes section; size_t cap; } floods[] = {
+        {"leaders", GameFileBuilder().section("LEAD", leadData(1, 2)).bytes(), maxLeaders},
+        {"units", GameFileBuilder().section("UNIT", Bytes(24, 0)).bytes(), maxUnits},
+        {"cities", GameFileBuilder().section("CITY", 136, Bytes(540, 0)).bytes(), maxCities},
+    };
+    for (const auto& f : floods) {
+        GameFileBuilder file;
+        for (size_t i = 0; i < f.cap + 10; ++i) file.raw(f.section);
+        file.raw(probeSection());  // after the flood: the walk still reaches it, and the leader cap has room only
+        const DecodedSave d = decodeSave(file.bytes());
+        const size_t kept = f.kind[0] == 'l' ? d.leaders.size() : f.kind[0] == 'u' ? d.units.size() : d.cities.size();
+        EXPECT_EQ(kept, f.cap) << f.kind;
+        EXPECT_EQ(d.probeFound(), f.kind[0] != 'l') << f.kind;
+    }
+}
+
+// Across loads the program-wide lists stop at their caps too; the selector lists the players
+// of the leaders kept, and info learns that the cap was reached.
+TEST_F(HostileGameFileTest, ProgramWideListsStopAtTheirCapsAcrossLoads) {
+    leaderList.assign(maxLeaders - 2, LeaderEntry{9, 99});
+    const Bytes file = GameFileBuilder()
+                           .section("LEAD", leadData(1, 1))
+                           .section("LEAD", leadData(2, 2))
+                           .section("LEAD", leadData(3, 3))
+                           .bytes();
+    GameFileFacts facts = readSavedGameBytes(file);
+    EXPECT_EQ(leaderList.size(), maxLeaders);
+    EXPECT_TRUE(facts.capsReached.leaders);
+    EXPECT_FALSE(facts.capsReached.units);
+    EXPECT_EQ(headlessRecord().playerItems, (std::vector<std::string>{"1", "2"}));
+    facts = readSavedGameBytes(file);
+    EXPECT_EQ(leaderList.size(), maxLeaders);
+    EXPECT_EQ(headlessRecord().playerItems.size(), 2u);
+}
+
+}  // namespace
