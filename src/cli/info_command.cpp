@@ -3,6 +3,8 @@
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_world.h"
 
 namespace {
 
@@ -20,10 +22,15 @@ int runInfo(const InfoOptions& o) {
     if (!bytes) return 1;
     const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
     if (!facts) return 1;
+    std::optional<ScenarioWorld> world;
+    if (*kind == MapFileKind::scenario) {
+        const UnpackedGameFile file(bytes->data(), bytes->size());
+        world = readScenarioWorld(file.data(), file.size());
+    }
     if (o.json) {
-        printInfoJson(std::cout, *facts);
+        printInfoJson(std::cout, *facts, world);
     } else {
-        printInfoText(std::cout, *facts);
+        printInfoText(std::cout, *facts, world);
     }
     return 0;
 }

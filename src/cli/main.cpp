@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     addPaletteCommand(app, status);
     addRenderCommand(app, status);
     addInfoCommand(app, status);
+    addExportCommand(app, status);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

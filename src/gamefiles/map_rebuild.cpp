@@ -24,13 +24,16 @@ void MapRebuild::renewSurfaces() {
     resizeSurface(target_.terrain, width_, height_);
     const SurfaceSize made = surfaceSize(target_.terrain);
     drawable_ = width_ > 0 && height_ > 0 && made.width == width_ && made.height == height_;
+    if (drawable_ && target_.codes) target_.codes->renew(width_, height_);
     x_ = 0;
     y_ = 0;
 }
 
-void MapRebuild::drawPair(uint8_t terrainCode) {
+void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     if (!drawable_) return;
-    const ColourRef colour = colourOfCode_[terrainCode];
+    const uint8_t shown = numbering == TerrainNumbering::lastEdition ? firstEditionCode(terrainCode) : terrainCode;
+    const ColourRef colour = colourOfCode_[shown];
+    if (target_.codes) target_.codes->putPair(x_, y_, {terrainCode, numbering});
     // The image is exactly width x height here and the cursor keeps 0 <= x < width, so only
     // the right pixel of a pair at an odd width's edge, and rows below the map, fall outside.
     // Written straight into the pixels: a saved game draws tens of thousands of tiles.

@@ -3,14 +3,19 @@
 // per tile, rows from the top, each row from the left.
 #include <array>
 #include <cstdint>
+#include "gamefiles/terrain_numbering.h"
+#include "gamefiles/tile_code_grid.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 
-// Where a load draws: the program's surfaces and palette, or a test's own.
+// Where a load draws: the program's surfaces and palette, or a test's own; and, when given,
+// the grid that keeps each tile's code as the file holds it (the views' colours merge
+// terrains, so what needs the terrain itself reads the codes there).
 struct MapTarget {
     Surface& terrain;
     Surface& display;
     const TerrainPalette& palette;
+    TileCodeGrid* codes = nullptr;
 };
 
 class MapRebuild {
@@ -23,7 +28,8 @@ public:
     // Before the file has given a size nothing is renewed.
     void renewSurfaces();
     // Paints the pair at the cursor in the colour of the code's slot and moves the cursor on.
-    void drawPair(uint8_t terrainCode);
+    // A last-edition code is shown in the first edition's numbering, as the palette has it.
+    void drawPair(uint8_t terrainCode, TerrainNumbering numbering = TerrainNumbering::firstEdition);
     // The size of the final copy onto the display: the file's, or 0 x 0 when it gave none.
     SurfaceSize copySize() const { return {width_, height_}; }
 
