@@ -100,6 +100,21 @@ TEST(ExportTerrain, TakesTheLastTileSectionAndCountsCodesOfNoTerrainAndMissingTi
     EXPECT_EQ(out->pixelsWithoutTile, 2u);
 }
 
+// A save in the spec's layout: one "TILE" of length 28 per tile, first-edition codes.
+TEST(ExportTerrain, AFirstEditionSaveKeepsItsTilesInTheirNumbering) {
+    GameFileBuilder b;
+    b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x99)).section("TILE", 28, tileData(0x73));
+    const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), GameFileKind::savedGame);
+    ASSERT_EQ(grid.tileCount(), 2u);
+    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
+    ASSERT_TRUE(out);
+    ASSERT_EQ(out->image.width, 60);
+    const ColourRef coast = 0x9C9E18, forestOverTundra = 0x96FA96;
+    EXPECT_EQ(std::vector<ColourRef>(out->image.pixels.begin(), out->image.pixels.begin() + 4),
+              (std::vector<ColourRef>{coast, coast, forestOverTundra, forestOverTundra}));
+    EXPECT_EQ(out->pixelsWithoutTile, 3600u - 4u);
+}
+
 TEST(ExportTerrain, AFileWithoutAMapGivesNoTile) {
     GameFileBuilder b;
     b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(2)).raw(laterWmap(100, 100, 26));
