@@ -1,0 +1,35 @@
+#pragma once
+// The two ways the random choices of the terrain-art rule are made.
+#include <cstdint>
+#include <vector>
+#include "scenario/terrain_graphics.h"
+
+// A seeded generator: the same seed gives the same choices, so the same map gives the same
+// file. Its proportions are those the game's editor showed on real files: coast with
+// grassland takes xggc about half the time (49 %) and each other holding sheet about a
+// sixth; every other choice is even among the candidates.
+class SeededGraphicsChooser : public GraphicsChooser {
+public:
+    explicit SeededGraphicsChooser(uint32_t seed);
+    int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) override;
+    int chooseDigit(size_t tileIndex, int corner, int sheet, const std::array<bool, 3>& digits) override;
+
+private:
+    uint32_t below(uint32_t bound);  // uniform in 0 .. bound-1
+    uint64_t state_;
+};
+
+// Replays the choices stored in a real file: its image and sheet bytes, one per tile in record
+// order. Where the stored value is not one of the candidates the rule allows, the first
+// candidate is taken and the tile is counted as a disagreement.
+class ReplayGraphicsChooser : public GraphicsChooser {
+public:
+    explicit ReplayGraphicsChooser(std::vector<TileGraphics> stored) : stored_(std::move(stored)) {}
+    int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) override;
+    int chooseDigit(size_t tileIndex, int corner, int sheet, const std::array<bool, 3>& digits) override;
+    int64_t disagreements() const { return disagreements_; }
+
+private:
+    std::vector<TileGraphics> stored_;
+    int64_t disagreements_ = 0;
+};

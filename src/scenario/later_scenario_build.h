@@ -1,0 +1,16 @@
+#pragma once
+// Painted map to the bytes of a last-edition scenario, in memory: sample, check the size,
+// repair (or refuse under strict), continents, terrain art, encode.
+#include <cstdint>
+#include <vector>
+#include "scenario/later_map.h"
+#include "scenario/later_scenario_writer.h"
+
+struct LaterScenarioBuild {
+    std::vector<uint8_t> bytes;  // empty when refused
+    LaterScenarioReport report;
+};
+
+LaterScenarioBuild buildLaterScenario(const Surface& terrain, const LaterScenarioOptions& options);
+// The same from a map already in the last edition's codes.
+LaterScenarioBuild buildLaterScenario(LaterMap map, const LaterScenarioOptions& options);

@@ -1,0 +1,39 @@
+#pragma once
+// The bytes of a map-only last-edition scenario, laid out as the game's editor lays it out:
+//   header 736, WCHR 64, WMAP 284, TILE 8 + 49 per tile, CONT 8 + 12 per body,
+//   SLOC, CITY, UNIT, CLNY empty (8 each), GAME 7,593:
+//   8,725 + 49 n + 12 C bytes for n tiles and C bodies.
+#include <cstdint>
+#include <vector>
+#include "scenario/continents.h"
+#include "scenario/later_map.h"
+#include "scenario/terrain_graphics.h"
+
+// The default world sizes of the game's rules: dimension, distance between civilisations and
+// their number, by index 0 tiny .. 4 huge.
+struct WorldSize {
+    const char* name;
+    int32_t dimension;
+    int32_t distanceBetweenCivs;
+    int32_t civs;
+};
+extern const WorldSize worldSizes[5];
+// The default size whose square of its dimension (dimension^2 = twice its tile count) is
+// nearest the map's width x height; the smaller on a tie.
+int32_t nearestWorldSize(int32_t width, int32_t height);
+
+struct LaterScenarioLayout {
+    int32_t worldSize = 2;
+    bool xWrap = true;
+    bool polarIce = true;
+    uint32_t seed = 0;  // stored in WMAP; the game's editor keeps its map generator's seed there
+};
+
+// The whole file. map must be of an allowed size and free of undrawable junctions; graphics
+// and continents are those computed for it.
+std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const LaterScenarioLayout& layout);
+
+// A seed for a map that has none given: FNV-1a over the size and the terrain codes, so the
+// same map always gives the same file.
+uint32_t seedOfMap(const LaterMap& map);

@@ -1,0 +1,20 @@
+#include "scenario/later_scenario_writer.h"
+#include "platform/platform.h"
+#include "scenario/graphics_choosers.h"
+#include "scenario/later_scenario_build.h"
+#include "scenario/later_terrain_codes.h"
+
+bool writeLaterScenario(const std::string& path) {
+    return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
+}
+
+LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
+                                       const LaterScenarioOptions& options) {
+    LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    if (!build.bytes.empty() && !platform::replaceFile(path, build.bytes)) {
+        build.report.refusal = "cannot write " + path + "; any earlier file of that name is unchanged";
+    } else {
+        build.report.written = !build.bytes.empty();
+    }
+    return build.report;
+}
