@@ -2,10 +2,15 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/later_edition_options.h"
 #include "image/bmp_decoder.h"
+#include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
+#include "scenario/later_map.h"
+#include "scenario/later_terrain_codes.h"
 #include "scenario/map_check.h"
+#include "scenario/map_repair_pass.h"
 #include "scenario/map_size.h"
 
 namespace {
@@ -13,6 +18,8 @@ namespace {
 struct CheckOptions {
     std::string map;
     std::string palette = paletteFileName;
+    std::string edition = "first";
+    LaterEditionOptions later;
 };
 
 const char* const slotNames[14] = {"desert",        "plains",        "grassland",     "tundra", "flood plain",
@@ -25,6 +32,70 @@ std::string hexColour(ColourRef c) {
     return text;
 }
 
+void printSlotCounts(const MapCheck& check) {
+    std::cout << "Sampled pixels by terrain slot:\n";
+    for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
+        std::printf("  %2zu %-13s %s %8lld\n", slot, slotNames[slot], hexColour(terrainPalette[slot]).c_str(),
+                    static_cast<long long>(check.slotCounts[slot]));
+    }
+    std::fflush(stdout);
+}
+
+// The last edition: its size limits, marsh and volcano among the terrain colours, and every
+// repair the writer would make, with the tile's position and the pixels it was sampled from.
+int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
+    const std::optional<std::string> problem = laterMapSizeProblem(terrain.width, terrain.height);
+    std::cout << o.map << ": " << terrain.width << "x" << terrain.height << ", "
+              << (problem ? "not allowed for the last edition: " + *problem
+                          : "allowed for the last edition (" + std::to_string(terrain.width / 2 * terrain.height) +
+                                " tiles)")
+              << '\n';
+    const MapCheck check = checkMap(terrain);
+    printSlotCounts(check);
+    std::array<int64_t, laterTerrainSlotCount> laterCounts{};
+    std::vector<const UnmatchedColour*> unmatched;
+    for (const UnmatchedColour& u : check.unmatched) {
+        bool later = false;
+        for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
+            if (laterTerrainColours[k] == u.colour) {
+                laterCounts[k] += u.count;
+                later = true;
+            }
+        }
+        if (!later) unmatched.push_back(&u);
+    }
+    for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
+        std::printf("     %-13s %s %8lld\n", laterTerrainSlots[k].name, hexColour(laterTerrainColours[k]).c_str(),
+                    static_cast<long long>(laterCounts[k]));
+    }
+    if (unmatched.empty()) {
+        std::printf("Every sampled colour matches a terrain colour.\n");
+    } else {
+        std::printf("Colours that match no terrain (written as ocean):\n");
+        for (const UnmatchedColour* u : unmatched) {
+            std::printf("  %s %8lld pixels, first at (%d, %d)\n", hexColour(u->colour).c_str(),
+                        static_cast<long long>(u->count), u->firstX, u->firstY);
+        }
+    }
+    std::fflush(stdout);
+    if (problem) return 1;
+    const LaterScenarioOptions options = o.later.toOptions();
+    const RepairReport repairs = repairsNeeded(sampleLaterMap(terrain).map, options.xWrap);
+    if (repairs.empty()) {
+        std::cout << "No tile needs a repair: the game can draw every junction.\n";
+        return 0;
+    }
+    std::cout << repairs.repairs.size() << " tiles need a repair (convert makes them; --strict refuses instead):\n";
+    for (const TileRepair& r : repairs.repairs) {
+        // The tile's terrain was sampled from the even pixel of its pair.
+        std::printf("  tile (%d, %d), sampled at pixel (%d, %d): %s, 0x%02X -> 0x%02X\n", r.x, r.y, r.x - r.y % 2,
+                    r.y, repairKindName(r.kind), r.before, r.after);
+    }
+    std::fflush(stdout);
+    printRepairCounts(std::cout, repairs);
+    return 0;
+}
+
 int runCheck(const CheckOptions& o) {
     loadTerrainPaletteFrom(o.palette, noOwner);
     std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
@@ -33,20 +104,17 @@ int runCheck(const CheckOptions& o) {
         std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
         return 1;
     }
+    const bool last = o.edition == "last";
+    Surface terrain{image->width, image->height, std::move(image->pixels)};
+    if (last) return checkLastEdition(o, terrain);
     const int32_t row = findMapSize(image->width);
     const bool sizeValid = row >= 0 && image->height == mapSizeTable[size_t(row)].side;
     std::cout << o.map << ": " << image->width << "x" << image->height << ", "
               << (sizeValid ? std::string("map size ") + mapSizeTable[size_t(row)].sizeName
                             : std::string("not a valid map size (60, 80, 100, 140, 180 or 256, square)"))
               << '\n';
-    Surface terrain{image->width, image->height, std::move(image->pixels)};
     const MapCheck check = checkMap(terrain);
-    std::cout << "Sampled pixels by terrain slot:\n";
-    for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
-        std::printf("  %2zu %-13s %s %8lld\n", slot, slotNames[slot], hexColour(terrainPalette[slot]).c_str(),
-                    static_cast<long long>(check.slotCounts[slot]));
-    }
-    std::cout << std::flush;
+    printSlotCounts(check);
     if (check.unmatched.empty()) {
         std::cout << "Every sampled colour matches a terrain slot.\n";
     } else {
@@ -67,5 +135,9 @@ void addCheckCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand("check", "Check a terrain bitmap: its size and how its colours classify");
     command->add_option("MAP", options->map, "terrain bitmap (.bmp)")->required();
     command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    command->add_option("--edition", options->edition, "first (the six square sizes) or last (any even size, repairs)")
+        ->check(CLI::IsMember({"first", "last"}))
+        ->capture_default_str();
+    addWrapOption(*command, options->later);
     command->callback([options, &status] { status = runCheck(*options); });
 }

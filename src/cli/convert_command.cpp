@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/later_edition_options.h"
+#include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
+#include "platform/platform.h"
 #include "scenario/bitmap_import.h"
+#include "scenario/later_scenario_encoder.h"
+#include "scenario/later_scenario_writer.h"
+#include "scenario/map_check.h"
 #include "scenario/map_size.h"
 #include "scenario/scenario_writer.h"
 
@@ -12,12 +20,31 @@ struct ConvertOptions {
     std::string map;
     std::string output = "Tilewerk Output.bic";
     std::string palette = paletteFileName;
+    std::string edition;  // empty: chosen by the output's extension
+    LaterEditionOptions later;
 };
 
-int runConvert(const ConvertOptions& o) {
-    loadTerrainPaletteFrom(o.palette, noOwner);
+// More sampled pixels than this share of no terrain colour is worth a warning: a map painted
+// in near-miss colours (a 16-bit copy of a map, a smoothing brush) comes out mostly ocean.
+void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& map) {
+    if (sampled == 0 || unmatched * 100 <= sampled) return;
+    std::cerr << "tilewerk: warning: " << unmatched << " of " << sampled
+              << " sampled pixels match no terrain colour and are written as ocean; see tilewerk check "
+              << map << "\n";
+}
+
+bool endsWithBiq(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".biq") == 0;
+}
+
+int convertFirstEdition(const ConvertOptions& o) {
     importBitmap(o.map);  // a refusal is already on stderr
     if (mapSizeIndex < 0) return 1;
+    const MapCheck check = checkMap(terrainSurface);
+    int64_t unmatched = 0;
+    for (const UnmatchedColour& u : check.unmatched) unmatched += u.count;
+    warnAboutUnmatched(unmatched, int64_t(terrainSurface.width / 2) * terrainSurface.height, o.map);
     if (!writeScenario(o.output)) {
         std::cerr << "tilewerk: cannot write " << o.output << "; any earlier file of that name is unchanged\n";
         return 1;
@@ -27,13 +54,55 @@ int runConvert(const ConvertOptions& o) {
     return 0;
 }
 
+int convertLastEdition(const ConvertOptions& o) {
+    std::optional<std::vector<uint8_t>> bytes = platform::readFile(o.map);
+    std::optional<Image> image = bytes ? decodeBmp(bytes->data(), bytes->size()) : std::nullopt;
+    if (!image) {
+        std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
+        return 1;
+    }
+    const Surface terrain{image->width, image->height, std::move(image->pixels)};
+    const LaterScenarioReport r = writeLaterScenario(o.output, terrain, o.later.toOptions());
+    if (!r.written) {
+        std::cerr << "tilewerk: " << o.map << ": " << r.refusal << "\n";
+        return 1;
+    }
+    warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);
+    std::cout << "Wrote " << o.output << " (last edition, " << r.width << "x" << r.height << ", "
+              << r.width / 2 * r.height << " tiles, world size " << r.worldSize << " "
+              << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
+              << " land, seed " << r.seed << ")\n";
+    printRepairCounts(std::cout, r.repairs);
+    return 0;
+}
+
+int runConvert(const ConvertOptions& o) {
+    loadTerrainPaletteFrom(o.palette, noOwner);
+    const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
+    if (!last && o.later.given()) {
+        std::cerr << "tilewerk: --world-size, --wrap, --polar-ice, --seed and --strict are for the last edition "
+                     "(an output ending in .biq, or --edition last)\n";
+        return 1;
+    }
+    return last ? convertLastEdition(o) : convertFirstEdition(o);
+}
+
 }  // namespace
 
 void addConvertCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<ConvertOptions>();
-    CLI::App* command = app.add_subcommand("convert", "Write a scenario file (.bic) from a terrain bitmap");
-    command->add_option("MAP", options->map, "terrain bitmap (.bmp), square, 60/80/100/140/180/256 pixels a side")->required();
-    command->add_option("-o,--output", options->output, "scenario file to write")->capture_default_str();
+    CLI::App* command = app.add_subcommand(
+        "convert", "Write a scenario from a terrain bitmap: first edition (.bic) or last edition (.biq)");
+    command
+        ->add_option("MAP", options->map,
+                     "terrain bitmap (.bmp): for .bic square, 60/80/100/140/180/256 pixels a side; for .biq any "
+                     "even width and height of at least 16, fewer than 65536 tiles (width x height / 2)")
+        ->required();
+    command->add_option("-o,--output", options->output, "scenario file to write; .biq writes the last edition")
+        ->capture_default_str();
     command->add_option("--palette", options->palette, "palette image")->capture_default_str();
+    command->add_option("--edition", options->edition, "first or last; default: by the output's extension")
+        ->check(CLI::IsMember({"first", "last"}));
+    addLaterEditionOptions(*command, options->later);
     command->callback([options, &status] { status = runConvert(*options); });
 }

@@ -1,0 +1,160 @@
+// The last-edition writer end to end: painted surface to file, read back with the project's
+// later-edition reader; the layout's map-dependent fields at the offsets formats.md gives;
+// refusals of sizes outside the game's limits.
+#include <gtest/gtest.h>
+#include "gamefiles/later_scenario_decoder.h"
+#include "map/later_terrain_slots.h"
+#include "map/terrain_palette.h"
+#include "map/terrain_slots.h"
+#include "platform/headless_record.h"
+#include "scenario/graphics_choosers.h"
+#include "scenario/later_scenario_build.h"
+#include "scenario/later_scenario_writer.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::int32At;
+
+// A colour of the painted map: a terrain slot, or marsh (-1) or volcano (-2).
+ColourRef colourOf(int slot) {
+    if (slot == -1) return laterTerrainSlots[0].builtIn;
+    if (slot == -2) return laterTerrainSlots[1].builtIn;
+    return terrainSlots[size_t(slot)].builtIn;
+}
+
+// Bands of three rows, each next to one it may meet at a vertex, so the map needs no
+// repair: ocean, sea, coast, tundra, forest/tundra, grassland, hills, mountains, jungle,
+// marsh, volcano, forest/grass, plains, forest/plains, desert, flood plain, coast, sea.
+constexpr int bands[] = {13, 11, 12, 3, 9, 2, 5, 6, 10, -1, -2, 8, 1, 7, 0, 4, 12, 11};
+constexpr int bandCount = sizeof bands / sizeof bands[0];
+int bandOfRow(int32_t y) { return bands[(y / 3) % bandCount]; }
+
+Surface bandedMap(int32_t width, int32_t height) {
+    Surface s{width, height, std::vector<ColourRef>(size_t(width) * size_t(height))};
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < width; ++x) s.pixels[size_t(y) * size_t(width) + size_t(x)] = colourOf(bandOfRow(y));
+    return s;
+}
+
+// What the reader shows for each band, from the tables alone: the slot of the terrain in the
+// first edition's numbering (marsh as jungle, volcano as mountains).
+int shownSlot(int band) { return band == -1 ? 10 : band == -2 ? 6 : band; }
+
+struct Size {
+    int32_t width, height;
+};
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << "x" << s.height; }
+
+class LaterWriteReadBack : public testing_support::ProgramStateTest, public ::testing::WithParamInterface<Size> {};
+
+TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
+    const Size size = GetParam();
+    testing_support::ScratchFolder folder;
+    const std::string path = folder.file("map.biq");
+    const LaterScenarioReport report = writeLaterScenario(path, bandedMap(size.width, size.height), {});
+    ASSERT_TRUE(report.written) << report.refusal;
+    EXPECT_TRUE(report.repairs.empty());
+    EXPECT_EQ(report.unmatchedPixels, 0);
+
+    const std::vector<uint8_t> file = testing_support::readBytes(path);
+    const int64_t tiles = int64_t(size.width) * size.height / 2;
+    EXPECT_EQ(int64_t(file.size()), 8725 + 49 * tiles + 12 * report.continents);
+    EXPECT_EQ(int32At(file, 924), size.height);
+    EXPECT_EQ(int32At(file, 944), size.width);
+    EXPECT_EQ(int32At(file, 1088), tiles);  // TILE count
+    int32_t root = 0;
+    while (int64_t(root + 1) * (root + 1) <= tiles) ++root;
+    EXPECT_EQ(int32At(file, 936), root);
+    EXPECT_EQ(int32At(file, 1080), 5);  // x-wrap and polar ice, as the editor writes
+
+    // The art bytes the seeded choices gave are valid by the rule: replaying them reproduces
+    // every tile's image and sheet without a choice outside what the rule allows.
+    std::vector<uint8_t> bases;
+    std::vector<TileGraphics> stored;
+    for (int64_t i = 0; i < tiles; ++i) {
+        const size_t record = 1092 + 49 * size_t(i);
+        bases.push_back(file[record + 38] & 0x0F);
+        stored.push_back({file[record + 10], file[record + 11]});
+    }
+    ReplayGraphicsChooser replay(stored);
+    const auto again = computeTerrainGraphics(bases, size.width, size.height, true, replay);
+    EXPECT_EQ(replay.disagreements(), 0);
+    int64_t differing = 0;
+    for (size_t i = 0; i < again.size(); ++i) differing += again[i].image != stored[i].image || again[i].sheet != stored[i].sheet;
+    EXPECT_EQ(differing, 0);
+
+    Surface terrain, display;
+    int32_t sizeIndex = -7;
+    const SurfaceSize copy = decodeLaterScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, sizeIndex);
+    ASSERT_EQ(copy.width, size.width);
+    ASSERT_EQ(copy.height, size.height);
+    int64_t wrong = 0;
+    for (int32_t y = 0; y < size.height; ++y)
+        for (int32_t x = 0; x < size.width; ++x)
+            wrong += getSurfacePixel(terrain, x, y) != builtInPalette()[size_t(shownSlot(bandOfRow(y)))];
+    EXPECT_EQ(wrong, 0);
+}
+
+// Smallest, square, non-square both ways, and the largest allowed (362 x 362 = 65,522 tiles,
+// 512 x 254 = 65,024).
+INSTANTIATE_TEST_SUITE_P(, LaterWriteReadBack,
+                         ::testing::Values(Size{16, 16}, Size{100, 100}, Size{60, 120}, Size{256, 204}, Size{362, 362},
+                                           Size{512, 254}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST(LaterWriterRefusals, SizesOutsideTheLimitsNameTheSizeAndTheLimits) {
+    // Odd side, too small, 65,536 tiles (one too many), more.
+    for (Size s : {Size{17, 16}, Size{16, 15}, Size{14, 16}, Size{100, 2}, Size{256, 512}, Size{364, 362}}) {
+        const LaterScenarioBuild build = buildLaterScenario(bandedMap(s.width, s.height), {});
+        EXPECT_TRUE(build.bytes.empty()) << s.width << "x" << s.height;
+        const std::string found = std::to_string(s.width) + "x" + std::to_string(s.height);
+        EXPECT_NE(build.report.refusal.find(found), std::string::npos) << build.report.refusal;
+        EXPECT_NE(build.report.refusal.find("at least 16"), std::string::npos) << build.report.refusal;
+        EXPECT_NE(build.report.refusal.find("fewer than 65536 tiles"), std::string::npos) << build.report.refusal;
+    }
+}
+
+class LaterWriterWindow : public testing_support::ProgramStateTest {};
+
+TEST_F(LaterWriterWindow, KeepsAnEarlierFileWhenRefusingAndSaysNothing) {
+    testing_support::ScratchFolder folder;
+    const std::string path = folder.file("Tilewerk Output.biq");
+    testing_support::writeBytes(path, {1, 2, 3});
+    terrainSurface = bandedMap(30, 31);
+    EXPECT_FALSE(writeLaterScenario(path));
+    EXPECT_EQ(testing_support::readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(headlessRecord().messages.empty()) << "the window's writer is silent";
+    terrainSurface = bandedMap(30, 30);
+    EXPECT_TRUE(writeLaterScenario(path));
+    // Ten bands: ocean, sea and coast one body of water, tundra to marsh one of land.
+    EXPECT_EQ(testing_support::readBytes(path).size(), 8725 + 49 * 450 + 12 * size_t(2));
+}
+
+TEST(LaterWriterOptions, SameMapSameFileAndTheOptionsReachTheirFields) {
+    const Surface map = bandedMap(80, 60);
+    const auto first = buildLaterScenario(map, {});
+    EXPECT_EQ(first.bytes, buildLaterScenario(map, {}).bytes) << "the default seed comes from the map";
+    LaterScenarioOptions options;
+    options.worldSize = 4;
+    options.xWrap = false;
+    options.polarIce = false;
+    options.seed = 1234567;
+    const auto other = buildLaterScenario(map, options);
+    ASSERT_FALSE(other.bytes.empty());
+    EXPECT_EQ(int32At(other.bytes, 796), 4);         // WCHR world size
+    EXPECT_EQ(int32At(other.bytes, 928), 24);        // Huge: distance between civs
+    EXPECT_EQ(int32At(other.bytes, 932), 16);        // and their number
+    EXPECT_EQ(int32At(other.bytes, 1076), 1234567);  // seed
+    EXPECT_EQ(int32At(other.bytes, 1080), 0);        // flags
+    // 80 x 60 = 4,800 pixels lies nearest Tiny's 60^2 = 3,600 (Small's 80^2 = 6,400 is farther).
+    EXPECT_EQ(int32At(first.bytes, 796), 0);
+    EXPECT_EQ(int32At(first.bytes, 928), 11);
+    EXPECT_EQ(int32At(first.bytes, 932), 4);
+    options.worldSize = 5;
+    EXPECT_TRUE(buildLaterScenario(map, options).bytes.empty());
+}
+
+}  // namespace
