@@ -34,7 +34,9 @@ constexpr int firstEditionSlotOf[16] = {0, 1, 2, 3, 4, 5, 6, forestByBase, 10, 1
 constexpr int lastEditionSlotOf[16] = {0, 1, 2, 3, 4, 5, 6, forestByBase, 10, marshSlot, volcanoSlot, 12, 11, 13, -1, -1};
 
 std::optional<ColourRef> expectedColour(uint8_t code, bool lastEdition) {
-    int slot = (lastEdition ? lastEditionSlotOf : firstEditionSlotOf)[code >> 4];
+    // Two lookups rather than one of a chosen array: g++ 12 with UBSan reads a wrong value
+    // from `(c ? a : b)[i]` with constexpr arrays.
+    int slot = lastEdition ? lastEditionSlotOf[code >> 4] : firstEditionSlotOf[code >> 4];
     if (slot == forestByBase) {
         const int base = code & 0x0F;  // plains 1, grassland 2, tundra 3 in both numberings
         slot = base == 1 ? 7 : base == 3 ? 9 : 8;
