@@ -3,12 +3,20 @@
 SeededGraphicsChooser::SeededGraphicsChooser(uint32_t seed) : state_(uint64_t(seed) * 0x9E3779B97F4A7C15ull + 1) {}
 
 uint32_t SeededGraphicsChooser::below(uint32_t bound) {
-    // splitmix64: small, fast, and the same on every platform.
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    z ^= z >> 31;
-    return uint32_t((z >> 32) * bound >> 32);
+    // splitmix64 (small, fast, the same on every platform), its 64 bits taken 16 at a time:
+    // most tiles ask for four digits, and a bound of at most 100 on 16 bits is even to within
+    // 0.2 %.
+    if (poolLeft_ == 0) {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        pool_ = z ^ (z >> 31);
+        poolLeft_ = 4;
+    }
+    const uint32_t chunk = uint32_t(pool_ & 0xFFFF);
+    pool_ >>= 16;
+    --poolLeft_;
+    return chunk * bound >> 16;
 }
 
 int SeededGraphicsChooser::chooseSheet(size_t, const SheetSet& candidates, bool) {
@@ -26,12 +34,21 @@ int SeededGraphicsChooser::chooseSheet(size_t, const SheetSet& candidates, bool)
     return sheets[below(uint32_t(count))];
 }
 
-int SeededGraphicsChooser::chooseDigit(size_t, int, int, const std::array<bool, 3>& digits) {
-    int held[3];
-    int count = 0;
-    for (int k = 0; k < 3; ++k)
-        if (digits[size_t(k)]) held[count++] = k;
-    return held[below(uint32_t(count))];
+namespace {
+// The marked digits of a choice mask (bits 0-2), in order, and how many.
+struct Marked {
+    int8_t count;
+    int8_t digit[3];
+};
+constexpr Marked markedDigits[8] = {{0, {0, 0, 0}}, {1, {0, 0, 0}}, {1, {1, 0, 0}}, {2, {0, 1, 0}},
+                                    {1, {2, 0, 0}}, {2, {0, 2, 0}}, {2, {1, 2, 0}}, {3, {0, 1, 2}}};
+}  // namespace
+
+void SeededGraphicsChooser::chooseDigits(size_t, int, const DigitChoices& choices, std::array<int, 4>& digits) {
+    for (size_t corner = 0; corner < 4; ++corner) {
+        const Marked& m = markedDigits[choices[corner] & 7u];
+        if (m.count > 1) digits[corner] = m.digit[below(uint32_t(m.count))];
+    }
 }
 
 int ReplayGraphicsChooser::chooseSheet(size_t tileIndex, const SheetSet& candidates, bool) {
@@ -45,15 +62,15 @@ int ReplayGraphicsChooser::chooseSheet(size_t tileIndex, const SheetSet& candida
     return 0;
 }
 
-int ReplayGraphicsChooser::chooseDigit(size_t tileIndex, int corner, int, const std::array<bool, 3>& digits) {
-    if (tileIndex < stored_.size()) {
-        int digit = stored_[tileIndex].image;
-        for (int k = 0; k < corner; ++k) digit /= 3;
-        digit %= 3;
-        if (digits[size_t(digit)]) return digit;
+void ReplayGraphicsChooser::chooseDigits(size_t tileIndex, int, const DigitChoices& choices, std::array<int, 4>& digits) {
+    int place = 1;
+    for (size_t corner = 0; corner < 4; ++corner, place *= 3) {
+        if (!choices[corner]) continue;
+        const int stored = tileIndex < stored_.size() ? stored_[tileIndex].image / place % 3 : -1;
+        if (stored >= 0 && ((choices[corner] >> stored) & 1u)) {
+            digits[corner] = stored;
+        } else {
+            ++disagreements_;  // the rule's first digit stays
+        }
     }
-    ++disagreements_;
-    for (int k = 0; k < 3; ++k)
-        if (digits[size_t(k)]) return k;
-    return 0;
 }

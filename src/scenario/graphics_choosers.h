@@ -12,11 +12,13 @@ class SeededGraphicsChooser : public GraphicsChooser {
 public:
     explicit SeededGraphicsChooser(uint32_t seed);
     int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) override;
-    int chooseDigit(size_t tileIndex, int corner, int sheet, const std::array<bool, 3>& digits) override;
+    void chooseDigits(size_t tileIndex, int sheet, const DigitChoices& choices, std::array<int, 4>& digits) override;
 
 private:
-    uint32_t below(uint32_t bound);  // uniform in 0 .. bound-1
+    uint32_t below(uint32_t bound);  // uniform in 0 .. bound-1, for bounds up to 100
     uint64_t state_;
+    uint64_t pool_ = 0;
+    int poolLeft_ = 0;
 };
 
 // Replays the choices stored in a real file: its image and sheet bytes, one per tile in record
@@ -26,7 +28,7 @@ class ReplayGraphicsChooser : public GraphicsChooser {
 public:
     explicit ReplayGraphicsChooser(std::vector<TileGraphics> stored) : stored_(std::move(stored)) {}
     int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) override;
-    int chooseDigit(size_t tileIndex, int corner, int sheet, const std::array<bool, 3>& digits) override;
+    void chooseDigits(size_t tileIndex, int sheet, const DigitChoices& choices, std::array<int, 4>& digits) override;
     int64_t disagreements() const { return disagreements_; }
 
 private:

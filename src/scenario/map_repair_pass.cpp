@@ -1,4 +1,5 @@
 #include "scenario/map_repair_pass.h"
+#include <algorithm>
 #include <array>
 #include "scenario/terrain_graphics.h"
 
@@ -19,36 +20,36 @@ struct Cursor {
     }
 };
 
-void record(RepairReport& report, std::vector<bool>& counted, RepairKind kind, const LaterMap& map, size_t index,
-            uint8_t before, uint8_t after) {
+// No tile is changed twice by one kind (water becomes coast once; a land base becomes
+// grassland once and is then never chosen again), so each repair is one more tile.
+void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t index, uint8_t before, uint8_t after) {
     report.repairs.push_back({kind, map.xOf(index), map.yOf(index), before, after});
-    const size_t slot = index * repairKindCount + size_t(kind);
-    if (!counted[slot]) {
-        counted[slot] = true;
-        ++report.tilesChanged[size_t(kind)];
-    }
+    ++report.tilesChanged[size_t(kind)];
 }
 
-// Rule 1: sea and ocean that share a vertex with land become coast. Every pair of
-// 8-neighbours shares a vertex, and every pair at a vertex are 8-neighbours.
-void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
+// Rule 1: sea and ocean beside land (any of the 8 neighbours) become coast. The tiles at
+// a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
+// or ocean.
+void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
     static constexpr int32_t steps[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
     std::vector<size_t> coasts;
-    for (size_t index = 0; index < map.tileCount(); ++index) {
-        const uint8_t base = baseOf(map.codes[index]);
-        if (base != 12 && base != 13) continue;
-        const int32_t x = map.xOf(index), y = map.yOf(index);
-        for (const auto& step : steps) {
-            size_t other;
-            if (at.indexAt(x + step[0], y + step[1], other) && isLandBase(baseOf(map.codes[other]))) {
-                coasts.push_back(index);
-                break;
+    size_t index = 0;
+    for (int32_t y = 0; y < map.height; ++y) {
+        for (int32_t x = y % 2; x < map.width; x += 2, ++index) {
+            const uint8_t base = baseOf(map.codes[index]);
+            if (base != 12 && base != 13) continue;
+            for (const auto& step : steps) {
+                size_t other;
+                if (at.indexAt(x + step[0], y + step[1], other) && isLandBase(baseOf(map.codes[other]))) {
+                    coasts.push_back(index);
+                    break;
+                }
             }
         }
     }
     // Decided on the painted map, then applied: coast made here never makes more coast.
     for (size_t index : coasts) {
-        record(report, counted, RepairKind::waterMadeCoast, map, index, map.codes[index], codeCoast);
+        record(report, RepairKind::waterMadeCoast, map, index, map.codes[index], codeCoast);
         map.codes[index] = codeCoast;
     }
 }
@@ -87,30 +88,51 @@ bool tileToChange(const LaterMap& map, const std::array<size_t, 4>& tiles, int c
     return true;
 }
 
-void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, std::vector<bool>& counted) {
+// The junctions a tile is a corner of: its own (bottom), and those of the tiles below it
+// at (x, y+2) (top), (x+1, y+1) (left) and (x-1, y+1) (right).
+void junctionsOfTile(const LaterMap& map, const Cursor& at, size_t tile, std::vector<size_t>& out) {
+    const int32_t x = map.xOf(tile), y = map.yOf(tile);
+    const int32_t below[4][2] = {{0, 0}, {0, 2}, {1, 1}, {-1, 1}};
+    for (const auto& b : below) {
+        size_t junction;
+        if (at.indexAt(x + b[0], y + b[1], junction)) out.push_back(junction);
+    }
+}
+
+void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
-    // Each change turns one non-grassland land base into grassland, so there are at most as
-    // many changes as tiles; the bound on passes only guards that reasoning.
-    for (size_t pass = 0; pass <= map.tileCount(); ++pass) {
-        bool changed = false;
-        for (size_t index = 0; index < map.tileCount(); ++index) {
-            while (!junctionDrawable(junctionClasses(bases, map.width, map.height, at.xWrap, index))) {
-                std::array<size_t, 4> tiles{};
-                const int count = junctionTiles(map, at, index, tiles);
-                size_t tile;
-                if (!tileToChange(map, tiles, count, tile)) break;
-                const uint8_t before = map.codes[tile];
-                const bool overlay = overlayOf(before) != baseOf(before);
-                const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
-                record(report, counted, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
-                       tile, before, after);
-                map.codes[tile] = after;
-                bases[tile] = 2;
-                changed = true;
-            }
+    std::vector<size_t> touched;  // junctions of the tiles changed in this round
+    auto settle = [&](size_t index) {
+        while (!junctionDrawable(junctionClasses(bases, map.width, map.height, at.xWrap, index))) {
+            std::array<size_t, 4> tiles{};
+            const int count = junctionTiles(map, at, index, tiles);
+            size_t tile;
+            if (!tileToChange(map, tiles, count, tile)) return;
+            const uint8_t before = map.codes[tile];
+            const bool overlay = overlayOf(before) != baseOf(before);
+            const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
+            record(report, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
+                   tile, before, after);
+            map.codes[tile] = after;
+            bases[tile] = 2;
+            junctionsOfTile(map, at, tile, touched);
         }
-        if (!changed) return;
+    };
+    // The first round looks at every junction in record order; each later round at the
+    // junctions, in record order, of the tiles the round before changed (a change can spoil a
+    // junction already passed: grassland joining desert, plains and coast). Each change turns
+    // one non-grassland land base into grassland, so there are at most as many rounds as
+    // tiles; the bound only guards that reasoning.
+    forEachJunction(bases, map.width, map.height, at.xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
+        if (!junctionDrawable(corners)) settle(index);
+    });
+    for (size_t round = 0; round < map.tileCount() && !touched.empty(); ++round) {
+        std::vector<size_t> junctions;
+        junctions.swap(touched);
+        std::sort(junctions.begin(), junctions.end());
+        junctions.erase(std::unique(junctions.begin(), junctions.end()), junctions.end());
+        for (size_t index : junctions) settle(index);
     }
 }
 
@@ -118,10 +140,9 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report, 
 
 RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     RepairReport report;
-    std::vector<bool> counted(map.tileCount() * repairKindCount);
     const Cursor at{map, xWrap};
-    makeCoasts(map, at, report, counted);
-    settleLandConflicts(map, at, report, counted);
+    makeCoasts(map, at, report);
+    settleLandConflicts(map, at, report);
     return report;
 }
 

@@ -16,18 +16,20 @@ const std::array<std::array<TileClass, 3>, sheetCount> sheetClasses{{
     {C::ocean, C::ocean, C::ocean},
 }};
 
-TileClass classOfBase(uint8_t base) {
-    switch (base) {
-    case 0: return C::desert;
-    case 1: return C::plains;
-    case 2: return C::grassland;
-    case 3: return C::tundra;
-    case 11: return C::coast;
-    case 12: return C::sea;
-    case 13: return C::ocean;
-    default: return C::none;
+// For each of the 256 sets of class bits (bits 0-6 desert .. ocean), the sheets that hold
+// every class of it. Made once before main, from sheetClasses (constant-initialised, so ready
+// before any dynamic initialisation).
+const std::array<uint16_t, 256> holdingSheetsOfSet = [] {
+    std::array<uint16_t, 256> t{};
+    for (unsigned set = 0; set < 256; ++set) {
+        for (int sheet = 0; sheet < sheetCount; ++sheet) {
+            unsigned held = 0;
+            for (TileClass c : sheetClasses[size_t(sheet)]) held |= classBit(c);
+            if ((set & ~held) == 0) t[set] |= uint16_t(1u << sheet);
+        }
     }
-}
+    return t;
+}();
 
 std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                          bool xWrap, size_t index) {
@@ -47,93 +49,102 @@ std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int3
 
 namespace {
 
-bool sheetHolds(int sheet, TileClass c) {
-    if (c == C::offMap) c = C::coast;
-    for (TileClass held : sheetClasses[size_t(sheet)])
-        if (held == c) return true;
-    return false;
+unsigned setOf(const std::array<TileClass, 4>& corners) {
+    return classBit(corners[0]) | classBit(corners[1]) | classBit(corners[2]) | classBit(corners[3]);
 }
 
 // The dedicated sheets of a junction whose four corners are one on-map class.
-SheetSet pureSheets(TileClass c) {
-    SheetSet s{};
+uint16_t pureSheets(TileClass c) {
     switch (c) {
-    case C::ocean: s[8] = true; break;
-    case C::sea: s[7] = true; break;
-    case C::coast: s[6] = true; break;
-    case C::grassland: s[5] = true; break;
-    case C::tundra: s[0] = true; break;
-    case C::desert: s[2] = s[3] = s[4] = true; break;
-    case C::plains: s[1] = s[3] = s[4] = true; break;
-    default: break;
+    case C::ocean: return 1u << 8;
+    case C::sea: return 1u << 7;
+    case C::coast: return 1u << 6;
+    case C::grassland: return 1u << 5;
+    case C::tundra: return 1u << 0;
+    case C::desert: return (1u << 2) | (1u << 3) | (1u << 4);
+    case C::plains: return (1u << 1) | (1u << 3) | (1u << 4);
+    default: return 0;
     }
-    return s;
 }
 
 bool isPure(const std::array<TileClass, 4>& corners) {
-    return corners[0] != C::offMap && corners[0] != C::none && corners[1] == corners[0] && corners[2] == corners[0] &&
-           corners[3] == corners[0];
+    return corners[0] < C::offMap && corners[1] == corners[0] && corners[2] == corners[0] && corners[3] == corners[0];
+}
+
+// The lowest set bit of a non-zero mask of at most 9 bits, by table: the art pass asks it
+// five times a tile, and a counting loop's branches mispredict on a varied map.
+int lowestBit(unsigned mask) {
+    static const std::array<int8_t, 512> lowest = [] {
+        std::array<int8_t, 512> t{};
+        for (unsigned m = 1; m < 512; ++m) {
+            int bit = 0;
+            while (!((m >> bit) & 1u)) ++bit;
+            t[m] = int8_t(bit);
+        }
+        return t;
+    }();
+    return lowest[mask & 511u];
+}
+
+SheetSet setOfMask(uint16_t mask) {
+    SheetSet s{};
+    for (int sheet = 0; sheet < sheetCount; ++sheet) s[size_t(sheet)] = (mask >> sheet) & 1u;
+    return s;
+}
+
+// The digits at which each sheet holds each class (bits 0-2).
+const std::array<std::array<uint8_t, 7>, sheetCount>& digitsOfClass() {
+    static const std::array<std::array<uint8_t, 7>, sheetCount> table = [] {
+        std::array<std::array<uint8_t, 7>, sheetCount> t{};
+        for (int sheet = 0; sheet < sheetCount; ++sheet)
+            for (int k = 0; k < 3; ++k) t[size_t(sheet)][size_t(sheetClasses[size_t(sheet)][size_t(k)])] |= uint8_t(1u << k);
+        return t;
+    }();
+    return table;
 }
 
 }  // namespace
 
-SheetSet sheetsHolding(const std::array<TileClass, 4>& corners) {
-    SheetSet s{};
-    for (int sheet = 0; sheet < sheetCount; ++sheet) {
-        bool all = true;
-        for (TileClass c : corners) all = all && sheetHolds(sheet, c);
-        s[size_t(sheet)] = all;
-    }
-    return s;
-}
-
-bool junctionDrawable(const std::array<TileClass, 4>& corners) {
-    for (bool held : sheetsHolding(corners))
-        if (held) return true;
-    return false;
-}
-
 std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                                  bool xWrap, GraphicsChooser& chooser) {
     std::vector<TileGraphics> graphics(bases.size(), TileGraphics{0, 8});
-    for (size_t index = 0; index < bases.size(); ++index) {
-        const std::array<TileClass, 4> corners = junctionClasses(bases, width, height, xWrap, index);
+    const auto& holding = holdingSheetsOfSet;
+    const auto& digitsOf = digitsOfClass();
+    forEachJunction(bases, width, height, xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
         const bool pure = isPure(corners);
-        const SheetSet candidates = pure ? pureSheets(corners[0]) : sheetsHolding(corners);
-        int choices = 0, only = -1;
-        for (int sheet = 0; sheet < sheetCount; ++sheet) {
-            if (candidates[size_t(sheet)]) {
-                ++choices;
-                only = sheet;
+        const uint16_t candidates = pure ? pureSheets(corners[0]) : holding[setOf(corners)];
+        if (candidates == 0) return;
+        int sheet = lowestBit(candidates);
+        if (candidates & (candidates - 1)) {  // more than one: the chooser's turn
+            const int chosen = chooser.chooseSheet(index, setOfMask(candidates), pure);
+            // A chooser's slip never draws wrong.
+            if (chosen >= 0 && chosen < sheetCount && ((candidates >> chosen) & 1u)) sheet = chosen;
+        }
+        std::array<int, 4> digits{};
+        DigitChoices choices{};
+        bool anyChoice = false;
+        for (size_t corner = 0; corner < 4; ++corner) {
+            const TileClass c = corners[corner];
+            if (c == C::offMap) {
+                digits[corner] = sheet <= 3 ? 2 : 0;
+                continue;
+            }
+            const uint8_t held = digitsOf[size_t(sheet)][size_t(c)];
+            digits[corner] = lowestBit(held);
+            if (held & (held - 1)) {
+                choices[corner] = held;
+                anyChoice = true;
             }
         }
-        if (choices == 0) continue;
-        int sheet = choices == 1 ? only : chooser.chooseSheet(index, candidates, pure);
-        if (sheet < 0 || sheet >= sheetCount || !candidates[size_t(sheet)]) sheet = only;  // a chooser's slip never draws wrong
-        int image = 0;
-        int weight = 1;
-        for (int corner = 0; corner < 4; ++corner, weight *= 3) {
-            int digit = 0;
-            if (corners[size_t(corner)] == C::offMap) {
-                digit = sheet <= 3 ? 2 : 0;
-            } else {
-                std::array<bool, 3> digits{};
-                int held = 0;
-                for (int k = 0; k < 3; ++k) {
-                    digits[size_t(k)] = sheetClasses[size_t(sheet)][size_t(k)] == corners[size_t(corner)];
-                    if (digits[size_t(k)]) {
-                        ++held;
-                        digit = k;
-                    }
-                }
-                if (held > 1) {
-                    const int chosen = chooser.chooseDigit(index, corner, sheet, digits);
-                    if (chosen >= 0 && chosen < 3 && digits[size_t(chosen)]) digit = chosen;
-                }
+        if (anyChoice) {
+            std::array<int, 4> chosen = digits;
+            chooser.chooseDigits(index, sheet, choices, chosen);
+            for (size_t corner = 0; corner < 4; ++corner) {
+                const int d = chosen[corner];
+                if (choices[corner] && d >= 0 && d < 3 && ((choices[corner] >> d) & 1u)) digits[corner] = d;
             }
-            image += digit * weight;
         }
-        graphics[index] = {uint8_t(image), uint8_t(sheet)};
-    }
+        graphics[index] = {uint8_t(digits[0] + 3 * digits[1] + 9 * digits[2] + 27 * digits[3]), uint8_t(sheet)};
+    });
     return graphics;
 }

@@ -30,17 +30,23 @@ extern const std::array<std::array<TileClass, 3>, sheetCount> sheetClasses;
 
 using SheetSet = std::array<bool, sheetCount>;  // which sheets may be chosen
 
+// The digits 0-2 a corner may take, as bits 0-2.
+using DigitChoices = std::array<uint8_t, 4>;  // per corner: top, left, right, bottom
+
 // The random side of the rule. Tiles are asked in record order; for each tile first the
-// sheet (only when more than one is possible), then the digit of each duplicated corner.
+// sheet (only when more than one is possible), then the digits of its duplicated corners
+// (only when there is one).
 class GraphicsChooser {
 public:
     virtual ~GraphicsChooser() = default;
     // One of the sheets marked in candidates (two or more are marked); pureClass tells
     // whether all four corners are one on-map class.
     virtual int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) = 0;
-    // Corner 0-3 (top, left, right, bottom): one of the two or three digits of the sheet that
-    // hold its class; digits[k] tells whether digit k may be taken.
-    virtual int chooseDigit(size_t tileIndex, int corner, int sheet, const std::array<bool, 3>& digits) = 0;
+    // For each corner whose class the sheet holds at two or three digits, choices[corner]
+    // marks them (a corner without a choice has 0 and its digit is left alone): digits[corner]
+    // becomes one of the marked digits. Asked once per tile, for all its corners at once: most
+    // tiles of a map (open sea, plain grassland) have four such corners.
+    virtual void chooseDigits(size_t tileIndex, int sheet, const DigitChoices& choices, std::array<int, 4>& digits) = 0;
 };
 
 struct TileGraphics {
@@ -48,20 +54,67 @@ struct TileGraphics {
     uint8_t sheet = 0;
 };
 
-// The class of a base terrain nibble: last edition 0-3, 11-13; none for any other.
-TileClass classOfBase(uint8_t base);
+// The class of a base terrain nibble: last edition 0-3, 11-13; none for any other. A table
+// rather than a switch, inline: every pass over a map asks this four times a tile.
+inline TileClass classOfBase(uint8_t base) {
+    using C = TileClass;
+    static constexpr TileClass classes[16] = {C::desert, C::plains, C::grassland, C::tundra, C::none, C::none,
+                                              C::none,   C::none,   C::none,      C::none,   C::none, C::coast,
+                                              C::sea,    C::ocean,  C::none,      C::none};
+    return classes[base & 0x0F];
+}
 
 // The four corner classes of a tile's north vertex, off-map corners as offMap. bases is
 // in record order (w * h / 2 entries), each a base nibble in the last edition's numbering.
 std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                          bool xWrap, size_t index);
-// The sheets that hold every class of the junction (off-map counted as coast).
-SheetSet sheetsHolding(const std::array<TileClass, 4>& corners);
+// The same for every tile in record order, walking the rows without a division per tile:
+// calls visit(index, corners). It reads bases afresh at each tile, so a visit may change the
+// bases of tiles still to come.
+template <typename Visit>
+void forEachJunction(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap, Visit visit);
+
 // Whether a sheet can draw the junction at all: the sets the game's editor never writes
-// hold none.
-bool junctionDrawable(const std::array<TileClass, 4>& corners);
+// hold none. Inline: the repairs ask it of every junction.
+extern const std::array<uint16_t, 256> holdingSheetsOfSet;  // bits 0-8, by set of class bits
+inline unsigned classBit(TileClass c) {
+    // An off-map corner counts as coast; none takes a bit that no sheet holds.
+    static constexpr uint8_t bits[9] = {1, 2, 4, 8, 16, 32, 64, 16, 0x80};
+    return bits[size_t(c)];
+}
+inline bool junctionDrawable(const std::array<TileClass, 4>& corners) {
+    return holdingSheetsOfSet[classBit(corners[0]) | classBit(corners[1]) | classBit(corners[2]) | classBit(corners[3])] != 0;
+}
 
 // The image and sheet of every tile, by the rule above, from the base nibbles. A tile of
 // an undrawable junction gets image 0, sheet 8 (the caller repairs maps before this).
 std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                                  bool xWrap, GraphicsChooser& chooser);
+
+template <typename Visit>
+void forEachJunction(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap, Visit visit) {
+    const size_t half = size_t(width / 2);
+    auto classAt = [&](size_t index) { return classOfBase(bases[index]); };
+    size_t index = 0;
+    for (int32_t y = 0; y < height; ++y) {
+        const size_t above = size_t(y - 1) * half;  // the row above, when y >= 1
+        for (size_t k = 0; k < half; ++k, ++index) {
+            std::array<TileClass, 4> corners{TileClass::offMap, TileClass::offMap, TileClass::offMap, classAt(index)};
+            if (y >= 2) corners[0] = classAt(index - 2 * half);
+            if (y >= 1) {
+                // On an odd row the tile is at x = 2k + 1: its upper neighbours are the row
+                // above's tiles k and k + 1; on an even row (x = 2k) they are k - 1 and k.
+                if (y % 2 == 1) {
+                    corners[1] = classAt(above + k);
+                    if (k + 1 < half) corners[2] = classAt(above + k + 1);
+                    else if (xWrap) corners[2] = classAt(above);
+                } else {
+                    if (k > 0) corners[1] = classAt(above + k - 1);
+                    else if (xWrap) corners[1] = classAt(above + half - 1);
+                    corners[2] = classAt(above + k);
+                }
+            }
+            visit(index, corners);
+        }
+    }
+}

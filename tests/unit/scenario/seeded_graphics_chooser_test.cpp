@@ -38,10 +38,18 @@ TEST(SeededGraphicsChooser, ChoosesInTheProportionsOfTheRealFiles) {
         EXPECT_EQ(total, draws) << c.what << ": only holding sheets are chosen";
     }
     SeededGraphicsChooser chooser(7);
-    std::array<int, 3> digits{};
-    for (int k = 0; k < draws; ++k) ++digits[size_t(chooser.chooseDigit(size_t(k), 0, 5, {true, true, false}))];
-    EXPECT_EQ(digits[2], 0);
-    EXPECT_NEAR(digits[0] / double(draws), 0.5, 0.015);
+    // Grassland on xggc (digits 0 and 1) at the first corner, ocean on wooo (0-2) at the last.
+    std::array<int, 3> firstCorner{}, lastCorner{};
+    for (int k = 0; k < draws; ++k) {
+        std::array<int, 4> digits{9, 9, 9, 9};
+        chooser.chooseDigits(size_t(k), 5, {3, 0, 0, 7}, digits);
+        ASSERT_EQ(digits[1], 9) << "a corner without a choice is left alone";
+        ++firstCorner[size_t(digits[0])];
+        ++lastCorner[size_t(digits[3])];
+    }
+    EXPECT_EQ(firstCorner[2], 0);
+    EXPECT_NEAR(firstCorner[0] / double(draws), 0.5, 0.015);
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(lastCorner[size_t(d)] / double(draws), 1 / 3.0, 0.015) << d;
 }
 
 TEST(SeededGraphicsChooser, SameSeedSameChoicesOtherSeedOthers) {
