@@ -24,9 +24,10 @@ int SeededGraphicsChooser::chooseSheet(size_t, const SheetSet& candidates, bool)
     int sheets[sheetCount];
     int count = 0;
     for (int sheet = 0; sheet < sheetCount; ++sheet)
-        if (candidates[size_t(sheet)]) sheets[count++] = sheet;
+        if ((candidates >> sheet) & 1u) sheets[count++] = sheet;
     // Coast with grassland: the four sheets 0, 1, 2 and 5 hold it; the editor leaned to xggc.
-    if (count == 4 && candidates[xggc] && candidates[0] && candidates[1] && candidates[2]) {
+    constexpr SheetSet coastWithGrassland = (1u << 0) | (1u << 1) | (1u << 2) | (1u << xggc);
+    if (candidates == coastWithGrassland) {
         const uint32_t roll = below(100);
         if (roll < 49) return xggc;
         return sheets[(roll - 49) * 3 / 51];
@@ -54,11 +55,11 @@ void SeededGraphicsChooser::chooseDigits(size_t, int, const DigitChoices& choice
 int ReplayGraphicsChooser::chooseSheet(size_t tileIndex, const SheetSet& candidates, bool) {
     if (tileIndex < stored_.size()) {
         const int sheet = stored_[tileIndex].sheet;
-        if (sheet < sheetCount && candidates[size_t(sheet)]) return sheet;
+        if (sheet < sheetCount && ((candidates >> sheet) & 1u)) return sheet;
     }
     ++disagreements_;
     for (int sheet = 0; sheet < sheetCount; ++sheet)
-        if (candidates[size_t(sheet)]) return sheet;
+        if ((candidates >> sheet) & 1u) return sheet;
     return 0;
 }
 

@@ -31,26 +31,36 @@ void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t i
 // a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
 // or ocean.
 void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
-    static constexpr int32_t steps[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-2, 0}, {2, 0}, {0, -2}, {0, 2}};
+    const size_t half = size_t(map.width / 2);
+    const size_t rows = size_t(map.height);
+    auto land = [&map](size_t i) { return isLandBase(baseOf(map.codes[i])); };
+    // Whether any tile of row r (0 <= r < rows) at k-1, k or k+1 as the row's parity gives
+    // them (the tiles at x-1 and x+1 of a tile at x on the rows above and below) is land.
+    auto diagonalLand = [&](size_t r, size_t k, bool oddRow) {
+        const size_t row = r * half;
+        if (oddRow) {  // x = 2k + 1: the other rows' tiles k and k + 1
+            return land(row + k) || (k + 1 < half ? land(row + k + 1) : at.xWrap && land(row));
+        }
+        return land(row + k) || (k > 0 ? land(row + k - 1) : at.xWrap && land(row + half - 1));
+    };
     std::vector<size_t> coasts;
     size_t index = 0;
-    for (int32_t y = 0; y < map.height; ++y) {
-        for (int32_t x = y % 2; x < map.width; x += 2, ++index) {
+    for (size_t y = 0; y < rows; ++y) {
+        const bool odd = y % 2 == 1;
+        for (size_t k = 0; k < half; ++k, ++index) {
             const uint8_t base = baseOf(map.codes[index]);
             if (base != 12 && base != 13) continue;
-            for (const auto& step : steps) {
-                size_t other;
-                if (at.indexAt(x + step[0], y + step[1], other) && isLandBase(baseOf(map.codes[other]))) {
-                    coasts.push_back(index);
-                    break;
-                }
-            }
+            const bool beside = (y >= 1 && diagonalLand(y - 1, k, odd)) || (y + 1 < rows && diagonalLand(y + 1, k, odd)) ||
+                                (y >= 2 && land(index - 2 * half)) || (y + 2 < rows && land(index + 2 * half)) ||
+                                (k > 0 ? land(index - 1) : at.xWrap && half > 1 && land(index + half - 1)) ||
+                                (k + 1 < half ? land(index + 1) : at.xWrap && half > 1 && land(index + 1 - half));
+            if (beside) coasts.push_back(index);
         }
     }
     // Decided on the painted map, then applied: coast made here never makes more coast.
-    for (size_t index : coasts) {
-        record(report, RepairKind::waterMadeCoast, map, index, map.codes[index], codeCoast);
-        map.codes[index] = codeCoast;
+    for (size_t i : coasts) {
+        record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], codeCoast);
+        map.codes[i] = codeCoast;
     }
 }
 

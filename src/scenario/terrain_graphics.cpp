@@ -73,35 +73,24 @@ bool isPure(const std::array<TileClass, 4>& corners) {
 
 // The lowest set bit of a non-zero mask of at most 9 bits, by table: the art pass asks it
 // five times a tile, and a counting loop's branches mispredict on a varied map.
-int lowestBit(unsigned mask) {
-    static const std::array<int8_t, 512> lowest = [] {
-        std::array<int8_t, 512> t{};
-        for (unsigned m = 1; m < 512; ++m) {
-            int bit = 0;
-            while (!((m >> bit) & 1u)) ++bit;
-            t[m] = int8_t(bit);
-        }
-        return t;
-    }();
-    return lowest[mask & 511u];
-}
+constexpr std::array<int8_t, 512> lowestBitTable = [] {
+    std::array<int8_t, 512> t{};
+    for (unsigned m = 1; m < 512; ++m) {
+        int bit = 0;
+        while (!((m >> bit) & 1u)) ++bit;
+        t[m] = int8_t(bit);
+    }
+    return t;
+}();
+int lowestBit(unsigned mask) { return lowestBitTable[mask & 511u]; }
 
-SheetSet setOfMask(uint16_t mask) {
-    SheetSet s{};
-    for (int sheet = 0; sheet < sheetCount; ++sheet) s[size_t(sheet)] = (mask >> sheet) & 1u;
-    return s;
-}
-
-// The digits at which each sheet holds each class (bits 0-2).
-const std::array<std::array<uint8_t, 7>, sheetCount>& digitsOfClass() {
-    static const std::array<std::array<uint8_t, 7>, sheetCount> table = [] {
-        std::array<std::array<uint8_t, 7>, sheetCount> t{};
-        for (int sheet = 0; sheet < sheetCount; ++sheet)
-            for (int k = 0; k < 3; ++k) t[size_t(sheet)][size_t(sheetClasses[size_t(sheet)][size_t(k)])] |= uint8_t(1u << k);
-        return t;
-    }();
-    return table;
-}
+// The digits at which each sheet holds each class (bits 0-2), from sheetClasses.
+const std::array<std::array<uint8_t, 7>, sheetCount> digitsOfClass = [] {
+    std::array<std::array<uint8_t, 7>, sheetCount> t{};
+    for (int sheet = 0; sheet < sheetCount; ++sheet)
+        for (int k = 0; k < 3; ++k) t[size_t(sheet)][size_t(sheetClasses[size_t(sheet)][size_t(k)])] |= uint8_t(1u << k);
+    return t;
+}();
 
 }  // namespace
 
@@ -109,14 +98,14 @@ std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bas
                                                  bool xWrap, GraphicsChooser& chooser) {
     std::vector<TileGraphics> graphics(bases.size(), TileGraphics{0, 8});
     const auto& holding = holdingSheetsOfSet;
-    const auto& digitsOf = digitsOfClass();
+    const auto& digitsOf = digitsOfClass;
     forEachJunction(bases, width, height, xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
         const bool pure = isPure(corners);
         const uint16_t candidates = pure ? pureSheets(corners[0]) : holding[setOf(corners)];
         if (candidates == 0) return;
         int sheet = lowestBit(candidates);
         if (candidates & (candidates - 1)) {  // more than one: the chooser's turn
-            const int chosen = chooser.chooseSheet(index, setOfMask(candidates), pure);
+            const int chosen = chooser.chooseSheet(index, candidates, pure);
             // A chooser's slip never draws wrong.
             if (chosen >= 0 && chosen < sheetCount && ((candidates >> chosen) & 1u)) sheet = chosen;
         }

@@ -28,7 +28,7 @@ constexpr int sheetCount = 9;
 // The classes at digits 0, 1, 2 of each sheet: xtgc xpgc xdgc xdpc xdgp xggc wcso wsss wooo.
 extern const std::array<std::array<TileClass, 3>, sheetCount> sheetClasses;
 
-using SheetSet = std::array<bool, sheetCount>;  // which sheets may be chosen
+using SheetSet = uint16_t;  // which sheets may be chosen: bit k for sheet k
 
 // The digits 0-2 a corner may take, as bits 0-2.
 using DigitChoices = std::array<uint8_t, 4>;  // per corner: top, left, right, bottom
@@ -39,7 +39,7 @@ using DigitChoices = std::array<uint8_t, 4>;  // per corner: top, left, right, b
 class GraphicsChooser {
 public:
     virtual ~GraphicsChooser() = default;
-    // One of the sheets marked in candidates (two or more are marked); pureClass tells
+    // One of the sheets marked in candidates (two or more bits are set); pureClass tells
     // whether all four corners are one on-map class.
     virtual int chooseSheet(size_t tileIndex, const SheetSet& candidates, bool pureClass) = 0;
     // For each corner whose class the sheet holds at two or three digits, choices[corner]

@@ -8,8 +8,8 @@
 namespace {
 
 SheetSet sheets(std::initializer_list<int> marked) {
-    SheetSet s{};
-    for (int k : marked) s[size_t(k)] = true;
+    SheetSet s = 0;
+    for (int k : marked) s = SheetSet(s | (1u << k));
     return s;
 }
 
