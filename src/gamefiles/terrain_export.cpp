@@ -4,9 +4,9 @@
 namespace {
 
 // Slots of the palette, by the terrain they hold.
-constexpr int desertSlot = 0, tundraSlot = 3, mountainsSlot = 6, forestOverPlainsSlot = 7,
-              forestOverGrasslandSlot = 8, forestOverTundraSlot = 9, jungleSlot = 10, seaSlot = 11,
-              coastSlot = 12, oceanSlot = 13;
+// Desert to mountains (0-6) lie in the order of their terrain numbers.
+constexpr int desertSlot = 0, forestOverPlainsSlot = 7, forestOverGrasslandSlot = 8, forestOverTundraSlot = 9,
+              jungleSlot = 10, seaSlot = 11, coastSlot = 12, oceanSlot = 13;
 
 // The last edition's terrain numbers; a first-edition nibble is turned into them first.
 enum Terrain : uint8_t {
