@@ -8,6 +8,7 @@
 #include <fstream>
 #include "../unit/gamefiles/game_file_builder.h"
 #include "cli_runner.h"
+#include "gamefiles/implode_decoder.h"
 #include "image/bmp_encoder.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +89,88 @@ TEST_F(ExportCliTest, TheRealFirstEditionSampleComesBackThroughConvertWithItsTer
     size_t changed = 0;
     for (size_t i = 0; i < 9800; ++i) changed += terrainType(before[i]) != terrainType(after[i]);
     EXPECT_EQ(changed, 0u);
+}
+
+// Terrain types in the last edition's numbering: a first-edition high nibble 9, 10, 11
+// (coast, sea, ocean) is 11, 12, 13 there; 0-8 are the same in both.
+int lastEditionType(uint8_t code, bool lastEdition) {
+    const int overlay = code >> 4;
+    return lastEdition || overlay < 9 ? overlay : overlay + 2;
+}
+
+// The tile codes of a scenario or save, read from its records (decoded first when the file
+// starts with the compression header), at the layouts formats.md gives.
+std::vector<uint8_t> recordCodesOf(const Bytes& raw, int32_t width, int32_t height, bool savedGame, uint32_t recordLength,
+                                   size_t codeAt) {
+    const Bytes file = raw.size() > 2 && raw[0] == 0 && raw[1] == 6 ? explodeWhole(raw.data(), raw.size()).value_or(Bytes{}) : raw;
+    const size_t tiles = size_t(width) * size_t(height) / 2;
+    auto u32At = [&file](size_t at) {
+        return at + 4 <= file.size() ? uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 |
+                                           uint32_t(file[at + 3]) << 24
+                                     : 0u;
+    };
+    const uint32_t tileTag = 'T' | 'I' << 8 | 'L' << 16 | uint32_t('E') << 24;
+    std::vector<uint8_t> codes;
+    for (size_t at = 0; at + 16 < file.size() && codes.empty(); ++at) {
+        if (u32At(at) != tileTag) continue;
+        if (savedGame) {
+            if (u32At(at + 4) != 36 || u32At(at + 44) != tileTag || u32At(at + 48) != 12) continue;
+            for (size_t i = 0; i < tiles && u32At(at + 212 * i) == tileTag && at + 212 * i + 212 <= file.size(); ++i)
+                codes.push_back(file[at + 212 * i + codeAt]);
+        } else {
+            if (u32At(at + 4) != tiles || u32At(at + 8) != recordLength) continue;
+            for (size_t i = 0; i < tiles && at + 8 + (recordLength + 4) * (i + 1) <= file.size(); ++i)
+                codes.push_back(file[at + 8 + (recordLength + 4) * i + codeAt]);
+        }
+    }
+    return codes;
+}
+
+// Every real sample, exported and converted into a last-edition scenario with the wrap the
+// sample has (as info reports it; a bitmap does not carry it): the same terrain type on
+// every tile, marsh and volcano included, and no repair. The written file's records are
+// 45 bytes with the code at +38.
+TEST_F(ExportCliTest, EverySampleComesBackThroughALastEditionScenarioWithItsTerrain) {
+    const struct {
+        const char* name;
+        bool savedGame;
+        int32_t width, height;
+        uint32_t recordLength;
+        size_t codeAt;
+        bool lastEdition;
+    } samples[] = {
+        {"custom-map-with-units.biq", false, 100, 100, 45, 38, true},
+        {"last-edition-mesoamerica.biq", false, 60, 120, 45, 38, true},
+        {"second-edition-world.bix", false, 256, 256, 29, 15, false},
+        {"ringworld-large-v2.bic", false, 140, 140, 22, 15, false},
+        {"conquests-60x60.sav", true, 60, 60, 0, 57, true},
+    };
+    for (const auto& s : samples) {
+        SCOPED_TRACE(s.name);
+        const fs::path sample = fs::path(TILEWERK_SAMPLES_DIR) / s.name;
+        if (!fs::exists(sample)) GTEST_SKIP() << sample << " is absent: the shared samples are not beside this clone";
+        std::ifstream in(sample, std::ios::binary);
+        const Bytes original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> before = recordCodesOf(original, s.width, s.height, s.savedGame, s.recordLength, s.codeAt);
+        ASSERT_EQ(before.size(), size_t(s.width) * size_t(s.height) / 2);
+
+        ASSERT_EQ(run("export " + quoted(sample.string()) + " -o map.bmp").exitCode, 0);
+        const bool wraps = s.savedGame || run("info " + quoted(sample.string())).out.find("wrap: x\n") != std::string::npos;
+        const CliResult converted = run(std::string("convert map.bmp -o back.biq --wrap ") + (wraps ? "x" : "none"));
+        ASSERT_EQ(converted.exitCode, 0) << converted.err;
+        EXPECT_NE(converted.out.find("No tile needed a repair."), std::string::npos) << converted.out;
+        const std::vector<uint8_t> after = recordCodesOf(read("back.biq"), s.width, s.height, false, 45, 38);
+        ASSERT_EQ(after.size(), before.size());
+        size_t changed = 0, marshAndVolcano = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+            changed += lastEditionType(before[i], s.lastEdition) != lastEditionType(after[i], true);
+            marshAndVolcano += s.lastEdition && (before[i] >> 4 == 9 || before[i] >> 4 == 10);
+        }
+        EXPECT_EQ(changed, 0u);
+        if (std::string(s.name) == "custom-map-with-units.biq") {
+            EXPECT_GT(marshAndVolcano, 0u);
+        }
+    }
 }
 
 TEST_F(ExportCliTest, CodesOfNoTerrainAreCountedOnStderr) {

@@ -13,8 +13,6 @@
 #include "later_edition_builder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
-#include "gamefiles/scenario_world.h"
-#include "scenario/later_scenario_build.h"
 #include "test_support.h"
 
 using namespace game_files;
@@ -215,49 +213,6 @@ TEST_P(ExportOfSamples, EveryPairOfPixelsHasTheColourOfItsRecordsTerrain) {
         // Its 16 codes include marsh and volcano (formats.md §4).
         EXPECT_GT(marsh, 0u);
         EXPECT_GT(volcano, 0u);
-    }
-}
-
-// The terrain type in the last edition's numbering: the high nibble, with a first-edition
-// coast, sea or ocean (9, 10, 11) moved to 11, 12, 13.
-int lastEditionType(uint8_t code, bool lastEdition) {
-    const int overlay = code >> 4;
-    return lastEdition || overlay < 9 ? overlay : overlay + 2;
-}
-
-// The exported bitmap, written as a last-edition scenario with the file's own wrap (a map
-// that did not wrap would otherwise meet itself at its x edges, where the writer must make
-// coast of the water that meets land), holds the file's terrain type on every tile, marsh
-// and volcano included. The scenario's tile
-// records are record i of the pair at x = 2 (i mod w/2) of row i div w/2, as the export's.
-TEST_P(ExportOfSamples, ComesBackThroughALastEditionScenarioWithTheSameTerrainOnEveryTile) {
-    const Sample& s = GetParam();
-    const fs::path path = fs::path(TILEWERK_SAMPLES_DIR) / s.name;
-    if (!fs::exists(path)) GTEST_SKIP() << path << " is absent: the shared samples are not beside this clone";
-    const Bytes raw = testing_support::readBytes(path.string());
-    const bool compressed = raw.size() > 2 && raw[0] == 0 && raw[1] == 6;
-    const Bytes file = compressed ? explodeWhole(raw.data(), raw.size()).value_or(Bytes{}) : raw;
-    const std::vector<uint8_t> before = recordCodes(file, s);
-    LaterScenarioOptions options;
-    if (!s.savedGame) options.xWrap = readScenarioWorld(file.data(), file.size()).flags.value_or(1) & 1;
-    const TileCodeGrid grid = readTileCodes(raw.data(), raw.size(), s.savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
-    const std::optional<ExportedTerrain> exported = exportTerrain(grid, palette(), later);
-    ASSERT_TRUE(exported);
-
-    testing_support::resetProgramState();  // the writer classifies with the built-in palette
-    const LaterScenarioBuild build =
-        buildLaterScenario(Surface{exported->image.width, exported->image.height, exported->image.pixels}, options);
-    ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
-    const std::vector<uint8_t> after = recordCodes(build.bytes, Sample{s.name, false, s.width, s.height, 45, 38, true});
-    ASSERT_EQ(after.size(), before.size());
-    size_t changed = 0, marshAndVolcano = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        changed += lastEditionType(before[i], s.lastEdition) != lastEditionType(after[i], true);
-        marshAndVolcano += lastEditionType(after[i], true) == 9 || lastEditionType(after[i], true) == 10;
-    }
-    EXPECT_EQ(changed, 0u);
-    if (std::string(s.name) == "custom-map-with-units.biq") {
-        EXPECT_GT(marshAndVolcano, 0u);
     }
 }
 
