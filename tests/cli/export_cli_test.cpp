@@ -237,6 +237,18 @@ TEST_F(ExportCliTest, InfoReportsTheWorldOfAScenarioWrittenByConvert) {
               std::string::npos);
 }
 
+// A last-edition scenario that convert wrote reads back with its edition, size and the
+// options given; a map of one grassland body is one continent.
+TEST_F(ExportCliTest, InfoReportsTheWorldOfALastEditionScenarioWrittenByConvert) {
+    write("map.bmp", encodeBmp24(Image{60, 40, std::vector<uint32_t>(2400, 0x298E84)}));
+    ASSERT_EQ(run("convert map.bmp -o map.biq --world-size 3 --wrap none --polar-ice off").exitCode, 0);
+    const CliResult r = run("info map.biq");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("edition: last\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("surface: 60x40\nworld size: 3\nwrap: none\npolar ice: off\ncontinents: 1\n"), std::string::npos)
+        << r.out;
+}
+
 // World size (WCHR +60), flags (bit 0 x-wrap, bit 2 polar ice) and CONT counts of the real
 // scenarios as formats.md reports them.
 TEST_F(ExportCliTest, InfoReportsTheWorldOfTheRealScenarios) {
