@@ -1,8 +1,6 @@
 #include "scenario/later_scenario_writer.h"
 #include "platform/platform.h"
-#include "scenario/graphics_choosers.h"
 #include "scenario/later_scenario_build.h"
-#include "scenario/later_terrain_codes.h"
 
 bool writeLaterScenario(const std::string& path) {
     return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
