@@ -12,6 +12,7 @@
 #include "preview/overlays.h"
 #include "resource.h"
 #include "scenario/bitmap_import.h"
+#include "scenario/later_scenario_writer.h"
 #include "scenario/map_size.h"
 #include "scenario/scenario_writer.h"
 
@@ -32,6 +33,17 @@ void generateMap() {
     // Relative: the file goes into the working directory current at this moment.
     char outputFileName[pathBufferSize] = "Tilewerk Output.bic";
     if (mapSizeIndex != -1) writeScenario(outputFileName);
+}
+
+// The last edition takes any even size within its limits, so, unlike "Generate Map", this
+// does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
+// the one the view shows. It does nothing, silently, where the writer refuses: before any
+// map is loaded (the start-up surface is one pixel), and for a game file's map whose size
+// is outside the limits (an odd side, a side below 16, 65,536 tiles or more). After a
+// refused bitmap the view keeps the earlier map, and that map is what is written.
+void generateLaterMap() {
+    char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
+    writeLaterScenario(outputFileName);
 }
 
 void showFlat(int32_t mode, int32_t zoom) {
@@ -63,6 +75,7 @@ LRESULT runCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDM_EXIT: DestroyWindow(mainWindow); return 0;
     case IDM_LOAD_BITMAP: loadChosenFile(bitmapFilter, importBitmap); return 0;
     case IDM_GENERATE_MAP: generateMap(); return 0;
+    case IDM_GENERATE_LATER_MAP: generateLaterMap(); return 0;
     case IDM_LOAD_BIC: loadChosenFile(scenarioFilter, readScenario); return 0;
     case IDM_LOAD_SAVE: loadChosenFile(savedGameFilter, readSavedGame); return 0;
     case IDM_STANDARD: showFlat(previewStandard, zoomFactor); return 0;

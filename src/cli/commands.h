@@ -8,3 +8,4 @@ void addCheckCommand(CLI::App& app, int& status);
 void addPaletteCommand(CLI::App& app, int& status);
 void addRenderCommand(CLI::App& app, int& status);
 void addInfoCommand(CLI::App& app, int& status);
+void addExportCommand(CLI::App& app, int& status);

@@ -4,6 +4,8 @@
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
 #include "cli/map_found.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_world.h"
 
 namespace {
 
@@ -23,10 +25,15 @@ int runInfo(const InfoOptions& o) {
     if (!facts) return 1;
     // Still reported: what little was found may tell why (the edition, the sections' lists).
     if (!mapWasFound()) std::cerr << "tilewerk: nothing was recognised as a map in " << o.file << '\n';
+    std::optional<ScenarioWorld> world;
+    if (*kind == MapFileKind::scenario) {
+        const UnpackedGameFile file(bytes->data(), bytes->size());
+        world = readScenarioWorld(file.data(), file.size());
+    }
     if (o.json) {
-        printInfoJson(std::cout, *facts);
+        printInfoJson(std::cout, *facts, world);
     } else {
-        printInfoText(std::cout, *facts);
+        printInfoText(std::cout, *facts, world);
     }
     return 0;
 }

@@ -67,12 +67,44 @@ void jsonCaps(std::ostream& out, const RecordCapsReached& caps) {
     out << ']';
 }
 
+template <typename T>
+std::string jsonOrNull(const std::optional<T>& value) {
+    return value ? std::to_string(*value) : "null";
+}
+
+std::string jsonFlag(const std::optional<uint32_t>& flags, uint32_t bit) {
+    if (!flags) return "null";
+    return (*flags & bit) ? "true" : "false";
+}
+
+void worldJson(std::ostream& out, const ScenarioWorld& world) {
+    out << ",\"worldSize\":" << jsonOrNull(world.worldSize) << ",\"wrapX\":" << jsonFlag(world.flags, xWrapFlag)
+        << ",\"wrapY\":" << jsonFlag(world.flags, yWrapFlag) << ",\"polarIce\":" << jsonFlag(world.flags, polarIceFlag)
+        << ",\"continents\":" << jsonOrNull(world.continents);
+}
+
+// "wrap: x", "x and y", "y" or "none"; "not found" without a "WMAP" section.
+std::string wrapText(const std::optional<uint32_t>& flags) {
+    if (!flags) return "not found";
+    const bool x = *flags & xWrapFlag, y = *flags & yWrapFlag;
+    return x && y ? "x and y" : x ? "x" : y ? "y" : "none";
+}
+
+void worldText(std::ostream& out, const ScenarioWorld& world) {
+    const std::string notFound = "not found";
+    out << "world size: " << (world.worldSize ? std::to_string(*world.worldSize) : notFound) << '\n'
+        << "wrap: " << wrapText(world.flags) << '\n'
+        << "polar ice: " << (world.flags ? ((*world.flags & polarIceFlag) ? "on" : "off") : notFound) << '\n'
+        << "continents: " << (world.continents ? std::to_string(*world.continents) : notFound) << '\n';
+}
+
 }  // namespace
 
-void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
+void printInfoJson(std::ostream& out, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
+    if (world) worldJson(out, *world);
     jsonArray(out, "leaders", leaderList, [&](const LeaderEntry& l) {
         out << "{\"ownerId\":" << l.ownerId << ",\"playerNumber\":" << l.playerNumber << '}';
     });
@@ -88,12 +120,13 @@ void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
     out << "}\n";
 }
 
-void printInfoText(std::ostream& out, const GameFileFacts& facts) {
+void printInfoText(std::ostream& out, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
     out << "edition: " << editionName(facts.edition) << '\n'
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
-        << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n'
-        << "leaders: " << countOf(leaderList.size(), facts.capsReached.leaders, "leaders") << '\n';
+        << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n';
+    if (world) worldText(out, *world);
+    out << "leaders: " << countOf(leaderList.size(), facts.capsReached.leaders, "leaders") << '\n';
     for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';
     out << "units: " << countOf(unitList.size(), facts.capsReached.units, "units") << '\n';
     for (const UnitRecord& u : unitList)

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     addPaletteCommand(app, status);
     addRenderCommand(app, status);
     addInfoCommand(app, status);
+    addExportCommand(app, status);
     return runCommandLine(app, argc, argv, status);
 }

@@ -73,7 +73,7 @@ struct LastEditionSaveLoad {
             const size_t partAt = at + tilePartAt[part];
             if (file.u32(partAt) != tileTag || file.u32(partAt + lengthAt) != tilePartLength[part]) return;
         }
-        map.drawPair(firstEditionCode(file.u8(at + tileCodeAt)));
+        map.drawPair(file.u8(at + tileCodeAt), TerrainNumbering::lastEdition);
     }
 
     size_t read(uint32_t tag, size_t at) {

@@ -58,7 +58,7 @@ struct LaterScenarioLoad {
             const std::optional<TileRecordLayout> layout = tileRecordLayout(lengthField);
             if (!layout || !file.has(record + 4, lengthField)) break;
             const uint8_t code = file.u8(record + layout->terrainCodeAt);
-            map.drawPair(layout->lastEditionCodes ? firstEditionCode(code) : code);
+            map.drawPair(code, layout->lastEditionCodes ? TerrainNumbering::lastEdition : TerrainNumbering::firstEdition);
             record += 4 + size_t(lengthField);
         }
         return record;

@@ -30,10 +30,13 @@ void MapRebuild::renewSurfaces() {
     pictureWidth_ = width_;
     pictureHeight_ = height_;
     renewed_ = true;
+    if (target_.codes) target_.codes->renew(width_, height_);
 }
 
-void MapRebuild::drawPair(uint8_t terrainCode) {
+void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     if (!drawable_) return;
+    if (target_.codes) target_.codes->putPair(x_, y_, {terrainCode, numbering});
+    const uint8_t shown = numbering == TerrainNumbering::lastEdition ? firstEditionCode(terrainCode) : terrainCode;
     // The cursor keeps 0 <= x < width, so only the right pixel of a pair at an odd width's
     // edge, and rows below the map, fall outside. Written straight into the pixels: a saved
     // game draws tens of thousands of tiles.
@@ -46,7 +49,7 @@ void MapRebuild::drawPair(uint8_t terrainCode) {
             const size_t whole = size_t(width_) * size_t(height_);
             pixels_.resize(std::min(whole, std::max(end, pixels_.size() + pixels_.size() / 2)), 0);
         }
-        const ColourRef colour = colourOfCode_[terrainCode];
+        const ColourRef colour = colourOfCode_[shown];
         std::fill(pixels_.begin() + ptrdiff_t(at), pixels_.begin() + ptrdiff_t(end), colour);
         drawnEnd_ = std::max(drawnEnd_, end);
     }

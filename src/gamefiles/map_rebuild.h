@@ -4,14 +4,19 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "gamefiles/terrain_numbering.h"
+#include "gamefiles/tile_code_grid.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 
-// Where a load draws: the program's surfaces and palette, or a test's own.
+// Where a load draws: the program's surfaces and palette, or a test's own; and, when given,
+// the grid that keeps each tile's code as the file holds it (the views' colours merge
+// terrains, so what needs the terrain itself reads the codes there).
 struct MapTarget {
     Surface& terrain;
     Surface& display;
     const TerrainPalette& palette;
+    TileCodeGrid* codes = nullptr;
 };
 
 // The picture is built aside and reaches the target's surfaces only in finish(), so a load
@@ -29,7 +34,8 @@ public:
     // picture there was, and the tiles that follow are passed over.
     void renewSurfaces();
     // Paints the pair at the cursor in the colour of the code's slot and moves the cursor on.
-    void drawPair(uint8_t terrainCode);
+    // A last-edition code is shown in the first edition's numbering, as the palette has it.
+    void drawPair(uint8_t terrainCode, TerrainNumbering numbering = TerrainNumbering::firstEdition);
     // At the end of the load: when a picture was renewed, both surfaces get new images of its
     // size, displaySurface blank and terrainSurface the picture. Otherwise they are untouched.
     // May throw std::bad_alloc before it changes anything.

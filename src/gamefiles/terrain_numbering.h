@@ -5,6 +5,9 @@
 // 9 marsh and 10 volcano and moves coast, sea and ocean to 11, 12 and 13.
 #include <cstdint>
 
+// Which of the two numberings a file's terrain code is in.
+enum class TerrainNumbering : uint8_t { firstEdition, lastEdition };
+
 // A last-edition code in the first edition's numbering, so that the palette shows it:
 // each nibble 0-8 stays, marsh becomes jungle (8), volcano mountains (6), 11-13 become 9-11.
 // Nibbles 14 and 15 name no terrain in either numbering and stay as they are.

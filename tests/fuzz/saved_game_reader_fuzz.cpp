@@ -1,5 +1,6 @@
 // libFuzzer harness of the saved-game reader's work on untrusted bytes: decompression, the
-// choice of layout by the carried scenario header, and both walks. Replay a case with
+// choice of layout by the carried scenario header, and both walks, with the grid of tile
+// codes that the export reads. Replay a case with
 // `fuzz_saved_game_reader FILE...` or `replay_saved_game_reader FILE...`; every crash found is
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/game_limits.h"
+#include "gamefiles/terrain_export.h"
 #include "map/terrain_palette.h"
 
 namespace {
@@ -29,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
-    const DecodedGameFile decoded =
-        decodeSavedGameFile(data, size, {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
+    TileCodeGrid codes;
+    const DecodedGameFile decoded = decodeSavedGameFile(
+        data, size, {{terrain, display, builtInPalette(), &codes}, mapSizeIndex, leaders, units, cities, players});
     checkSurface(terrain);
     checkSurface(display);
+    // The grid is renewed only with the surfaces, so it is never larger than the image.
+    if (codes.tileCount() > 0 && (codes.width() != terrain.width || codes.height() != terrain.height)) __builtin_trap();
+    exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
     // The bytes the walk went over: the decoded ones of a compressed file.
     const UnpackedGameFile walked(data, size);
     if (walked.compressed() != decoded.facts.compressed) __builtin_trap();

@@ -1,11 +1,15 @@
 // libFuzzer harness of the scenario reader's work on untrusted bytes: decompression, the
-// choice of layout by the header, and both walks. Replay a case with
+// choice of layout by the header, and both walks, with the grid of tile codes that the
+// export reads and the scan for the world facts that "tilewerk info" reports. Replay a case with
 // `fuzz_scenario_reader FILE...` or `replay_scenario_reader FILE...`; every crash found is
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_limits.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_world.h"
+#include "gamefiles/terrain_export.h"
 #include "map/terrain_palette.h"
 
 namespace {
@@ -24,9 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resizeSurface(terrain, 1, 1);
     resizeSurface(display, 1, 1);
     int32_t mapSizeIndex = -1;
-    const DecodedGameFile decoded = decodeScenarioFile(data, size, {terrain, display, builtInPalette()}, mapSizeIndex);
+    TileCodeGrid codes;
+    const DecodedGameFile decoded = decodeScenarioFile(data, size, {terrain, display, builtInPalette(), &codes}, mapSizeIndex);
     checkSurface(terrain);
     checkSurface(display);
+    // The grid is renewed only with the surfaces, so it is never larger than the image.
+    if (codes.tileCount() > 0 && (codes.width() != terrain.width || codes.height() != terrain.height)) __builtin_trap();
+    exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
+    const UnpackedGameFile file(data, size);
+    readScenarioWorld(file.data(), file.size());
     if (decoded.facts.edition != Edition::unknown && decoded.facts.edition != Edition::first &&
         decoded.facts.edition != Edition::second && decoded.facts.edition != Edition::last)
         __builtin_trap();

@@ -50,6 +50,8 @@ void expectItems(const std::vector<Item>& got, const std::vector<Item>& want) {
     }
 }
 
+// The specified items, ids and separators as they stand, with the one item added after
+// "Generate Map": the last edition's writer under its own id.
 TEST(Resources, MenuHasEveryPopupItemAndSeparatorInOrder) {
     const HMENU menu = LoadMenuA(self(), MAKEINTRESOURCEA(109));
     ASSERT_NE(menu, nullptr);
@@ -57,7 +59,7 @@ TEST(Resources, MenuHasEveryPopupItemAndSeparatorInOrder) {
     const std::vector<Item> want = {
         {"&File", 0,
          {{"Load Bitmap", 32771, {}}, {"Load BIC File", 32773, {}}, {"Load Save File", 32775, {}}, separator,
-          {"Generate Map", 32772, {}}, separator, {"E&xit", 105, {}}}},
+          {"Generate Map", 32772, {}}, {"Generate Map (later editions)", 32784, {}}, separator, {"E&xit", 105, {}}}},
         {"Preview", 0,
          {{"Standard", 32777, {}}, {"3D", 32778, {}}, {"CIV III", 32779, {}}, separator,
           {"Zoom", 0, {{"x1", 32781, {}}, {"x2", 32782, {}}, {"x4", 32783, {}}}}}},

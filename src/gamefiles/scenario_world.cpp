@@ -1,0 +1,80 @@
+#include "gamefiles/scenario_world.h"
+#include "gamefiles/game_tags.h"
+#include "gamefiles/offset_scan.h"
+
+namespace {
+
+constexpr uint32_t contTag = makeTag("CONT");
+// Offsets count from the first byte of a section's tag.
+constexpr size_t countAt = 4;
+constexpr size_t lengthAt = 8;
+constexpr size_t headBytes = 12;
+constexpr uint32_t wchrLength = 52;
+constexpr size_t worldSizeAt = 60;
+constexpr uint32_t smallestWmapLength = 164;
+constexpr uint32_t contRecordLength = 8;
+constexpr uint64_t contRecordBytes = 4 + contRecordLength;
+
+struct WorldScan {
+    const bytes::ByteReader file;
+    ScenarioWorld world;
+
+    bool hasSingleHead(size_t at) const { return file.has(at, headBytes) && file.i32(at + countAt) == 1; }
+
+    size_t readWchr(size_t at) {
+        if (world.worldSize || !hasSingleHead(at) || file.u32(at + lengthAt) != wchrLength ||
+            !file.has(at, headBytes + wchrLength))
+            return at + 1;
+        world.worldSize = file.i32(at + worldSizeAt);
+        return at + headBytes + wchrLength;
+    }
+
+    size_t readWmap(size_t at) {
+        if (world.flags || !hasSingleHead(at)) return at + 1;
+        const uint32_t length = file.u32(at + lengthAt);
+        if (length < smallestWmapLength || !file.has(at + headBytes, length)) return at + 1;
+        world.flags = file.u32(at + headBytes + length - 4);
+        return at + headBytes + length;
+    }
+
+    // Every record begins with its own length; a record of length 0 or one the file cuts off
+    // ends the section.
+    size_t skipTile(size_t at) {
+        const int32_t count = file.i32(at + countAt);
+        size_t record = at + 8;
+        for (int32_t i = 0; i < count && file.has(record, 4); ++i) {
+            const uint32_t length = file.u32(record);
+            if (length == 0 || !file.has(record + 4, length)) break;
+            record += 4 + size_t(length);
+        }
+        return record;
+    }
+
+    size_t readCont(size_t at) {
+        if (world.continents || !file.has(at, 8)) return at + 1;
+        const int32_t count = file.i32(at + countAt);
+        if (count < 0 || uint64_t(count) * contRecordBytes > file.size() - (at + 8)) return at + 1;
+        for (int32_t i = 0; i < count; ++i)
+            if (file.u32(at + 8 + size_t(i) * contRecordBytes) != contRecordLength) return at + 1;
+        world.continents = count;
+        return at + 8 + size_t(count) * contRecordBytes;
+    }
+
+    size_t read(uint32_t tag, size_t at) {
+        switch (tag) {
+            case wchrTag: return readWchr(at);
+            case wmapTag: return readWmap(at);
+            case tileTag: return skipTile(at);
+            case contTag: return readCont(at);
+            default: return at + 1;  // not reached
+        }
+    }
+};
+
+}  // namespace
+
+ScenarioWorld readScenarioWorld(const uint8_t* data, size_t size) {
+    WorldScan scan{bytes::ByteReader(data, size), {}};
+    scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag, contTag}, [&scan](uint32_t tag, size_t at) { return scan.read(tag, at); });
+    return scan.world;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What a scenario file says about its world beyond the terrain, for "tilewerk info": the
+// world size ("WCHR" +60: the size index 0-4 in the later editions, the map size row in the
+// first edition's), the flags of "WMAP" (its record's last int32: bit 0 x-wrap, bit 1 y-wrap,
+// bit 2 polar ice caps) and the number of continents ("CONT" count).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+struct ScenarioWorld {
+    std::optional<int32_t> worldSize;
+    std::optional<uint32_t> flags;
+    std::optional<int32_t> continents;
+};
+
+constexpr uint32_t xWrapFlag = 1, yWrapFlag = 2, polarIceFlag = 4;
+
+// From the decoded bytes of a scenario file. Sections are found at any byte offset, each
+// taken only when its head is plausible (count 1 and length 52 for "WCHR"; count 1 and a
+// length of at least 164 that the file holds for "WMAP"; for "CONT" a count of 0 or more
+// whose records the file holds, each of length 8); the first plausible one of each counts.
+// A tile section is stepped over by its records' lengths so that no tag is looked for
+// inside it.
+ScenarioWorld readScenarioWorld(const uint8_t* data, size_t size);

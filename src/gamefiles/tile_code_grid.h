@@ -1,0 +1,45 @@
+#pragma once
+// The terrain code of every tile as the file's record holds it, at the pixels where the
+// readers' rebuilt image puts the tile. The views turn codes into the colours of their
+// slots, which merges terrains (marsh shows as jungle, every code they do not list as
+// ocean); what needs the terrain itself, the export back to a bitmap, reads it here.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+#include "gamefiles/terrain_numbering.h"
+
+struct FileTerrainCode {
+    uint8_t code;
+    TerrainNumbering numbering;
+};
+
+class TileCodeGrid {
+public:
+    // A new, empty grid of width x height pixels; the rebuild calls it when it renews its
+    // picture. It costs nothing until tiles are put; when memory runs out while they are, the
+    // grid is left 0 x 0 and takes no more tiles.
+    void renew(int32_t width, int32_t height);
+    // A tile's code at its pair of pixels (x, y) and (x + 1, y), as the rebuild draws it;
+    // a pixel outside the grid is ignored, and a tile whose left pixel is outside is not
+    // counted.
+    void putPair(int64_t x, int64_t y, FileTerrainCode code);
+    // The code at a pixel, none where no tile was put (or outside).
+    std::optional<FileTerrainCode> at(int32_t x, int32_t y) const;
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    // Tiles put since the last renewal (one per pair of pixels).
+    size_t tileCount() const { return tiles_; }
+
+private:
+    struct Cell {
+        uint8_t code;
+        uint8_t state;  // 0 no tile, else 1 + the numbering
+    };
+    int32_t width_ = 0;
+    int32_t height_ = 0;
+    size_t tiles_ = 0;
+    std::vector<Cell> cells_;  // may be shorter than width x height, or longer (a larger grid before)
+    size_t usedEnd_ = 0;       // only cells before this can be non-empty
+};

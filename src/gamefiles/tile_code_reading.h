@@ -1,0 +1,13 @@
+#pragma once
+// Each tile's terrain code of a whole game file, read by the very readers the window's
+// "Load BIC File" and "Load Save File" use (compressed or not, every edition), into
+// surfaces and lists of their own: the program's state is not touched.
+#include <cstddef>
+#include <cstdint>
+#include "gamefiles/tile_code_grid.h"
+
+enum class GameFileKind { scenario, savedGame };
+
+// The codes of the image the reader is left with (a file with several "TILE" sections keeps
+// its last one). A grid with no tile when the reader found no map.
+TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind);
