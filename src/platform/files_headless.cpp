@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <system_error>
 #include "platform/headless_record.h"
 #include "platform/platform.h"
@@ -17,8 +20,24 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     const std::streamoff size = in.tellg();
     if (size < 0 || uint64_t(size) > maxReadableFileSize) return std::nullopt;
     in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+    // Filled piece by piece through a small buffer that stays in cache, never zero-filled
+    // first: sizing the vector up front would write every byte once before the read
+    // writes it again.
+    constexpr size_t pieceSize = size_t(64) << 10;
+    const size_t total = static_cast<size_t>(size);
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<char[]> piece;
+    try {
+        bytes.reserve(total);
+        piece.reset(new char[pieceSize]);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    while (bytes.size() < total) {
+        const size_t want = std::min(pieceSize, total - bytes.size());
+        if (!in.read(piece.get(), std::streamsize(want))) return std::nullopt;
+        bytes.insert(bytes.end(), piece.get(), piece.get() + want);
+    }
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 // beside the target, so that a failed write never leaves a broken file in its place.
 #include <windows.h>
 #include <algorithm>
+#include <memory>
 #include <new>
 #include "platform/platform.h"
 
@@ -28,6 +29,7 @@ private:
 };
 
 constexpr size_t chunkSize = size_t(1) << 20;
+constexpr size_t readPieceSize = size_t(64) << 10;
 
 bool writeWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
     FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN,
@@ -56,18 +58,23 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return std::nullopt;
     if (static_cast<uint64_t>(size.QuadPart) > maxReadableFileSize) return std::nullopt;
+    // Filled piece by piece through a buffer that stays in cache, never zero-filled first:
+    // sizing the vector up front would write every byte once before the read writes it.
+    const size_t total = static_cast<size_t>(size.QuadPart);
     std::vector<uint8_t> bytes;
+    std::unique_ptr<uint8_t[]> piece;
     try {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
+        bytes.reserve(total);
+        piece.reset(new uint8_t[readPieceSize]);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
-    for (size_t done = 0; done < bytes.size();) {
-        const DWORD want = static_cast<DWORD>(std::min(chunkSize, bytes.size() - done));
+    while (bytes.size() < total) {
+        const DWORD want = static_cast<DWORD>(std::min(readPieceSize, total - bytes.size()));
         DWORD got = 0;
         // A file that shrank while we read it is a failed read, not a shorter result.
-        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) return std::nullopt;
-        done += got;
+        if (!ReadFile(file.get(), piece.get(), want, &got, nullptr) || got == 0) return std::nullopt;
+        bytes.insert(bytes.end(), piece.get(), piece.get() + got);
     }
     return bytes;
 }
