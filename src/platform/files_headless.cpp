@@ -14,28 +14,29 @@ namespace fs = std::filesystem;
 namespace platform {
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) return std::nullopt;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > maxReadableFileSize) return std::nullopt;
-    in.seekg(0, std::ios::beg);
+    // C stdio rather than a stream: a large fread goes straight to the system's read,
+    // where a file stream's reads cost half as much again.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return std::nullopt;
+    const long size = std::ftell(file.get());
+    if (size < 0 || uint64_t(size) > maxReadableFileSize || std::fseek(file.get(), 0, SEEK_SET) != 0) return std::nullopt;
     // Filled piece by piece through a small buffer that stays in cache, never zero-filled
     // first: sizing the vector up front would write every byte once before the read
     // writes it again.
     constexpr size_t pieceSize = size_t(64) << 10;
     const size_t total = static_cast<size_t>(size);
     std::vector<uint8_t> bytes;
-    std::unique_ptr<char[]> piece;
+    std::unique_ptr<uint8_t[]> piece;
     try {
         bytes.reserve(total);
-        piece.reset(new char[pieceSize]);
+        piece.reset(new uint8_t[pieceSize]);
     } catch (const std::bad_alloc&) {
         return std::nullopt;
     }
     while (bytes.size() < total) {
         const size_t want = std::min(pieceSize, total - bytes.size());
-        if (!in.read(piece.get(), std::streamsize(want))) return std::nullopt;
+        // A file that shrank while we read it is a failed read, not a shorter result.
+        if (std::fread(piece.get(), 1, want, file.get()) != want) return std::nullopt;
         bytes.insert(bytes.end(), piece.get(), piece.get() + want);
     }
     return bytes;
