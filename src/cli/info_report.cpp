@@ -1,6 +1,7 @@
 #include "cli/info_report.h"
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <type_traits>
 #include "gamefiles/game_records.h"
 #include "map/surface.h"
 #include "platform/headless_record.h"
@@ -12,27 +13,65 @@ const std::vector<std::string>& players() {
     return headlessRecord().playerItems;
 }
 
-// City names are 8-bit text of no declared encoding; each byte above 0x7F is written as the
-// code point of the same number, so any name gives valid JSON.
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c > 0x7E) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", unsigned(c));
-            out += escaped;
-        } else {
-            out += char(c);
-        }
+// The report is built in one string and written at once: a save may list tens of
+// thousands of units, and each piece through the stream's formatting costs more than the
+// characters it adds.
+class Report {
+public:
+    Report& operator<<(const char* text) {
+        text_ += text;
+        return *this;
     }
-    return out + "\"";
-}
+    Report& operator<<(const std::string& text) {
+        text_ += text;
+        return *this;
+    }
+    Report& operator<<(char c) {
+        text_ += c;
+        return *this;
+    }
+    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, char>>>
+    Report& operator<<(Integer value) {
+        char digits[24];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, end.ptr);
+        return *this;
+    }
+
+    // City names are 8-bit text of no declared encoding; each byte above 0x7F is written as
+    // the code point of the same number, so any name gives valid JSON. The runs of bytes
+    // between two that need escaping are appended whole.
+    Report& jsonString(const std::string& text) {
+        static const char hex[] = "0123456789ABCDEF";
+        text_ += '"';
+        size_t run = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const bool plain = c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+            if (plain) continue;
+            text_.append(text, run, i - run);
+            run = i + 1;
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += char(c);
+            } else {
+                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+                text_.append(escaped, sizeof escaped);
+            }
+        }
+        text_.append(text, run, std::string::npos);
+        text_ += '"';
+        return *this;
+    }
+
+    void writeTo(std::ostream& out) const { out.write(text_.data(), std::streamsize(text_.size())); }
+
+private:
+    std::string text_;
+};
 
 template <typename List, typename Write>
-void jsonArray(std::ostream& out, const char* key, const List& list, Write write) {
+void jsonArray(Report& out, const char* key, const List& list, Write write) {
     out << ",\"" << key << "\":[";
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0) out << ',';
@@ -48,7 +87,8 @@ std::string sizeName(int32_t index) {
 
 }  // namespace
 
-void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
+void printInfoJson(std::ostream& stream, const GameFileFacts& facts) {
+    Report out;
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
@@ -59,14 +99,16 @@ void printInfoJson(std::ostream& out, const GameFileFacts& facts) {
         out << "{\"x\":" << u.x << ",\"y\":" << u.y << ",\"owner\":" << u.owner << ",\"unitType\":" << u.unitType << '}';
     });
     jsonArray(out, "cities", cityList, [&](const CityRecord& c) {
-        out << "{\"x\":" << c.x << ",\"y\":" << c.y << ",\"owner\":" << unsigned(c.owner) << ",\"name\":" << jsonString(c.name)
-            << ",\"population\":" << c.population << '}';
+        out << "{\"x\":" << uint32_t(c.x) << ",\"y\":" << uint32_t(c.y) << ",\"owner\":" << uint32_t(c.owner) << ",\"name\":";
+        out.jsonString(c.name) << ",\"population\":" << c.population << '}';
     });
-    jsonArray(out, "players", players(), [&](const std::string& p) { out << jsonString(p); });
+    jsonArray(out, "players", players(), [&](const std::string& p) { out.jsonString(p); });
     out << "}\n";
+    out.writeTo(stream);
 }
 
-void printInfoText(std::ostream& out, const GameFileFacts& facts) {
+void printInfoText(std::ostream& stream, const GameFileFacts& facts) {
+    Report out;
     out << "edition: " << editionName(facts.edition) << '\n'
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
@@ -77,10 +119,12 @@ void printInfoText(std::ostream& out, const GameFileFacts& facts) {
     for (const UnitRecord& u : unitList)
         out << "  (" << u.x << ", " << u.y << ") owner " << u.owner << ", unit type " << u.unitType << '\n';
     out << "cities: " << cityList.size() << '\n';
-    for (const CityRecord& c : cityList)
-        out << "  (" << c.x << ", " << c.y << ") owner " << unsigned(c.owner) << ", " << jsonString(c.name) << ", population "
-            << c.population << '\n';
+    for (const CityRecord& c : cityList) {
+        out << "  (" << uint32_t(c.x) << ", " << uint32_t(c.y) << ") owner " << uint32_t(c.owner) << ", ";
+        out.jsonString(c.name) << ", population " << c.population << '\n';
+    }
     out << "players:";
     for (const std::string& p : players()) out << ' ' << p;
     out << '\n';
+    out.writeTo(stream);
 }
