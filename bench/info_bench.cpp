@@ -36,7 +36,7 @@ protected:
 
 template <void (*Print)(std::ostream&, const GameFileFacts&)>
 void BM_InfoReport(benchmark::State& state) {
-    bench::useWarmMemory();
+    bench::useFreshMemory();  // as the one-shot command has it
     fillRecords();
     size_t bytes = 0;
     for (auto _ : state) {

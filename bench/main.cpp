@@ -3,6 +3,7 @@
 // With --benchmark_repetitions a figure is the median of the repetitions.
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include "memory_regime.h"
 #include <map>
 #include <string>
 #include <vector>
@@ -109,8 +110,18 @@ void printTable(const TableReporter& reporter) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Fresh memory unless a benchmark asks for warm, from the start: files the benchmarks
+    // make for themselves then leave no large free blocks in the heap.
+    bench::useFreshMemory();
     TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (benchmark::GetBenchmarkFilter() == ".") {
+        // Benchmarks on warm memory leave large free blocks in the heap, from which later
+        // allocations would be served instead of fresh pages; so they run after the others.
+        benchmark::RunSpecifiedBenchmarks(&reporter, "-freshMemory:0");
+        benchmark::RunSpecifiedBenchmarks(&reporter, "freshMemory:0");
+    } else {
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    }
     benchmark::Shutdown();
     printTable(reporter);
     return 0;

@@ -227,21 +227,70 @@ struct Decoding {
 template <bool CodedLiterals>
 ExplodeResult decodeTokens(Decoding& d) {
     if (d.maxOutput >= longestCopy) {
+        // The state lives in locals here: the output is written byte by byte, and a byte
+        // store may alias any member of `d`, which would have them all reloaded per token.
         const size_t fastUpTo = d.maxOutput - longestCopy;
-        while (d.end - d.in >= 8 && d.pos <= fastUpTo) {
-            d.refillWhole();
-            uint8_t* const o = d.room();
-            if ((d.buffer & 1) == 0) {
-                o[d.pos++] = uint8_t(d.literal<CodedLiterals>());
+        const uint8_t* in = d.in;
+        const uint8_t* const stop = d.end - 8;  // the last place a whole refill starts
+        uint64_t buffer = d.buffer;
+        int count = d.count;
+        size_t pos = d.pos;
+        uint8_t* o = d.out.data();
+        size_t roomUpTo = d.out.capacity() - outputMargin;  // the margin stays free behind pos
+        const auto drop = [&buffer, &count](unsigned bits) {
+            buffer >>= bits;
+            count -= int(bits);
+        };
+        ExplodeResult result = ExplodeResult::truncated;  // never kept: the loop sets it or leaves
+        bool ended = false;
+        while (in <= stop && pos <= fastUpTo) {
+            buffer |= load64(in) << count;
+            in += (63 - count) >> 3;
+            count |= 56;
+            if (pos > roomUpTo) {
+                d.pos = pos;
+                o = d.room();
+                roomUpTo = d.out.capacity() - outputMargin;
+            }
+            if ((buffer & 1) == 0) {
+                if (CodedLiterals) {
+                    const CodeEntry entry = literalTable[(buffer >> 1) & 0x1fff];
+                    o[pos++] = entry.symbol;
+                    drop(1u + entry.bits);
+                } else {
+                    o[pos++] = uint8_t(buffer >> 1);
+                    drop(9);
+                }
                 continue;
             }
-            const unsigned length = d.copyLength();
-            if (length == endLength) return ExplodeResult::ok;
-            const size_t distance = d.copyDistance(length);
-            if (distance > d.pos) return ExplodeResult::distanceTooFar;
-            copyWithin(o + d.pos, distance, length);
-            d.pos += length;
+            const LengthEntry code = lengthEntries[(buffer >> 1) & 0xff];
+            drop(1u + code.codeBits);
+            const unsigned length = code.base + (unsigned(buffer) & ((1u << code.extraBits) - 1));
+            drop(code.extraBits);
+            if (length == endLength) {
+                result = ExplodeResult::ok;
+                ended = true;
+                break;
+            }
+            const unsigned lowBits = length == 2 ? 2 : d.dictionaryBits;
+            const CodeEntry distanceCode = distanceTable[buffer & 0xff];
+            drop(distanceCode.bits);
+            const size_t distance =
+                ((size_t(distanceCode.symbol) << lowBits) | (unsigned(buffer) & ((1u << lowBits) - 1))) + 1;
+            drop(lowBits);
+            if (distance > pos) {
+                result = ExplodeResult::distanceTooFar;
+                ended = true;
+                break;
+            }
+            copyWithin(o + pos, distance, length);
+            pos += length;
         }
+        d.in = in;
+        d.buffer = buffer;
+        d.count = count;
+        d.pos = pos;
+        if (ended) return result;
     }
     for (;;) {
         d.refill();

@@ -41,6 +41,22 @@ std::vector<uint8_t> everyByteValue() {
     return bytes;
 }
 
+// Stretches that repeat a short pattern, of every period from 2 to 17 and of lengths up to
+// the longest copy: the copies that reach back fewer bytes than they write.
+std::vector<uint8_t> shortPatterns() {
+    std::mt19937 random(13);
+    std::vector<uint8_t> bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (size_t period = 2; period <= 17; ++period) {
+            std::vector<uint8_t> pattern(period);
+            for (uint8_t& b : pattern) b = uint8_t(random());
+            const size_t length = period + random() % 700;
+            for (size_t i = 0; i < length; ++i) bytes.push_back(pattern[i % period]);
+        }
+    }
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<uint8_t> saveLike(size_t size, uint32_t seed) {
@@ -73,6 +89,7 @@ std::vector<NamedInput> variedInputs() {
         {"random", randomBytes(6000, 3)},
         {"text", textLike(30000)},
         {"longRuns", longRuns(40000)},
+        {"shortPatterns", shortPatterns()},
         {"everyByteValue", everyByteValue()},
         {"empty", {}},
         {"oneByte", {0x5a}},
