@@ -134,6 +134,12 @@ inline void copyWithin(uint8_t* to, size_t distance, unsigned length) {
     const uint8_t* from = to - distance;
     if (distance >= 16) {
         for (unsigned i = 0; i < length; i += 16) std::memcpy(to + i, from + i, 16);
+    } else if (length <= distance) {
+        // Sixteen bytes read before any is written: those past `length` may not be written
+        // yet, but they land past the copy's end, where the next tokens write again.
+        uint8_t piece[16];
+        std::memcpy(piece, from, 16);
+        std::memcpy(to, piece, 16);
     } else if (distance >= 8) {
         for (unsigned i = 0; i < length; i += 8) std::memcpy(to + i, from + i, 8);
     } else if (distance == 1) {
@@ -253,13 +259,28 @@ ExplodeResult decodeTokens(Decoding& d) {
                 roomUpTo = d.out.capacity() - outputMargin;
             }
             if ((buffer & 1) == 0) {
-                if (CodedLiterals) {
-                    const CodeEntry entry = literalTable[(buffer >> 1) & 0x1fff];
-                    o[pos++] = entry.symbol;
-                    drop(1u + entry.bits);
+                // Literals tend to come in runs; the ones right behind the first are taken in
+                // the same step.
+                if (CodedLiterals) {  // two need at most 28 of the 56 bits there are
+                    const CodeEntry first = literalTable[(buffer >> 1) & 0x1fff];
+                    o[pos++] = first.symbol;
+                    drop(1u + first.bits);
+                    if ((buffer & 1) == 0) {
+                        const CodeEntry second = literalTable[(buffer >> 1) & 0x1fff];
+                        o[pos++] = second.symbol;
+                        drop(1u + second.bits);
+                    }
                 } else {
-                    o[pos++] = uint8_t(buffer >> 1);
-                    drop(9);
+                    // Raw literals are 9 bits each: the 56 bits hold six. All six bytes are
+                    // written (the margin has room), and the run up to the first copy's flag
+                    // is kept.
+                    const unsigned flags = unsigned((buffer >> 9) & 1) | unsigned((buffer >> 17) & 2) |
+                                           unsigned((buffer >> 25) & 4) | unsigned((buffer >> 33) & 8) |
+                                           unsigned((buffer >> 41) & 16) | 32u;
+                    const unsigned run = 1 + unsigned(__builtin_ctz(flags));
+                    for (unsigned k = 0; k < 6; ++k) o[pos + k] = uint8_t(buffer >> (1 + 9 * k));
+                    pos += run;
+                    drop(9 * run);
                 }
                 continue;
             }
