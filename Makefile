@@ -36,8 +36,13 @@ run: native
 	@if tools/run.sh --has-display; then $(MAKE) --no-print-directory win32; fi
 	@tools/run.sh
 
+# Pinned to one core where taskset is there, so that the ratios of the closing table compare
+# runs side by side; each figure is the median of BENCH_REPETITIONS runs.
+BENCH_CPU ?= 1
+BENCH_REPETITIONS ?= 3
 bench: native
-	build/native/bench/tilewerk_bench
+	$$(command -v taskset >/dev/null && echo taskset -c $(BENCH_CPU)) build/native/bench/tilewerk_bench \
+	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
 
 asan: deps
 	cmake --preset asan >/dev/null

@@ -10,12 +10,14 @@
 #include "cli/png_writer.h"
 #include "gamefiles/scenario_reader.h"
 #include "map/surface.h"
+#include "map/terrain_palette.h"
 #include "memory_regime.h"
 #include "platform/platform.h"
 
 namespace {
 
 const std::string worldPath = std::string(TILEWERK_SAMPLES_DIR) + "/second-edition-world.bix";
+const std::string palettePath = std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp";
 const std::string scratchPng = (std::filesystem::temp_directory_path() / "tilewerk-bench-render.png").string();
 
 bool haveWorld(benchmark::State& state) {
@@ -77,12 +79,14 @@ void BM_ReadWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWorld)->Unit(benchmark::kMillisecond);
 
-// What "tilewerk render --zoom 4" of the world does: load, encode, write the file.
+// What "tilewerk render --zoom 4" of the world does: load the palette and the file,
+// encode, write the PNG.
 void BM_RenderWorld(benchmark::State& state) {
     if (!haveWorld(state)) return;
     bench::useFreshMemory();
     size_t pngBytes = 0;
     for (auto _ : state) {
+        loadTerrainPaletteFrom(palettePath, noOwner);
         loadWorld();
         const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, 4);
         if (!png || !platform::replaceFile(scratchPng, *png)) state.SkipWithError("render failed");
@@ -110,9 +114,10 @@ void BM_EncodeWorldPng(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeWorldPng)
     ->ArgsProduct({{PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH, PNG_ALL_FILTERS},
-                   {1, 3, 6, 9},
+                   {1, 6, 9},
                    {Z_DEFAULT_STRATEGY, Z_RLE}})
     ->ArgNames({"filters", "level", "strategy"})
+    ->MinTime(0.1)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,29 +13,35 @@ const std::vector<std::string>& players() {
     return headlessRecord().playerItems;
 }
 
-// The report is built in one string and written at once: a save may list tens of
-// thousands of units, and each piece through the stream's formatting costs more than the
-// characters it adds.
+// The report is built in a string and written to the stream in large pieces: a save may
+// list tens of thousands of units, and each piece through the stream's formatting costs
+// more than the characters it adds. A piece is written once it holds 64 KiB, so the text
+// never takes more memory than that, however many records there are.
 class Report {
 public:
+    explicit Report(std::ostream& out) : out_(out) {}
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+    ~Report() { flush(); }
+
     Report& operator<<(const char* text) {
         text_ += text;
-        return *this;
+        return spillWhenFull();
     }
     Report& operator<<(const std::string& text) {
         text_ += text;
-        return *this;
+        return spillWhenFull();
     }
     Report& operator<<(char c) {
         text_ += c;
-        return *this;
+        return spillWhenFull();
     }
     template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, char>>>
     Report& operator<<(Integer value) {
         char digits[24];
         const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
         text_.append(digits, end.ptr);
-        return *this;
+        return spillWhenFull();
     }
 
     // City names are 8-bit text of no declared encoding; each byte above 0x7F is written as
@@ -61,12 +67,23 @@ public:
         }
         text_.append(text, run, std::string::npos);
         text_ += '"';
+        return spillWhenFull();
+    }
+
+    void flush() {
+        out_.write(text_.data(), std::streamsize(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t pieceSize = size_t(64) << 10;
+
+    Report& spillWhenFull() {
+        if (text_.size() >= pieceSize) flush();
         return *this;
     }
 
-    void writeTo(std::ostream& out) const { out.write(text_.data(), std::streamsize(text_.size())); }
-
-private:
+    std::ostream& out_;
     std::string text_;
 };
 
@@ -88,7 +105,7 @@ std::string sizeName(int32_t index) {
 }  // namespace
 
 void printInfoJson(std::ostream& stream, const GameFileFacts& facts) {
-    Report out;
+    Report out(stream);
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
@@ -104,11 +121,10 @@ void printInfoJson(std::ostream& stream, const GameFileFacts& facts) {
     });
     jsonArray(out, "players", players(), [&](const std::string& p) { out.jsonString(p); });
     out << "}\n";
-    out.writeTo(stream);
 }
 
 void printInfoText(std::ostream& stream, const GameFileFacts& facts) {
-    Report out;
+    Report out(stream);
     out << "edition: " << editionName(facts.edition) << '\n'
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
@@ -126,5 +142,4 @@ void printInfoText(std::ostream& stream, const GameFileFacts& facts) {
     out << "players:";
     for (const std::string& p : players()) out << ' ' << p;
     out << '\n';
-    out.writeTo(stream);
 }

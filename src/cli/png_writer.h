@@ -13,10 +13,11 @@ struct PngSettings {
     int strategy;     // zlib's strategy (Z_DEFAULT_STRATEGY, Z_FILTERED, Z_RLE, ...)
 };
 
-// The settings encodePng uses, chosen by measuring every filter against levels 1 to 9 on
-// game maps at each zoom (bench/render_bench.cpp keeps the measurement): the map's rows
-// repeat zoom times and its colours come in runs, so the "up" filter leaves rows of zeros
-// and a fast level already finds the runs.
+// The settings encodePng uses, chosen by measuring each filter at zlib levels 1, 6 and 9,
+// with the default and the run-length strategy, on the 256 x 256 world at zoom 4
+// (bench/render_bench.cpp keeps the measurement): a zoomed map's rows repeat and its colours
+// come in runs, so the "up" filter leaves rows of zeros and run-length matching alone
+// compresses them, fastest of all and to about half the size of the earlier RGB file.
 PngSettings chosenPngSettings();
 
 // The surface as a PNG, each pixel a zoom x zoom block: 8-bit palette when it has at most 256
