@@ -116,10 +116,13 @@ constexpr size_t outputMargin = 544;
 constexpr unsigned longestCopy = 518;
 
 // The first room for the output: eight times the input, which covers most game files
-// (they shrink to between a quarter and a tenth), and never more than the bound allows.
-// Room that is never written costs no memory on systems that hand out pages on first use.
+// (they shrink to between a quarter and a tenth), but at most 16 MiB, about the largest
+// real save, so that a large input cannot claim more address space up front than a 32-bit
+// program can spare; and never more than the bound allows. Room that is never written
+// costs no memory on systems that hand out pages on first use.
 size_t firstRoom(size_t inputSize, size_t ceiling) {
-    const size_t guess = inputSize > SIZE_MAX / 8 ? SIZE_MAX : std::max(inputSize * 8, size_t(64) << 10);
+    constexpr size_t mostUpFront = size_t(16) << 20;
+    const size_t guess = inputSize > mostUpFront / 8 ? mostUpFront : std::max(inputSize * 8, size_t(64) << 10);
     return std::min(guess, ceiling);
 }
 

@@ -57,6 +57,23 @@ std::vector<uint8_t> shortPatterns() {
     return bytes;
 }
 
+// Sixteen random blocks of 200 bytes in random order: each block after the first few is
+// one long copy, so the output is many times the stream and the decoder's output grows
+// several times over varied bytes.
+std::vector<uint8_t> repeatedBlocks(size_t size) {
+    std::mt19937 random(17);
+    std::vector<std::vector<uint8_t>> blocks(16, std::vector<uint8_t>(200));
+    for (auto& block : blocks)
+        for (uint8_t& b : block) b = uint8_t(random());
+    std::vector<uint8_t> bytes;
+    while (bytes.size() < size) {
+        const std::vector<uint8_t>& block = blocks[random() % 16];
+        bytes.insert(bytes.end(), block.begin(), block.end());
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<uint8_t> saveLike(size_t size, uint32_t seed) {
@@ -90,6 +107,7 @@ std::vector<NamedInput> variedInputs() {
         {"text", textLike(30000)},
         {"longRuns", longRuns(40000)},
         {"shortPatterns", shortPatterns()},
+        {"repeatedBlocks", repeatedBlocks(600000)},
         {"everyByteValue", everyByteValue()},
         {"empty", {}},
         {"oneByte", {0x5a}},
