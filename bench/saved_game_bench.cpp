@@ -20,6 +20,7 @@
 #include "map/surface.h"
 #include "platform/headless_record.h"
 #include "platform/platform.h"
+#include "bench_files.h"
 #include "memory_regime.h"
 #if defined(TILEWERK_HAVE_STORMLIB)
 #include "../tests/storm/storm_codec.h"
@@ -253,3 +254,16 @@ BENCHMARK(BM_ReadCompressedSavedGame)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace
+
+const std::string& bench::savedGameFile() {
+    return gameFile(1);
+}
+
+const std::string& bench::compressedSavedGameFile() {
+#if defined(TILEWERK_HAVE_STORMLIB)
+    return compressedGameFile();
+#else
+    static const std::string none;
+    return none;
+#endif
+}
