@@ -47,10 +47,15 @@ run: deps
 	@tools/run.sh
 
 # The benchmarks write their game and scenario files into a scratch folder of their own,
-# removed afterwards whatever the benchmarks' outcome.
+# removed afterwards whatever the benchmarks' outcome. Pinned to one core where taskset is
+# there, so that the ratios of the closing table compare runs side by side; each figure is
+# the median of BENCH_REPETITIONS runs.
+BENCH_CPU ?= 1
+BENCH_REPETITIONS ?= 3
 bench: native
 	@scratch=$$(mktemp -d "$${TMPDIR:-/tmp}/tilewerk-bench.XXXXXX"); trap 'rm -rf "$$scratch"' EXIT; \
-	TMPDIR=$$scratch build/native/bench/tilewerk_bench
+	TMPDIR=$$scratch $$(command -v taskset >/dev/null && echo taskset -c $(BENCH_CPU)) build/native/bench/tilewerk_bench \
+	  --benchmark_repetitions=$(BENCH_REPETITIONS) --benchmark_report_aggregates_only=true
 
 asan: deps
 	cmake --preset asan $(CMAKE_OPTIONS) >/dev/null

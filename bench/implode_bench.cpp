@@ -1,16 +1,21 @@
 // Decoding a large imploded stream: ours against StormLib's SCompExplode on the same
 // bytes, a ~10 MB save-like buffer that StormLib compressed in the game's own setting
 // (raw literals, 4096-byte dictionary) and with coded literals. Both report the bytes
-// of output per second. StormLib writes into a buffer made once outside the timing;
-// ours grows its own output every run. Built only where StormLib is installed.
+// of output per second, on warm memory (StormLib's buffer made once outside the timing,
+// ours grown in heap blocks that earlier runs touched) and on fresh memory (each run's
+// output in pages new to the process, as a one-shot command has them). Built only where
+// StormLib is installed.
 #if defined(TILEWERK_HAVE_STORMLIB)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 
 #include "../tests/storm/storm_codec.h"
 #include "gamefiles/implode_decoder.h"
+#include "memory_regime.h"
 
 namespace {
 
@@ -59,9 +64,20 @@ const Fixture& fixture() {
     return made;
 }
 
+enum Memory { warm = 0, fresh = 1 };
+
+void useMemory(benchmark::State& state) {
+    if (state.range(1) == fresh) {
+        bench::useFreshMemory();
+    } else {
+        bench::useWarmMemory();
+    }
+}
+
 void BM_ExplodeOurs(benchmark::State& state) {
     const Fixture& f = fixture();
     const std::vector<uint8_t>& stream = f.compressed[state.range(0)];
+    useMemory(state);
     if (explodeBytes(stream.data(), stream.size()).bytes != f.original) state.SkipWithError("ours decoded wrongly");
     for (auto _ : state) {
         ExplodeOutcome outcome = explodeBytes(stream.data(), stream.size());
@@ -70,23 +86,28 @@ void BM_ExplodeOurs(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.original.size()));
     state.counters["ratio"] = double(f.original.size()) / double(stream.size());
 }
-BENCHMARK(BM_ExplodeOurs)->Arg(0)->Arg(1)->ArgName("codedLiterals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplodeOurs)->ArgsProduct({{0, 1}, {warm, fresh}})->ArgNames({"codedLiterals", "freshMemory"})->Unit(benchmark::kMillisecond);
 
 void BM_ExplodeStormLib(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> stream = f.compressed[state.range(0)];
-    std::vector<uint8_t> output(f.original.size() + 1);
+    useMemory(state);
+    const size_t room = f.original.size() + 1;
+    if (storm::sCompExplode(stream, room) != f.original) state.SkipWithError("StormLib decoded wrongly");
+    std::unique_ptr<uint8_t[]> kept(new uint8_t[room]);
+    std::fill_n(kept.get(), room, uint8_t(0));  // touched once: warm
     for (auto _ : state) {
-        int outputSize = int(output.size());
-        if (!SCompExplode(output.data(), &outputSize, stream.data(), int(stream.size())))
+        // Fresh: a block of its own each run, left as the system gives it.
+        std::unique_ptr<uint8_t[]> own(state.range(1) == fresh ? new uint8_t[room] : nullptr);
+        uint8_t* output = own ? own.get() : kept.get();
+        int outputSize = int(room);
+        if (!SCompExplode(output, &outputSize, stream.data(), int(stream.size())))
             state.SkipWithError("SCompExplode failed");
-        benchmark::DoNotOptimize(output.data());
+        benchmark::DoNotOptimize(output);
     }
-    output.resize(f.original.size());
-    if (output != f.original) state.SkipWithError("StormLib decoded wrongly");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(f.original.size()));
 }
-BENCHMARK(BM_ExplodeStormLib)->Arg(0)->Arg(1)->ArgName("codedLiterals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExplodeStormLib)->ArgsProduct({{0, 1}, {warm, fresh}})->ArgNames({"codedLiterals", "freshMemory"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 #endif

@@ -1,19 +1,30 @@
 // Reading a large saved game against the floor of reading the same file into memory, at 1x,
-// 2x and 4x the size of a full 256 x 256 game, with the heap's peak for each.
+// 2x and 4x the size of a full 256 x 256 game, with the heap's and the resident peak for
+// each; and reading the same game compressed, as the game writes it. Every load runs on
+// fresh memory, as in a one-shot command.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <sys/resource.h>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 #include "gamefiles/game_records.h"
+#include "gamefiles/implode_decoder.h"
 #include "gamefiles/saved_game_reader.h"
 #include "map/surface.h"
 #include "platform/headless_record.h"
 #include "platform/platform.h"
+#include "bench_files.h"
+#include "memory_regime.h"
+#if defined(TILEWERK_HAVE_STORMLIB)
+#include "../tests/storm/storm_codec.h"
+#endif
 
 // A counting allocator: every operator new and delete of the program goes through it, so
 // each benchmark can report the most heap that one read held at once.
@@ -99,12 +110,13 @@ const std::string& gameFile(int copies) {
     return path;
 }
 
-void report(benchmark::State& state, const std::string& path, size_t peak) {
+void report(benchmark::State& state, const std::string& path, size_t peak, size_t residentPeak = 0) {
     const double size = double(std::filesystem::file_size(path));
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(size));
     state.counters["fileMB"] = size / 1e6;
     state.counters["peakHeapMB"] = double(peak) / 1e6;
     state.counters["peakPerFile"] = double(peak) / size;
+    state.counters["peakResidentMB"] = double(residentPeak) / 1e6;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["maxRssMB"] = double(usage.ru_maxrss) / 1e3;  // whole process so far
@@ -123,24 +135,51 @@ void freeProgramState() {
     malloc_trim(0);
 }
 
-// Times one load per iteration, each from the same fresh program state, and reports the
-// heap it needed at its peak.
+// Times one load per iteration, each from the same fresh program state on fresh memory,
+// and reports the heap it needed at its peak and how far the resident memory rose above
+// what the program held before it.
 template <class Load>
-void measureLoads(benchmark::State& state, const std::string& path, Load load) {
+void measureLoads(benchmark::State& state, const std::string& path, Load load, size_t* residentPeakOut = nullptr) {
+    bench::useFreshMemory();
     size_t peak = 0;
+    size_t residentPeak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freeProgramState();
         heapPeak = heapNow.load();
         const size_t before = heapNow;
+        const size_t residentBefore = bench::residentBytes();
+        bench::restartResidentPeak();
         state.ResumeTiming();
         load();
+        state.PauseTiming();
         peak = std::max(peak, heapPeak - before);
+        const size_t residentTop = bench::residentPeakBytes();
+        residentPeak = std::max(residentPeak, residentTop > residentBefore ? residentTop - residentBefore : 0);
+        state.ResumeTiming();
     }
-    report(state, path, peak);
+    report(state, path, peak, residentPeak);
+    if (residentPeakOut) *residentPeakOut = residentPeak;
 }
 
+// The floor: the file read whole into memory the system has just given, with no other work.
 void BM_FloorReadFileIntoMemory(benchmark::State& state) {
+    const std::string& path = gameFile(int(state.range(0)));
+    const size_t size = size_t(std::filesystem::file_size(path));
+    measureLoads(state, path, [&] {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        std::unique_ptr<uint8_t[]> bytes(new uint8_t[size]);
+        size_t done = 0;
+        for (ssize_t got = 1; done < size && got > 0; done += size_t(got)) got = ::read(fd, bytes.get() + done, size - done);
+        ::close(fd);
+        if (done != size) state.SkipWithError("cannot read");
+        benchmark::DoNotOptimize(bytes.get());
+    });
+}
+BENCHMARK(BM_FloorReadFileIntoMemory)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// The readers' own read of the file, against that floor.
+void BM_PlatformReadFile(benchmark::State& state) {
     const std::string& path = gameFile(int(state.range(0)));
     measureLoads(state, path, [&] {
         std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
@@ -148,7 +187,7 @@ void BM_FloorReadFileIntoMemory(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes);
     });
 }
-BENCHMARK(BM_FloorReadFileIntoMemory)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlatformReadFile)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadSavedGame(benchmark::State& state) {
     const std::string& path = gameFile(int(state.range(0)));
@@ -175,4 +214,56 @@ void BM_DecodeSavedGameInMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeSavedGameInMemory)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
+#if defined(TILEWERK_HAVE_STORMLIB)
+// The one-game file compressed as the game compresses saves (raw literals, 4096-byte
+// dictionary), written once.
+const std::string& compressedGameFile() {
+    static std::string path;
+    if (path.empty()) {
+        const std::optional<std::vector<uint8_t>> plain = platform::readFile(gameFile(1));
+        const std::optional<std::vector<uint8_t>> packed =
+            plain ? storm::implodeBytes(*plain, storm::binaryLiterals, 4096) : std::nullopt;
+        if (!packed) return path;
+        path = (std::filesystem::temp_directory_path() / "tilewerk-bench-1x-compressed.sav").string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(packed->data()), std::streamsize(packed->size()));
+    }
+    return path;
+}
+
+// What "tilewerk info" does with a compressed save before it prints: read, decode, walk.
+// decodedMB is the size of the decoded game; peakResidentPerDecoded how far resident
+// memory rose during the load, over that size.
+void BM_ReadCompressedSavedGame(benchmark::State& state) {
+    const std::string& path = compressedGameFile();
+    if (path.empty()) return state.SkipWithError("StormLib cannot compress the game");
+    const double decoded = double(std::filesystem::file_size(gameFile(1)));
+    size_t residentPeak = 0;
+    measureLoads(
+        state, path,
+        [&] {
+            readSavedGame(path);
+            if (unitList.size() != 20000) state.SkipWithError("wrong number of units");
+        },
+        &residentPeak);
+    state.counters["decodedMB"] = decoded / 1e6;
+    state.counters["peakResidentPerDecoded"] = double(residentPeak) / decoded;
+    freeProgramState();
+}
+BENCHMARK(BM_ReadCompressedSavedGame)->Unit(benchmark::kMillisecond);
+#endif
+
 }  // namespace
+
+const std::string& bench::savedGameFile() {
+    return gameFile(1);
+}
+
+const std::string& bench::compressedSavedGameFile() {
+#if defined(TILEWERK_HAVE_STORMLIB)
+    return compressedGameFile();
+#else
+    static const std::string none;
+    return none;
+#endif
+}

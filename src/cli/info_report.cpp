@@ -1,6 +1,7 @@
 #include "cli/info_report.h"
-#include <cstdio>
+#include <charconv>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
@@ -14,27 +15,82 @@ const std::vector<std::string>& players() {
     return headlessRecord().playerItems;
 }
 
-// City names are 8-bit text of no declared encoding; each byte above 0x7F is written as the
-// code point of the same number, so any name gives valid JSON.
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || c > 0x7E) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04X", unsigned(c));
-            out += escaped;
-        } else {
-            out += char(c);
-        }
+// The report is built in a string and written to the stream in large pieces: a save may
+// list tens of thousands of units, and each piece through the stream's formatting costs
+// more than the characters it adds. A piece is written once it holds 64 KiB, so the text
+// never takes more memory than that, however many records there are.
+class Report {
+public:
+    explicit Report(std::ostream& out) : out_(out) {}
+    Report(const Report&) = delete;
+    Report& operator=(const Report&) = delete;
+    ~Report() { flush(); }
+
+    Report& operator<<(const char* text) {
+        text_ += text;
+        return spillWhenFull();
     }
-    return out + "\"";
-}
+    Report& operator<<(const std::string& text) {
+        text_ += text;
+        return spillWhenFull();
+    }
+    Report& operator<<(char c) {
+        text_ += c;
+        return spillWhenFull();
+    }
+    template <typename Integer, typename = std::enable_if_t<std::is_integral_v<Integer> && !std::is_same_v<Integer, char>>>
+    Report& operator<<(Integer value) {
+        char digits[24];
+        const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+        text_.append(digits, end.ptr);
+        return spillWhenFull();
+    }
+
+    // City names are 8-bit text of no declared encoding; each byte above 0x7F is written as
+    // the code point of the same number, so any name gives valid JSON. The runs of bytes
+    // between two that need escaping are appended whole.
+    Report& jsonString(const std::string& text) {
+        static const char hex[] = "0123456789ABCDEF";
+        text_ += '"';
+        size_t run = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            const bool plain = c >= 0x20 && c <= 0x7E && c != '"' && c != '\\';
+            if (plain) continue;
+            text_.append(text, run, i - run);
+            run = i + 1;
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+                text_ += char(c);
+            } else {
+                const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xF]};
+                text_.append(escaped, sizeof escaped);
+            }
+        }
+        text_.append(text, run, std::string::npos);
+        text_ += '"';
+        return spillWhenFull();
+    }
+
+    void flush() {
+        out_.write(text_.data(), std::streamsize(text_.size()));
+        text_.clear();
+    }
+
+private:
+    static constexpr size_t pieceSize = size_t(64) << 10;
+
+    Report& spillWhenFull() {
+        if (text_.size() >= pieceSize) flush();
+        return *this;
+    }
+
+    std::ostream& out_;
+    std::string text_;
+};
 
 template <typename List, typename Write>
-void jsonArray(std::ostream& out, const char* key, const List& list, Write write) {
+void jsonArray(Report& out, const char* key, const List& list, Write write) {
     out << ",\"" << key << "\":[";
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0) out << ',';
@@ -55,7 +111,7 @@ std::string countOf(size_t count, bool capReached, const char* kind) {
     return text;
 }
 
-void jsonCaps(std::ostream& out, const RecordCapsReached& caps) {
+void jsonCaps(Report& out, const RecordCapsReached& caps) {
     if (!caps.leaders && !caps.units && !caps.cities) return;
     out << ",\"capsReached\":[";
     const char* separator = "";
@@ -72,35 +128,36 @@ std::string jsonOrNull(const std::optional<T>& value) {
     return value ? std::to_string(*value) : "null";
 }
 
-std::string jsonFlag(const std::optional<uint32_t>& flags, uint32_t bit) {
+const char* jsonFlag(const std::optional<uint32_t>& flags, uint32_t bit) {
     if (!flags) return "null";
     return (*flags & bit) ? "true" : "false";
 }
 
-void worldJson(std::ostream& out, const ScenarioWorld& world) {
+void worldJson(Report& out, const ScenarioWorld& world) {
     out << ",\"worldSize\":" << jsonOrNull(world.worldSize) << ",\"wrapX\":" << jsonFlag(world.flags, xWrapFlag)
         << ",\"wrapY\":" << jsonFlag(world.flags, yWrapFlag) << ",\"polarIce\":" << jsonFlag(world.flags, polarIceFlag)
         << ",\"continents\":" << jsonOrNull(world.continents);
 }
 
 // "wrap: x", "x and y", "y" or "none"; "not found" without a "WMAP" section.
-std::string wrapText(const std::optional<uint32_t>& flags) {
+const char* wrapText(const std::optional<uint32_t>& flags) {
     if (!flags) return "not found";
     const bool x = *flags & xWrapFlag, y = *flags & yWrapFlag;
     return x && y ? "x and y" : x ? "x" : y ? "y" : "none";
 }
 
-void worldText(std::ostream& out, const ScenarioWorld& world) {
+void worldText(Report& out, const ScenarioWorld& world) {
     const std::string notFound = "not found";
     out << "world size: " << (world.worldSize ? std::to_string(*world.worldSize) : notFound) << '\n'
         << "wrap: " << wrapText(world.flags) << '\n'
-        << "polar ice: " << (world.flags ? ((*world.flags & polarIceFlag) ? "on" : "off") : notFound) << '\n'
+        << "polar ice: " << (world.flags ? ((*world.flags & polarIceFlag) ? "on" : "off") : notFound.c_str()) << '\n'
         << "continents: " << (world.continents ? std::to_string(*world.continents) : notFound) << '\n';
 }
 
 }  // namespace
 
-void printInfoJson(std::ostream& out, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+void printInfoJson(std::ostream& stream, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+    Report out(stream);
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
@@ -112,15 +169,16 @@ void printInfoJson(std::ostream& out, const GameFileFacts& facts, const std::opt
         out << "{\"x\":" << u.x << ",\"y\":" << u.y << ",\"owner\":" << u.owner << ",\"unitType\":" << u.unitType << '}';
     });
     jsonArray(out, "cities", cityList, [&](const CityRecord& c) {
-        out << "{\"x\":" << c.x << ",\"y\":" << c.y << ",\"owner\":" << unsigned(c.owner) << ",\"name\":" << jsonString(c.name)
-            << ",\"population\":" << c.population << '}';
+        out << "{\"x\":" << uint32_t(c.x) << ",\"y\":" << uint32_t(c.y) << ",\"owner\":" << uint32_t(c.owner) << ",\"name\":";
+        out.jsonString(c.name) << ",\"population\":" << c.population << '}';
     });
-    jsonArray(out, "players", players(), [&](const std::string& p) { out << jsonString(p); });
+    jsonArray(out, "players", players(), [&](const std::string& p) { out.jsonString(p); });
     jsonCaps(out, facts.capsReached);
     out << "}\n";
 }
 
-void printInfoText(std::ostream& out, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+void printInfoText(std::ostream& stream, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+    Report out(stream);
     out << "edition: " << editionName(facts.edition) << '\n'
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
@@ -132,9 +190,10 @@ void printInfoText(std::ostream& out, const GameFileFacts& facts, const std::opt
     for (const UnitRecord& u : unitList)
         out << "  (" << u.x << ", " << u.y << ") owner " << u.owner << ", unit type " << u.unitType << '\n';
     out << "cities: " << countOf(cityList.size(), facts.capsReached.cities, "cities") << '\n';
-    for (const CityRecord& c : cityList)
-        out << "  (" << c.x << ", " << c.y << ") owner " << unsigned(c.owner) << ", " << jsonString(c.name) << ", population "
-            << c.population << '\n';
+    for (const CityRecord& c : cityList) {
+        out << "  (" << uint32_t(c.x) << ", " << uint32_t(c.y) << ") owner " << uint32_t(c.owner) << ", ";
+        out.jsonString(c.name) << ", population " << c.population << '\n';
+    }
     out << "players:";
     for (const std::string& p : players()) out << ' ' << p;
     out << '\n';

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
+#include "bytes/byte_buffer.h"
 
 class UnpackedGameFile {
 public:
@@ -21,5 +21,5 @@ public:
 private:
     const uint8_t* data_;
     size_t size_;
-    std::optional<std::vector<uint8_t>> decoded_;
+    std::optional<bytes::ByteBuffer> decoded_;
 };

@@ -113,13 +113,22 @@ inline uint64_t load64(const uint8_t* p) {
 // Room kept free behind the output position: the longest copy (518 bytes) written in
 // 16-byte pieces, with no check inside a token.
 constexpr size_t outputMargin = 544;
+constexpr unsigned longestCopy = 518;
 
-// The next output size: quadrupling while small, so that a file of a few MB takes few
-// moves of what is already decoded, and doubling beyond 16 MB to waste less room.
-size_t grown(size_t size) {
-    if (size == 0) return size_t(4) << 10;
-    if (size < (size_t(16) << 20)) return size * 4;
-    return size > SIZE_MAX / 2 ? SIZE_MAX : size * 2;
+// The first room for the output: eight times the input, which covers most game files
+// (they shrink to between a quarter and a tenth), but at most 16 MiB, about the largest
+// real save, so that a large input cannot claim more address space up front than a 32-bit
+// program can spare; and never more than the bound allows. Room that is never written
+// costs no memory on systems that hand out pages on first use.
+size_t firstRoom(size_t inputSize, size_t ceiling) {
+    constexpr size_t mostUpFront = size_t(16) << 20;
+    const size_t guess = inputSize > mostUpFront / 8 ? mostUpFront : std::max(inputSize * 8, size_t(64) << 10);
+    return std::min(guess, ceiling);
+}
+
+// The next room once the output has filled this one: twice as much, up to the ceiling.
+size_t grown(size_t room, size_t ceiling) {
+    return room > ceiling / 2 ? ceiling : room * 2;
 }
 
 // Appends `length` bytes that start `distance` back. Pieces are taken whole as long as a
@@ -128,12 +137,207 @@ inline void copyWithin(uint8_t* to, size_t distance, unsigned length) {
     const uint8_t* from = to - distance;
     if (distance >= 16) {
         for (unsigned i = 0; i < length; i += 16) std::memcpy(to + i, from + i, 16);
+    } else if (length <= distance) {
+        // Sixteen bytes read before any is written: those past `length` may not be written
+        // yet, but they land past the copy's end, where the next tokens write again.
+        uint8_t piece[16];
+        std::memcpy(piece, from, 16);
+        std::memcpy(to, piece, 16);
     } else if (distance >= 8) {
         for (unsigned i = 0; i < length; i += 8) std::memcpy(to + i, from + i, 8);
     } else if (distance == 1) {
         std::memset(to, *from, length);
-    } else {
+    } else if (length < 16) {
         for (unsigned i = 0; i < length; ++i) to[i] = from[i];
+    } else {
+        // A short pattern repeated: what is already written repeats it too, so each piece
+        // can take twice as much as the one before, always from the pattern's start.
+        size_t piece = distance;
+        uint8_t* at = to;
+        while (length > piece) {
+            std::memcpy(at, from, piece);
+            at += piece;
+            length -= unsigned(piece);
+            piece *= 2;
+        }
+        std::memcpy(at, from, length);
+    }
+}
+
+// The decoder's running state: the bit buffer over the input, and the output.
+struct Decoding {
+    const uint8_t* data;
+    const uint8_t* in;  // the next byte not yet in the bit buffer
+    const uint8_t* end;
+    // `count` bits from the stream, lowest first. Above them may sit some bits of the next
+    // byte, which the next refill writes over with the same values.
+    uint64_t buffer = 0;
+    int count = 0;  // goes below zero when a token needed bits past the end of the input
+    unsigned dictionaryBits;
+    bytes::ByteBuffer& out;
+    size_t pos = 0;
+    size_t maxOutput;
+    size_t ceiling;  // most room the output may take: the bound and the margin
+
+    // Keeps the margin free behind the output position.
+    uint8_t* room() {
+        if (out.capacity() - pos < outputMargin) out.reserve(std::max(pos + outputMargin, grown(out.capacity(), ceiling)));
+        return out.data();
+    }
+    // Eight bytes at once: after this the buffer holds at least 56 bits.
+    void refillWhole() {
+        buffer |= load64(in) << count;
+        in += (63 - count) >> 3;
+        count |= 56;
+    }
+    void refill() {
+        if (end - in >= 8) return refillWhole();
+        while (count <= 56 && in < end) {
+            buffer |= uint64_t(*in++) << count;
+            count += 8;
+        }
+    }
+    void drop(unsigned bits) {
+        buffer >>= bits;
+        count -= int(bits);
+    }
+    template <bool CodedLiterals>
+    unsigned literal() {  // the bit buffer stands at a literal's flag bit
+        if (CodedLiterals) {
+            const CodeEntry entry = literalTable[(buffer >> 1) & 0x1fff];
+            drop(1u + entry.bits);
+            return entry.symbol;
+        }
+        const unsigned value = unsigned(buffer >> 1) & 0xff;
+        drop(9);
+        return value;
+    }
+    unsigned copyLength() {  // the bit buffer stands at a copy's flag bit
+        const LengthEntry code = lengthEntries[(buffer >> 1) & 0xff];
+        drop(1u + code.codeBits);
+        const unsigned length = code.base + (unsigned(buffer) & ((1u << code.extraBits) - 1));
+        drop(code.extraBits);
+        return length;
+    }
+    size_t copyDistance(unsigned length) {
+        const unsigned lowBits = length == 2 ? 2 : dictionaryBits;
+        const CodeEntry code = distanceTable[buffer & 0xff];
+        drop(code.bits);
+        const size_t distance = ((size_t(code.symbol) << lowBits) | (unsigned(buffer) & ((1u << lowBits) - 1))) + 1;
+        drop(lowBits);
+        return distance;
+    }
+    size_t consumed() const { return size_t(in - data) - size_t(count / 8); }
+};
+
+// Decodes tokens up to the end code or the first fault. The fast loop runs while a whole
+// refill is left in the input and no copy can reach the bound, so a token there needs
+// neither check; the careful loop decodes the rest.
+template <bool CodedLiterals>
+ExplodeResult decodeTokens(Decoding& d) {
+    if (d.maxOutput >= longestCopy) {
+        // The state lives in locals here: the output is written byte by byte, and a byte
+        // store may alias any member of `d`, which would have them all reloaded per token.
+        const size_t fastUpTo = d.maxOutput - longestCopy;
+        const uint8_t* in = d.in;
+        const uint8_t* const stop = d.end - 8;  // the last place a whole refill starts
+        uint64_t buffer = d.buffer;
+        int count = d.count;
+        size_t pos = d.pos;
+        uint8_t* o = d.out.data();
+        size_t roomUpTo = d.out.capacity() - outputMargin;  // the margin stays free behind pos
+        const auto drop = [&buffer, &count](unsigned bits) {
+            buffer >>= bits;
+            count -= int(bits);
+        };
+        ExplodeResult result = ExplodeResult::truncated;  // never kept: the loop sets it or leaves
+        bool ended = false;
+        while (in <= stop && pos <= fastUpTo) {
+            buffer |= load64(in) << count;
+            in += (63 - count) >> 3;
+            count |= 56;
+            if (pos > roomUpTo) {
+                d.pos = pos;
+                o = d.room();
+                roomUpTo = d.out.capacity() - outputMargin;
+            }
+            if ((buffer & 1) == 0) {
+                // Literals tend to come in runs; the ones right behind the first are taken in
+                // the same step.
+                if (CodedLiterals) {  // two need at most 28 of the 56 bits there are
+                    const CodeEntry first = literalTable[(buffer >> 1) & 0x1fff];
+                    o[pos++] = first.symbol;
+                    drop(1u + first.bits);
+                    if ((buffer & 1) == 0) {
+                        const CodeEntry second = literalTable[(buffer >> 1) & 0x1fff];
+                        o[pos++] = second.symbol;
+                        drop(1u + second.bits);
+                    }
+                } else {
+                    // Raw literals are 9 bits each: the 56 bits hold six. All six bytes are
+                    // written (the margin has room), and the run up to the first copy's flag
+                    // is kept.
+                    const unsigned flags = unsigned((buffer >> 9) & 1) | unsigned((buffer >> 17) & 2) |
+                                           unsigned((buffer >> 25) & 4) | unsigned((buffer >> 33) & 8) |
+                                           unsigned((buffer >> 41) & 16) | 32u;
+                    const unsigned run = 1 + unsigned(__builtin_ctz(flags));
+                    for (unsigned k = 0; k < 6; ++k) o[pos + k] = uint8_t(buffer >> (1 + 9 * k));
+                    pos += run;
+                    drop(9 * run);
+                }
+                continue;
+            }
+            const LengthEntry code = lengthEntries[(buffer >> 1) & 0xff];
+            drop(1u + code.codeBits);
+            const unsigned length = code.base + (unsigned(buffer) & ((1u << code.extraBits) - 1));
+            drop(code.extraBits);
+            if (length == endLength) {
+                result = ExplodeResult::ok;
+                ended = true;
+                break;
+            }
+            const unsigned lowBits = length == 2 ? 2 : d.dictionaryBits;
+            const CodeEntry distanceCode = distanceTable[buffer & 0xff];
+            drop(distanceCode.bits);
+            const size_t distance =
+                ((size_t(distanceCode.symbol) << lowBits) | (unsigned(buffer) & ((1u << lowBits) - 1))) + 1;
+            drop(lowBits);
+            if (distance > pos) {
+                result = ExplodeResult::distanceTooFar;
+                ended = true;
+                break;
+            }
+            copyWithin(o + pos, distance, length);
+            pos += length;
+        }
+        d.in = in;
+        d.buffer = buffer;
+        d.count = count;
+        d.pos = pos;
+        if (ended) return result;
+    }
+    for (;;) {
+        d.refill();
+        // Tokens until the buffer may no longer hold a whole one (30 bits at most: flag,
+        // 7-bit length code, 8 extra bits, 8-bit distance code, 6 low bits).
+        do {
+            uint8_t* const o = d.room();
+            if ((d.buffer & 1) == 0) {
+                const unsigned value = d.literal<CodedLiterals>();
+                if (d.count < 0) return ExplodeResult::truncated;
+                if (d.pos == d.maxOutput) return ExplodeResult::outputTooLarge;
+                o[d.pos++] = uint8_t(value);
+                continue;
+            }
+            const unsigned length = d.copyLength();
+            if (length == endLength) return d.count < 0 ? ExplodeResult::truncated : ExplodeResult::ok;
+            const size_t distance = d.copyDistance(length);
+            if (d.count < 0) return ExplodeResult::truncated;
+            if (distance > d.pos) return ExplodeResult::distanceTooFar;
+            if (length > d.maxOutput - d.pos) return ExplodeResult::outputTooLarge;
+            copyWithin(o + d.pos, distance, length);
+            d.pos += length;
+        } while (d.count >= 30);
     }
 }
 
@@ -146,96 +350,17 @@ bool looksImploded(const uint8_t* data, size_t size) {
 ExplodeOutcome explodeBytes(const uint8_t* data, size_t size, size_t maxOutput) {
     ExplodeOutcome outcome;
     if (!looksImploded(data, size)) return outcome;
-    const bool codedLiterals = data[0] == 1;
-    const unsigned dictionaryBits = data[1];
-
-    // The bit buffer: `count` bits from the stream, lowest first. Above them may sit some
-    // bits of the next byte, which the next refill writes over with the same values.
-    const uint8_t* in = data + 2;
-    const uint8_t* const end = data + size;
-    uint64_t buffer = 0;
-    int count = 0;  // goes below zero when a token needed bits past the end of the input
-
-    std::vector<uint8_t>& out = outcome.bytes;
-    uint8_t* o = nullptr;
-    size_t pos = 0;
-    const size_t outputCeiling = maxOutput > SIZE_MAX - outputMargin ? SIZE_MAX : maxOutput + outputMargin;
-
-    const auto stop = [&](ExplodeResult result) {
-        out.resize(pos);
-        outcome.result = result;
-        return std::move(outcome);
-    };
-
-    for (;;) {
-        if (end - in >= 8) {
-            buffer |= load64(in) << count;
-            in += (63 - count) >> 3;
-            count |= 56;
-        } else {
-            while (count <= 56 && in < end) {
-                buffer |= uint64_t(*in++) << count;
-                count += 8;
-            }
-        }
-
-        // Tokens until the buffer may no longer hold a whole one (30 bits at most: flag,
-        // 7-bit length code, 8 extra bits, 8-bit distance code, 6 low bits).
-        do {
-            if (out.size() - pos < outputMargin) {
-                const size_t room = std::max(pos + outputMargin, std::min(grown(out.size()), outputCeiling));
-                out.reserve(room);  // exactly this much: resize alone may take twice the old size
-                out.resize(room);
-                o = out.data();
-            }
-
-            if ((buffer & 1) == 0) {
-                unsigned value;
-                unsigned bits;
-                if (codedLiterals) {
-                    const CodeEntry entry = literalTable[(buffer >> 1) & 0x1fff];
-                    value = entry.symbol;
-                    bits = 1 + entry.bits;
-                } else {
-                    value = unsigned(buffer >> 1) & 0xff;
-                    bits = 9;
-                }
-                buffer >>= bits;
-                count -= int(bits);
-                if (count < 0) return stop(ExplodeResult::truncated);
-                if (pos == maxOutput) return stop(ExplodeResult::outputTooLarge);
-                o[pos++] = uint8_t(value);
-                continue;
-            }
-
-            const LengthEntry lengthCode = lengthEntries[(buffer >> 1) & 0xff];
-            buffer >>= 1 + lengthCode.codeBits;
-            const unsigned length = lengthCode.base + (unsigned(buffer) & ((1u << lengthCode.extraBits) - 1));
-            buffer >>= lengthCode.extraBits;
-            count -= 1 + lengthCode.codeBits + lengthCode.extraBits;
-            if (length == endLength) {
-                if (count < 0) return stop(ExplodeResult::truncated);
-                outcome.consumed = size_t(in - data) - size_t(count / 8);
-                return stop(ExplodeResult::ok);
-            }
-
-            const unsigned lowBits = length == 2 ? 2 : dictionaryBits;
-            const CodeEntry distanceCode = distanceTable[buffer & 0xff];
-            buffer >>= distanceCode.bits;
-            const size_t distance =
-                ((size_t(distanceCode.symbol) << lowBits) | (unsigned(buffer) & ((1u << lowBits) - 1))) + 1;
-            buffer >>= lowBits;
-            count -= distanceCode.bits + lowBits;
-            if (count < 0) return stop(ExplodeResult::truncated);
-            if (distance > pos) return stop(ExplodeResult::distanceTooFar);
-            if (length > maxOutput - pos) return stop(ExplodeResult::outputTooLarge);
-            copyWithin(o + pos, distance, length);
-            pos += length;
-        } while (count >= 30);
-    }
+    const size_t ceiling = maxOutput > SIZE_MAX - outputMargin ? SIZE_MAX : maxOutput + outputMargin;
+    outcome.bytes.reserve(firstRoom(size, ceiling));
+    Decoding d{data, data + 2, data + size, 0, 0, data[1], outcome.bytes, 0, maxOutput, ceiling};
+    outcome.result = data[0] == 1 ? decodeTokens<true>(d) : decodeTokens<false>(d);
+    if (outcome.result == ExplodeResult::ok) outcome.consumed = d.consumed();
+    outcome.bytes.setSize(d.pos);
+    outcome.bytes.shrinkToFit();
+    return outcome;
 }
 
-std::optional<std::vector<uint8_t>> explodeWhole(const uint8_t* data, size_t size, size_t maxOutput) {
+std::optional<bytes::ByteBuffer> explodeWhole(const uint8_t* data, size_t size, size_t maxOutput) {
     ExplodeOutcome outcome = explodeBytes(data, size, maxOutput);
     if (outcome.result != ExplodeResult::ok) return std::nullopt;
     return std::move(outcome.bytes);

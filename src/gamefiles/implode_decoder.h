@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+#include "bytes/byte_buffer.h"
 
 // What became of a stream. Decoding stops at the first fault met in stream order.
 enum class ExplodeResult {
@@ -31,19 +32,20 @@ struct ExplodeOutcome {
     ExplodeResult result = ExplodeResult::badHeader;
     // Everything decoded before decoding stopped: the whole output when ok, the part
     // before the fault otherwise.
-    std::vector<uint8_t> bytes;
+    bytes::ByteBuffer bytes;
     // Input bytes up to and including the one holding the end code's last bit (ok only).
     size_t consumed = 0;
 };
 
-// Decodes the stream in data[0, size). The output grows geometrically as decoding goes;
-// nothing in the stream sizes it in advance. At most maxOutput bytes are produced, in a
-// buffer of at most maxOutput + 544 bytes; like any allocation, that may throw
-// std::bad_alloc when the system cannot give the room the bound allows.
+// Decodes the stream in data[0, size). The output starts with room for eight times the
+// input and doubles as decoding goes, its new room never zero-filled; nothing in the
+// stream sizes it. At most maxOutput bytes are produced, in a buffer of at most
+// maxOutput + 544 bytes; like any allocation, that may throw std::bad_alloc when the
+// system cannot give the room the bound allows.
 ExplodeOutcome explodeBytes(const uint8_t* data, size_t size, size_t maxOutput = defaultExplodeLimit);
 
 // The decoded bytes when the stream decodes to its end code, nothing otherwise.
-std::optional<std::vector<uint8_t>> explodeWhole(const uint8_t* data, size_t size,
+std::optional<bytes::ByteBuffer> explodeWhole(const uint8_t* data, size_t size,
                                                  size_t maxOutput = defaultExplodeLimit);
 
 // Whether the first two bytes are a compression header. No uncompressed game file can

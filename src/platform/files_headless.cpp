@@ -1,11 +1,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <system_error>
 #include "platform/headless_record.h"
 #include "platform/platform.h"
@@ -36,20 +39,20 @@ std::string systemReason(int error) {
     return std::strerror(error);
 }
 
-// Opens without waiting (a FIFO with no writer would block a plain open) and looks at what
-// the name is before anything reads from it.
-bool isRegularFile(const std::string& path, std::string& whyNot) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY);
-    if (fd < 0) {
-        whyNot = systemReason(errno);
-        return false;
+// Closes a descriptor on every way out.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
     }
+};
+
+// What the opened name is: only a regular file is read. A folder, a FIFO or a device would
+// block, never end, or mean nothing as a map.
+bool isRegularFile(int fd, uint64_t& size, std::string& whyNot) {
     struct stat status {};
-    const bool known = ::fstat(fd, &status) == 0;
-    const int error = errno;
-    ::close(fd);
-    if (!known) {
-        whyNot = systemReason(error);
+    if (::fstat(fd, &status) != 0) {
+        whyNot = systemReason(errno);
         return false;
     }
     if (S_ISDIR(status.st_mode)) {
@@ -60,6 +63,7 @@ bool isRegularFile(const std::string& path, std::string& whyNot) {
         whyNot = "not a regular file";
         return false;
     }
+    size = uint64_t(status.st_size);
     return true;
 }
 
@@ -70,24 +74,44 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
     return readFile(path, whyNot);
 }
 
+// Opened without waiting (a FIFO with no writer would block a plain open), looked at, and
+// read from the same descriptor, so the file that was checked is the file that is read.
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string& whyNot) {
-    if (!isRegularFile(path, whyNot)) return std::nullopt;
-    std::ifstream in(fs::u8path(path), std::ios::binary);
-    if (!in) {
+    const Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_BINARY)};
+    if (file.fd < 0) {
         whyNot = systemReason(errno);
         return std::nullopt;
     }
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0 || uint64_t(size) > maxReadableFileSize) {
+    uint64_t size = 0;
+    if (!isRegularFile(file.fd, size, whyNot)) return std::nullopt;
+    if (size > maxReadableFileSize) {
         whyNot = "larger than the 1 GB a game file or bitmap may have";
         return std::nullopt;
     }
-    in.seekg(0, std::ios::beg);
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        whyNot = "the file could not be read to its end";
+    // Filled piece by piece through a small buffer that stays in cache, never zero-filled
+    // first: sizing the vector up front would write every byte once before the read writes
+    // it again.
+    constexpr size_t pieceSize = size_t(64) << 10;
+    const size_t total = static_cast<size_t>(size);
+    std::vector<uint8_t> bytes;
+    std::unique_ptr<uint8_t[]> piece;
+    try {
+        bytes.reserve(total);
+        piece.reset(new uint8_t[pieceSize]);
+    } catch (const std::bad_alloc&) {
+        whyNot = "not enough memory to read it";
         return std::nullopt;
+    }
+    while (bytes.size() < total) {
+        const size_t want = std::min(pieceSize, total - bytes.size());
+        const auto got = ::read(file.fd, piece.get(), unsigned(want));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            // A file that shrank while we read it is a failed read, not a shorter result.
+            whyNot = got < 0 ? systemReason(errno) : "the file could not be read to its end";
+            return std::nullopt;
+        }
+        bytes.insert(bytes.end(), piece.get(), piece.get() + got);
     }
     return bytes;
 }

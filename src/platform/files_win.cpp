@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <windows.h>
 #include <algorithm>
+#include <memory>
 #include <new>
 #include "platform/platform.h"
 #include "platform/temporary_name.h"
@@ -34,6 +35,7 @@ private:
 constexpr size_t chunkSize = size_t(1) << 20;
 // How often a fresh random name is tried when the one chosen exists already.
 constexpr int namingAttempts = 64;
+constexpr size_t readPieceSize = size_t(64) << 10;
 
 std::string systemReason(DWORD error) {
     char text[256] = {};
@@ -119,22 +121,27 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::strin
         whyNot = "larger than the 1 GB a game file or bitmap may have";
         return std::nullopt;
     }
+    // Filled piece by piece through a buffer that stays in cache, never zero-filled first:
+    // sizing the vector up front would write every byte once before the read writes it.
+    const size_t total = static_cast<size_t>(size.QuadPart);
     std::vector<uint8_t> bytes;
+    std::unique_ptr<uint8_t[]> piece;
     try {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
+        bytes.reserve(total);
+        piece.reset(new uint8_t[readPieceSize]);
     } catch (const std::bad_alloc&) {
         whyNot = "not enough memory";
         return std::nullopt;
     }
-    for (size_t done = 0; done < bytes.size();) {
-        const DWORD want = static_cast<DWORD>(std::min(chunkSize, bytes.size() - done));
+    while (bytes.size() < total) {
+        const DWORD want = static_cast<DWORD>(std::min(readPieceSize, total - bytes.size()));
         DWORD got = 0;
         // A file that shrank while we read it is a failed read, not a shorter result.
-        if (!ReadFile(file.get(), bytes.data() + done, want, &got, nullptr) || got == 0) {
+        if (!ReadFile(file.get(), piece.get(), want, &got, nullptr) || got == 0) {
             whyNot = "the file could not be read to its end";
             return std::nullopt;
         }
-        done += got;
+        bytes.insert(bytes.end(), piece.get(), piece.get() + got);
     }
     return bytes;
 }

@@ -102,7 +102,11 @@ int lastEditionType(uint8_t code, bool lastEdition) {
 // starts with the compression header), at the layouts formats.md gives.
 std::vector<uint8_t> recordCodesOf(const Bytes& raw, int32_t width, int32_t height, bool savedGame, uint32_t recordLength,
                                    size_t codeAt) {
-    const Bytes file = raw.size() > 2 && raw[0] == 0 && raw[1] == 6 ? explodeWhole(raw.data(), raw.size()).value_or(Bytes{}) : raw;
+    Bytes file = raw;
+    if (raw.size() > 2 && raw[0] == 0 && raw[1] == 6) {
+        const std::optional<bytes::ByteBuffer> decoded = explodeWhole(raw.data(), raw.size());
+        file = decoded ? Bytes(decoded->begin(), decoded->end()) : Bytes{};
+    }
     const size_t tiles = size_t(width) * size_t(height) / 2;
     auto u32At = [&file](size_t at) {
         return at + 4 <= file.size() ? uint32_t(file[at]) | uint32_t(file[at + 1]) << 8 | uint32_t(file[at + 2]) << 16 |

@@ -73,6 +73,36 @@ TEST_F(RenderInfoCliTest, RenderTakesTheKindFromTheOptionAndReadsBitmaps) {
     EXPECT_EQ(bitmap->at(8, 4), grassland);
 }
 
+// Up to 256 colours a render is an 8-bit palette PNG; one colour more and it is 8-bit RGB.
+// Either way every pixel reads back as the surface had it.
+TEST_F(RenderInfoCliTest, RenderWritesAPalettePngUpTo256ColoursAndRgbBeyond) {
+    const struct {
+        const char* name;
+        uint32_t colours;
+        uint8_t colourType;  // in the IHDR chunk: 3 palette, 2 RGB
+    } cases[] = {{"one", 1, 3}, {"sixteen", 16, 3}, {"256", 256, 3}, {"257", 257, 2}, {"3600", 3600, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image map{60, 60, std::vector<uint32_t>(3600)};
+        for (uint32_t i = 0; i < 3600; ++i) map.pixels[i] = (i % c.colours) * 0x010307 % 0x1000000;
+        write("map.bmp", encodeBmp24(map));
+        ASSERT_EQ(run("render map.bmp -o map.png --zoom 2").exitCode, 0);
+        const std::vector<uint8_t> file = read("map.png");
+        // Signature (8), IHDR length and name (8), width and height (8), then bit depth and
+        // colour type.
+        ASSERT_GT(file.size(), 26u);
+        EXPECT_EQ(file[24], 8);
+        EXPECT_EQ(file[25], c.colourType);
+        const std::optional<RgbPicture> png = picture("map.png");
+        ASSERT_TRUE(png);
+        ASSERT_EQ(png->width, 120u);
+        int wrong = 0;
+        for (uint32_t y = 0; y < 120; ++y)
+            for (uint32_t x = 0; x < 120; ++x) wrong += png->at(x, y) != map.pixels[(y / 2) * 60 + x / 2];
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(RenderInfoCliTest, InfoJsonHasEveryKeyAndValue) {
     write("game.sav", smallSave());
     const CliResult r = run("info game.sav --json");

@@ -41,6 +41,39 @@ std::vector<uint8_t> everyByteValue() {
     return bytes;
 }
 
+// Stretches that repeat a short pattern, of every period from 2 to 17 and of lengths up to
+// the longest copy: the copies that reach back fewer bytes than they write.
+std::vector<uint8_t> shortPatterns() {
+    std::mt19937 random(13);
+    std::vector<uint8_t> bytes;
+    for (int round = 0; round < 4; ++round) {
+        for (size_t period = 2; period <= 17; ++period) {
+            std::vector<uint8_t> pattern(period);
+            for (uint8_t& b : pattern) b = uint8_t(random());
+            const size_t length = period + random() % 700;
+            for (size_t i = 0; i < length; ++i) bytes.push_back(pattern[i % period]);
+        }
+    }
+    return bytes;
+}
+
+// Sixteen random blocks of 200 bytes in random order: each block after the first few is
+// one long copy, so the output is many times the stream and the decoder's output grows
+// several times over varied bytes.
+std::vector<uint8_t> repeatedBlocks(size_t size) {
+    std::mt19937 random(17);
+    std::vector<std::vector<uint8_t>> blocks(16, std::vector<uint8_t>(200));
+    for (auto& block : blocks)
+        for (uint8_t& b : block) b = uint8_t(random());
+    std::vector<uint8_t> bytes;
+    while (bytes.size() < size) {
+        const std::vector<uint8_t>& block = blocks[random() % 16];
+        bytes.insert(bytes.end(), block.begin(), block.end());
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
 }  // namespace
 
 std::vector<uint8_t> saveLike(size_t size, uint32_t seed) {
@@ -73,6 +106,8 @@ std::vector<NamedInput> variedInputs() {
         {"random", randomBytes(6000, 3)},
         {"text", textLike(30000)},
         {"longRuns", longRuns(40000)},
+        {"shortPatterns", shortPatterns()},
+        {"repeatedBlocks", repeatedBlocks(600000)},
         {"everyByteValue", everyByteValue()},
         {"empty", {}},
         {"oneByte", {0x5a}},

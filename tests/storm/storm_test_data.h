@@ -11,8 +11,9 @@ struct NamedInput {
     std::vector<uint8_t> bytes;
 };
 
-// Random bytes, text-like words, long runs, all 256 byte values, empty, one byte, and a
-// 1 MB mix of records like a save's.
+// Random bytes, text-like words, long runs, short patterns repeated, blocks repeated (output
+// far larger than the stream), all 256 byte values, empty, one byte, and a 1 MB mix of
+// records like a save's.
 std::vector<NamedInput> variedInputs();
 
 // Record-like data: tags, lengths, small integers, names and runs of zeros, `size` bytes.

@@ -186,7 +186,11 @@ TEST_P(ExportOfSamples, EveryPairOfPixelsHasTheColourOfItsRecordsTerrain) {
     if (!fs::exists(path)) GTEST_SKIP() << path << " is absent: the shared samples are not beside this clone";
     const Bytes raw = testing_support::readBytes(path.string());
     const bool compressed = raw.size() > 2 && raw[0] == 0 && raw[1] == 6;
-    const Bytes file = compressed ? explodeWhole(raw.data(), raw.size()).value_or(Bytes{}) : raw;
+    Bytes file = raw;
+    if (compressed) {
+        const std::optional<bytes::ByteBuffer> decoded = explodeWhole(raw.data(), raw.size());
+        file = decoded ? Bytes(decoded->begin(), decoded->end()) : Bytes{};
+    }
     const std::vector<uint8_t> codes = recordCodes(file, s);
     ASSERT_EQ(codes.size(), size_t(s.width) * size_t(s.height) / 2);
 
