@@ -18,7 +18,11 @@ public:
     }
     void byte(uint8_t value) { out_.push_back(value); }
     void repeat(uint8_t value, size_t count) { out_.insert(out_.end(), count, value); }
-    void text(std::string_view letters) { out_.insert(out_.end(), letters.begin(), letters.end()); }
+    // Tags and short texts, a byte at a time: a range insert here makes GCC 12's optimiser
+    // warn of an overflow that cannot happen (-Wstringop-overflow on a reserved vector).
+    void text(std::string_view letters) {
+        for (char c : letters) out_.push_back(uint8_t(c));
+    }
     // A record head: the tag, the int32 1 and the number of bytes that follow.
     void head(std::string_view tag, int32_t following) {
         text(tag);
