@@ -6,7 +6,6 @@
 #include "cli/later_edition_options.h"
 #include "cli/palette_choice.h"
 #include "cli/slot_names.h"
-#include "image/bmp_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
@@ -110,19 +109,13 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
 
 int runCheck(const CheckOptions& o) {
     if (!loadChosenPalette(o.palette)) return 1;
-    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
-    if (!bytes) return 1;
-    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
-    if (!image) {
-        std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
-        return 1;
-    }
-    const bool last = o.edition == "last";
-    Surface terrain{image->width, image->height, std::move(image->pixels)};
-    if (last) return checkLastEdition(o, terrain);
-    const int32_t row = findMapSize(image->width);
-    const bool sizeValid = row >= 0 && image->height == mapSizeTable[size_t(row)].side;
-    std::cout << o.map << ": " << image->width << "x" << image->height << ", "
+    const std::optional<Surface> read = readBitmapSurface(o.map);
+    if (!read) return 1;
+    const Surface& terrain = *read;
+    if (o.edition == "last") return checkLastEdition(o, terrain);
+    const int32_t row = findMapSize(terrain.width);
+    const bool sizeValid = row >= 0 && terrain.height == mapSizeTable[size_t(row)].side;
+    std::cout << o.map << ": " << terrain.width << "x" << terrain.height << ", "
               << (sizeValid ? std::string("map size ") + mapSizeTable[size_t(row)].sizeName
                             : std::string("not a valid map size (60, 80, 100, 140, 180 or 256, square)"))
               << '\n';

@@ -8,7 +8,6 @@
 #include "cli/later_edition_options.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
-#include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 #include "scenario/later_scenario_encoder.h"
@@ -60,15 +59,9 @@ int convertFirstEdition(const ConvertOptions& o) {
 }
 
 int convertLastEdition(const ConvertOptions& o) {
-    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
-    if (!bytes) return 1;
-    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
-    if (!image) {
-        std::cerr << "tilewerk: " << o.map << " cannot be loaded as a bitmap\n";
-        return 1;
-    }
-    const Surface terrain{image->width, image->height, std::move(image->pixels)};
-    const LaterScenarioReport r = writeLaterScenario(o.output, terrain, o.later.toOptions());
+    const std::optional<Surface> terrain = readBitmapSurface(o.map);
+    if (!terrain) return 1;
+    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, o.later.toOptions());
     if (!r.writeError.empty()) {
         reportCannotWrite(o.output, r.writeError);
         return 1;

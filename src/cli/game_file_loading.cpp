@@ -5,6 +5,7 @@
 #include <iostream>
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
+#include "image/bmp_decoder.h"
 #include "map/surface.h"
 #include "platform/headless_record.h"
 #include "platform/platform.h"
@@ -62,4 +63,15 @@ std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vec
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
     return GameFileFacts{};
+}
+
+std::optional<Surface> readBitmapSurface(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
+    if (!bytes) return std::nullopt;
+    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
+    if (!image) {
+        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n";
+        return std::nullopt;
+    }
+    return Surface{image->width, image->height, std::move(image->pixels)};
 }

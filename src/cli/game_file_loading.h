@@ -6,6 +6,7 @@
 #include <vector>
 #include <cstdint>
 #include "gamefiles/game_file_facts.h"
+#include "map/surface.h"
 
 enum class MapFileKind { scenario, savedGame, bitmap };
 
@@ -18,6 +19,10 @@ std::optional<MapFileKind> mapFileKind(const std::string& path, const std::strin
 // commands do; the command line says so, with the system's reason (one line on stderr), and
 // fails.
 std::optional<std::vector<uint8_t>> readMapFile(const std::string& path);
+
+// A bitmap of any size read and decoded as the map the commands check and convert for the
+// last edition; none, after one line on stderr (unreadable, or no bitmap), when it cannot be.
+std::optional<Surface> readBitmapSurface(const std::string& path);
 
 // The window's bitmap import of a file already read. False, after one line on stderr that
 // says whether the file is no bitmap or a bitmap of which wrong size, when it is refused.

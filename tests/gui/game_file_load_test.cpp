@@ -15,27 +15,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class GameFileLoadTest : public WindowTest {
-protected:
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(folder() / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    void load(WORD commandId, const std::string& name) {
-        chooseNext(name);
-        command(commandId);
-    }
-};
+using GameFileLoadTest = WindowTest;
 
 TEST_F(GameFileLoadTest, LoadBicFileShowsTheScenariosTerrain) {
     // 6 x 3: three pairs a row, of slots 0-2, 3-5 and 11-13.
     const int slotOfPair[9] = {0, 1, 2, 3, 4, 5, 11, 12, 13};
     Bytes codes;
     for (int slot : slotOfPair) codes.push_back(slotCode[slot]);
-    write("small.bic", GameFileBuilder().raw(wchrBlock(7)).raw(wmapBlock(6, 3)).raw(tileSection(9, codes)).bytes());
+    writeFile("small.bic", GameFileBuilder().raw(wchrBlock(7)).raw(wmapBlock(6, 3)).raw(tileSection(9, codes)).bytes());
     start();
     command(IDM_CIV_BOX);
-    load(IDM_LOAD_BIC, "small.bic");
+    loadThrough(IDM_LOAD_BIC, "small.bic");
     EXPECT_EQ(previewMode, previewStandard);
     EXPECT_EQ(mapSizeIndex, 7);
     EXPECT_TRUE(viewShowsMap(capture(mapView), 6, 3, [&](int x, int y) { return slotColour[slotOfPair[y * 3 + x / 2]]; }));
@@ -51,11 +41,11 @@ TEST_F(GameFileLoadTest, LoadSaveFileShowsTheTerrainAndListsThePlayers) {
     save.section("WRLD", 164, worldData(60));
     for (int slot : {2, 9, 12}) save.section("TILE", 28, tileData(slotCode[slot]));
     save.section("UNIT", 36, unitData(36, 4, 6, 3, 12)).raw(citySection(8, 10, 3, "Ur", 5));
-    write("small.sav", save.bytes());
+    writeFile("small.sav", save.bytes());
     start();
     command(IDM_ZOOM_2);
     command(IDM_CIV_BOX);
-    load(IDM_LOAD_SAVE, "small.sav");
+    loadThrough(IDM_LOAD_SAVE, "small.sav");
     EXPECT_EQ(previewMode, previewStandard);
     EXPECT_EQ(mapSizeIndex, 0);
     EXPECT_EQ(selectorItems(), (std::vector<std::string>{"1", "7", "1"}));
@@ -65,7 +55,7 @@ TEST_F(GameFileLoadTest, LoadSaveFileShowsTheTerrainAndListsThePlayers) {
         return y == 0 && x < 6 ? slotColour[slotOfPair[x / 2]] : ColourRef(0);
     }, 2));
 
-    load(IDM_LOAD_SAVE, "small.sav");
+    loadThrough(IDM_LOAD_SAVE, "small.sav");
     EXPECT_EQ(selectorItems(), (std::vector<std::string>{"1", "7", "1", "1", "7", "1"}));
     EXPECT_TRUE(boxes().empty());
 }
@@ -89,7 +79,7 @@ TEST_F(GameFileLoadTest, GenerateMapAfterLoadingOurScenarioWritesTheSameFile) {
 
     loadBitmap("other.bmp", Image{60, 60, std::vector<uint32_t>(3600, slotColour[4])});
     ASSERT_EQ(mapSizeIndex, 0);
-    load(IDM_LOAD_BIC, "ours.bic");
+    loadThrough(IDM_LOAD_BIC, "ours.bic");
     EXPECT_EQ(mapSizeIndex, 1);
     command(IDM_GENERATE_MAP);
     EXPECT_TRUE(fileBytes(folder() / "Tilewerk Output.bic") == ours);

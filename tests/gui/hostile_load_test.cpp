@@ -16,17 +16,7 @@ using namespace game_files;
 
 namespace {
 
-class HostileLoadTest : public WindowTest {
-protected:
-    void write(const std::string& name, const Bytes& bytes) {
-        std::ofstream(folder() / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
-    void load(WORD commandId, const std::string& name) {
-        chooseNext(name);
-        command(commandId);
-    }
-};
+using HostileLoadTest = WindowTest;
 
 // Five million "CITY" sections of length 136 in a last-edition save (40 MB) once made this
 // window die of std::bad_alloc. Now the list stops at its cap, and the save, which has no
@@ -35,20 +25,20 @@ TEST_F(HostileLoadTest, ACityFloodLeavesTheWindowAliveWithItsPreviousPicture) {
     GameFileBuilder small;
     small.section("LEAD", 8, leadData(3, 1)).section("WRLD", 164, worldData(60));
     for (int slot : {2, 9, 12}) small.section("TILE", 28, tileData(slotCode[slot]));
-    write("small.sav", small.bytes());
+    writeFile("small.sav", small.bytes());
     GameFileBuilder flood;
     flood.raw(lastEditionSaveHead());
     for (int i = 0; i < 5000000; ++i) flood.text("CITY").int32(136);
-    write("flood.sav", flood.bytes());
+    writeFile("flood.sav", flood.bytes());
 
     start();
-    load(IDM_LOAD_SAVE, "small.sav");
+    loadThrough(IDM_LOAD_SAVE, "small.sav");
     const auto showsSmall = [](int x, int y) {
         const int slotOfPair[3] = {2, 9, 12};
         return y == 0 && x < 6 ? slotColour[slotOfPair[x / 2]] : ColourRef(0);
     };
     ASSERT_TRUE(viewShowsMap(capture(mapView), 60, 60, showsSmall));
-    load(IDM_LOAD_SAVE, "flood.sav");
+    loadThrough(IDM_LOAD_SAVE, "flood.sav");
     ASSERT_TRUE(IsWindow(mainWindow));
     EXPECT_EQ(cityList.size(), maxCities);
     EXPECT_EQ(mapSizeIndex, 0);
@@ -64,9 +54,9 @@ TEST_F(HostileLoadTest, AFloodOfTileSectionsLoadsAndShowsTheLastSection) {
     GameFileBuilder flood;
     flood.raw(wchrBlock(2)).raw(wmapBlock(maxGameMapSide, maxGameMapSide));
     for (int i = 0; i < 300000; ++i) flood.raw(tileSection(1, {slotCode[i % 14]}));
-    write("flood.bic", flood.bytes());
+    writeFile("flood.bic", flood.bytes());
     start();
-    load(IDM_LOAD_BIC, "flood.bic");
+    loadThrough(IDM_LOAD_BIC, "flood.bic");
     ASSERT_TRUE(IsWindow(mainWindow));
     const ColourRef last = slotColour[(300000 - 1) % 14];
     EXPECT_TRUE(viewShowsMap(capture(mapView), maxGameMapSide, maxGameMapSide,

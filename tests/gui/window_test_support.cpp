@@ -140,6 +140,16 @@ void WindowTest::chooseNext(const std::string& name) {
     recorders().nextChoice = (folder_ / name).string();
 }
 
+void WindowTest::writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void WindowTest::loadThrough(WORD commandId, const std::string& name) {
+    chooseNext(name);
+    command(commandId);
+}
+
 void WindowTest::cancelNext() {
     recorders().nextChoice.reset();
 }

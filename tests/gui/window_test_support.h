@@ -64,6 +64,9 @@ protected:
     void cancelNext();
     // Writes a bitmap into the scratch folder and loads it with "Load Bitmap".
     void loadBitmap(const std::string& name, const Image& image);
+    // A file of the scratch folder, and loading one through a menu command's chooser.
+    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes);
+    void loadThrough(WORD commandId, const std::string& name);
     bool isMarked(UINT commandId);  // after the menu opened
 
     const std::vector<ShownBox>& boxes() const;
