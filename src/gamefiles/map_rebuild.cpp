@@ -43,12 +43,10 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     if (y_ < height_) {
         const size_t at = size_t(y_) * size_t(width_) + size_t(x_);
         const size_t end = at + (x_ + 1 < width_ ? 2 : 1);
-        // Grown only once a pixel is drawn, and by at least half, so that the pictures of a
-        // load together cost no more than a few times the largest.
-        if (pixels_.size() < end) {
-            const size_t whole = size_t(width_) * size_t(height_);
-            pixels_.resize(std::min(whole, std::max(end, pixels_.size() + pixels_.size() / 2)), 0);
-        }
+        // Made only once a pixel is drawn, and then whole: a game map is at most
+        // maxGameMapSide a side, so one picture is bounded, and later pictures of the load
+        // reuse it. Growing it piece by piece would copy it over and over.
+        if (pixels_.size() < end) pixels_.resize(size_t(width_) * size_t(height_), 0);
         const ColourRef colour = colourOfCode_[shown];
         std::fill(pixels_.begin() + ptrdiff_t(at), pixels_.begin() + ptrdiff_t(end), colour);
         drawnEnd_ = std::max(drawnEnd_, end);
@@ -64,12 +62,17 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
 void MapRebuild::finish() {
     if (!renewed_) return;
     const size_t whole = size_t(pictureWidth_) * size_t(pictureHeight_);
-    std::vector<ColourRef> terrain(whole, 0);
     std::vector<ColourRef> display(whole, 0);
-    std::copy_n(pixels_.begin(), std::min(drawnEnd_, whole), terrain.begin());
+    // The picture becomes the terrain image itself. Past drawnEnd_ it is blank; a longer
+    // buffer (kept from a larger picture) is cut to this picture's size, which frees nothing
+    // and cannot fail.
+    pixels_.resize(whole, 0);
     // Nothing below throws: the surfaces change together or not at all.
-    target_.terrain.pixels.swap(terrain);
+    target_.terrain.pixels.swap(pixels_);
     target_.display.pixels.swap(display);
+    pixels_.clear();
+    drawnEnd_ = 0;
+    renewed_ = false;
     for (Surface* s : {&target_.display, &target_.terrain}) {
         s->width = pictureWidth_;
         s->height = pictureHeight_;

@@ -31,9 +31,25 @@ size_t roomFor(const std::vector<Record>& list, const std::vector<Record>& read,
     return std::min(read.size(), cap - std::min(cap, list.size()));
 }
 
+// An empty list simply takes the load's records (the common case of a first load): no
+// second copy of a list that may hold a quarter of a million units.
+template <typename Record>
+bool takesWhole(const std::vector<Record>& list, const std::vector<Record>& read, size_t count) {
+    return list.empty() && count == read.size();
+}
+
+template <typename Record>
+void makeRoom(std::vector<Record>& list, const std::vector<Record>& read, size_t count) {
+    if (!takesWhole(list, read, count)) list.reserve(list.size() + count);
+}
+
 template <typename Record>
 bool appendUpTo(std::vector<Record>& list, std::vector<Record>& read, size_t count, size_t cap) {
-    list.insert(list.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.begin() + ptrdiff_t(count)));
+    if (takesWhole(list, read, count)) {
+        list.swap(read);
+    } else {
+        list.insert(list.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.begin() + ptrdiff_t(count)));
+    }
     return list.size() >= cap;
 }
 
@@ -61,9 +77,9 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     const size_t newCities = roomFor(cityList, cities, maxCities);
     const ptrdiff_t newItems = std::count_if(leaders.begin(), leaders.begin() + ptrdiff_t(newLeaders),
                                              [](const LeaderEntry& l) { return isListedPlayer(l.playerNumber); });
-    leaderList.reserve(leaderList.size() + newLeaders);
-    unitList.reserve(unitList.size() + newUnits);
-    cityList.reserve(cityList.size() + newCities);
+    makeRoom(leaderList, leaders, newLeaders);
+    makeRoom(unitList, units, newUnits);
+    makeRoom(cityList, cities, newCities);
     // Nothing below needs memory that may be missing, but the selector's items.
     mapSizeIndex = readMapSizeIndex;
     if (terrain.width > 0) {  // the file renewed the picture
