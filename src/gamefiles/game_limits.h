@@ -26,3 +26,12 @@ constexpr size_t maxUnits = 262144;
 constexpr bool isGameMapSize(int64_t width, int64_t height) {
     return width >= 1 && height >= 1 && width <= maxGameMapSide && height <= maxGameMapSide;
 }
+
+// Room for the units a file of `fileBytes` could hold, when each takes at least
+// `bytesPerUnit` of it, up to the cap: reserved before the walk, so that the list is never
+// copied as it grows. Room that is never written costs address space, not memory.
+template <typename List>
+void reserveUnitsFor(List& units, size_t fileBytes, size_t bytesPerUnit) {
+    const size_t most = fileBytes / bytesPerUnit;
+    units.reserve(units.size() + (most < maxUnits ? most : maxUnits));
+}

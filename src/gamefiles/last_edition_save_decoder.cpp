@@ -93,6 +93,8 @@ struct LastEditionSaveLoad {
 
 SurfaceSize decodeLastEditionSave(const uint8_t* data, size_t size, SavedGameTarget target) {
     LastEditionSaveLoad load{data, size, bytes::ByteReader(data, size), target, MapRebuild(target.map)};
+    // A unit is a whole section of its length; the walk goes on after it.
+    reserveUnitsFor(target.units, size, dataAt + unitLength);
     scanEveryOffset(data, size, {leadTag, wrldTag, tileTag, unitTag, cityTag},
                     [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();

@@ -100,6 +100,8 @@ struct SavedGameLoad {
 
 SurfaceSize decodeSavedGame(const uint8_t* data, size_t size, SavedGameTarget target) {
     SavedGameLoad load{target, MapRebuild(target.map)};
+    // A "UNIT" tag and its length field are the least a unit takes of the file.
+    reserveUnitsFor(target.units, size, 8);
     scanTags(data, size, {gameTag, cnslTag, leadTag, wrldTag, tileTag, unitTag, cityTag, ctznTag},
              [&load](uint32_t tag, ByteCursor& cursor) { return load.read(tag, cursor); });
     load.map.finish();
