@@ -19,7 +19,7 @@
 #define IDM_ZOOM_1 32781
 #define IDM_ZOOM_2 32782
 #define IDM_ZOOM_4 32783
-// Beyond the specified commands: "Generate Map (later editions)", the last edition's writer.
+// "Generate Map (later editions)": the last edition's writer, beside the first edition's.
 #define IDM_GENERATE_LATER_MAP 32784
 
 // Ids of the side panel's controls, which send their notifications as commands.

@@ -36,7 +36,7 @@ std::pair<int, int> terrainType(uint8_t code) {
     return {overlay, base == 1 || base == 3 ? base : 2};
 }
 
-// A first-edition scenario of side x side in the spec's layout, tiles cycling through the codes.
+// A first-edition scenario (version 2.x, 26-byte tiles) of side x side, tiles cycling through the codes.
 Bytes firstEditionScenario(int32_t side, int32_t sizeIndex) {
     Bytes codes;
     for (size_t i = 0; i < size_t(side) * size_t(side) / 2; ++i) codes.push_back(firstEditionCodes[(i * 7 + i / 13) % firstEditionCodes.size()]);
@@ -218,7 +218,7 @@ TEST_F(ExportCliTest, RefusalsWriteNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);  // no temporary left
 }
 
-// The spec's first-edition file: WMAP's last int32 (at 264) is 5, x-wrap and polar ice, and
+// The first-edition writer's file: WMAP's last int32 (at 264) is 5, x-wrap and polar ice, and
 // its CONT record has count 1.
 TEST_F(ExportCliTest, InfoReportsTheWorldOfAScenarioWrittenByConvert) {
     Image map{80, 80, std::vector<uint32_t>(6400, 0x41DFE7)};

@@ -50,7 +50,7 @@ void expectItems(const std::vector<Item>& got, const std::vector<Item>& want) {
     }
 }
 
-// The specified items, ids and separators as they stand, with the one item added after
+// The window's items, ids and separators as they always were, with the one item added after
 // "Generate Map": the last edition's writer under its own id.
 TEST(Resources, MenuHasEveryPopupItemAndSeparatorInOrder) {
     const HMENU menu = LoadMenuA(self(), MAKEINTRESOURCEA(109));

@@ -51,7 +51,7 @@ TEST(ExportColour, EachCodeTakesTheSlotOfTheTerrainTheGameTreatsItAs) {
         TerrainNumbering numbering;
         std::optional<ColourRef> colour;
     } cases[] = {
-        // First edition: the spec's slot codes come back to their slots (0xAA sea is 11,
+        // First edition: the slot table's codes come back to their slots (0xAA sea is 11,
         // 0x99 coast 12), and any base under an overlay keeps the overlay's slot.
         {0x00, TerrainNumbering::firstEdition, 0x41DFE7},
         {0x33, TerrainNumbering::firstEdition, 0xE7E7D6},
@@ -102,7 +102,7 @@ TEST(ExportTerrain, TakesTheLastTileSectionAndCountsCodesOfNoTerrainAndMissingTi
     EXPECT_EQ(out->pixelsWithoutTile, 2u);
 }
 
-// A save in the spec's layout: one "TILE" of length 28 per tile, first-edition codes.
+// A first-edition save: one "TILE" of length 28 per tile, first-edition codes.
 TEST(ExportTerrain, AFirstEditionSaveKeepsItsTilesInTheirNumbering) {
     GameFileBuilder b;
     b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x99)).section("TILE", 28, tileData(0x73));
