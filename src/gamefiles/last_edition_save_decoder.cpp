@@ -5,7 +5,7 @@
 #include "gamefiles/last_edition_records.h"
 #include "gamefiles/offset_scan.h"
 #include "gamefiles/record_decoding.h"
-#include "gamefiles/terrain_numbering.h"
+#include "map/terrain_numbering.h"
 #include "scenario/map_size.h"
 
 namespace {

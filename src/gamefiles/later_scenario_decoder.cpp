@@ -1,19 +1,15 @@
 #include "gamefiles/later_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
+#include "gamefiles/later_section_heads.h"
 #include "gamefiles/offset_scan.h"
-#include "gamefiles/terrain_numbering.h"
+#include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"
 
 namespace {
 
-// Offsets count from the first byte of a section's tag. Every section has its count at 4;
-// "WCHR" and "WMAP" have their length at 8, "TILE" its first record there.
-constexpr size_t countAt = 4;
-constexpr size_t lengthAt = 8;
-constexpr size_t headBytes = 12;
-constexpr uint32_t wchrLength = 52;
-constexpr size_t mapSizeIndexAt = 60;
-constexpr uint32_t smallestWmapLength = 164;
+using namespace later_sections;
+
+// Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
 constexpr size_t resourceCountAt = 12;
 constexpr uint64_t worldBlockBytes = 164;
 constexpr size_t heightInBlock = 4;
@@ -25,19 +21,16 @@ struct LaterScenarioLoad {
     MapRebuild map;
     int32_t& mapSizeIndex;
 
-    bool hasSingleHead(size_t at) const { return file.has(at, headBytes) && file.i32(at + countAt) == 1; }
-
     size_t readWchr(size_t at) {
-        if (!hasSingleHead(at) || file.u32(at + lengthAt) != wchrLength || !file.has(at, headBytes + wchrLength))
-            return at + 1;
+        if (!isWchrAt(file, at)) return at + 1;
         mapSizeIndex = file.i32(at + mapSizeIndexAt);
         return at + headBytes + wchrLength;
     }
 
     size_t readWmap(size_t at) {
-        if (!hasSingleHead(at)) return at + 1;
-        const uint32_t length = file.u32(at + lengthAt);
-        if (length < smallestWmapLength || !file.has(at + headBytes, length)) return at + 1;
+        const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
+        if (!wmap) return at + 1;
+        const uint32_t length = *wmap;
         const int32_t resources = file.i32(at + resourceCountAt);
         const uint64_t block = 16 + 4 * uint64_t(resources);  // resources >= 0 when it is used
         if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;

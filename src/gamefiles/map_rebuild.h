@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-#include "gamefiles/terrain_numbering.h"
+#include "map/terrain_numbering.h"
 #include "gamefiles/tile_code_grid.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"

@@ -1,17 +1,14 @@
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/game_tags.h"
+#include "gamefiles/later_section_heads.h"
 #include "gamefiles/offset_scan.h"
 
 namespace {
 
+using namespace later_sections;
+
 constexpr uint32_t contTag = makeTag("CONT");
 // Offsets count from the first byte of a section's tag.
-constexpr size_t countAt = 4;
-constexpr size_t lengthAt = 8;
-constexpr size_t headBytes = 12;
-constexpr uint32_t wchrLength = 52;
-constexpr size_t worldSizeAt = 60;
-constexpr uint32_t smallestWmapLength = 164;
 constexpr uint32_t contRecordLength = 8;
 constexpr uint64_t contRecordBytes = 4 + contRecordLength;
 
@@ -19,20 +16,17 @@ struct WorldScan {
     const bytes::ByteReader file;
     ScenarioWorld world;
 
-    bool hasSingleHead(size_t at) const { return file.has(at, headBytes) && file.i32(at + countAt) == 1; }
-
     size_t readWchr(size_t at) {
-        if (world.worldSize || !hasSingleHead(at) || file.u32(at + lengthAt) != wchrLength ||
-            !file.has(at, headBytes + wchrLength))
-            return at + 1;
-        world.worldSize = file.i32(at + worldSizeAt);
+        if (world.worldSize || !isWchrAt(file, at)) return at + 1;
+        world.worldSize = file.i32(at + mapSizeIndexAt);  // the world size in the later editions
         return at + headBytes + wchrLength;
     }
 
     size_t readWmap(size_t at) {
-        if (world.flags || !hasSingleHead(at)) return at + 1;
-        const uint32_t length = file.u32(at + lengthAt);
-        if (length < smallestWmapLength || !file.has(at + headBytes, length)) return at + 1;
+        if (world.flags) return at + 1;
+        const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
+        if (!wmap) return at + 1;
+        const uint32_t length = *wmap;
         world.flags = file.u32(at + headBytes + length - 4);
         return at + headBytes + length;
     }

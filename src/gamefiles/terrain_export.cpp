@@ -1,5 +1,6 @@
 #include "gamefiles/terrain_export.h"
 #include <new>
+#include "map/terrain_numbering.h"
 
 namespace {
 
@@ -15,12 +16,8 @@ enum Terrain : uint8_t {
 };
 
 Terrain terrainOfNibble(uint8_t nibble, TerrainNumbering numbering) {
-    if (numbering == TerrainNumbering::firstEdition) {
-        if (nibble <= jungle) return Terrain(nibble);
-        if (nibble <= 11) return Terrain(nibble - 9 + coast);  // 9 coast, 10 sea, 11 ocean
-        return noTerrain;
-    }
-    return nibble <= ocean ? Terrain(nibble) : noTerrain;
+    const uint8_t last = numbering == TerrainNumbering::firstEdition ? lastEditionNibble(nibble) : nibble;
+    return last <= ocean ? Terrain(last) : noTerrain;
 }
 
 int forestSlot(Terrain base) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
-#include "gamefiles/terrain_numbering.h"
+#include "map/terrain_numbering.h"
 
 struct FileTerrainCode {
     uint8_t code;

@@ -1,12 +1,10 @@
 #include "scenario/later_terrain_codes.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
+#include "map/terrain_numbering.h"
 
 uint8_t laterCodeOfSlot(int slot) {
-    // The first edition's coast, sea and ocean nibbles 9, 10, 11 are 11, 12, 13 here.
-    const uint8_t code = terrainSlots[size_t(slot)].pair.terrainCode;
-    auto renumber = [](uint8_t nibble) { return nibble >= 9 ? uint8_t(nibble + 2) : nibble; };
-    return uint8_t(renumber(code >> 4) << 4 | renumber(code & 0x0F));
+    return lastEditionCode(terrainSlots[size_t(slot)].pair.terrainCode);
 }
 
 std::optional<uint8_t> laterTerrainCodeOf(ColourRef colour) {

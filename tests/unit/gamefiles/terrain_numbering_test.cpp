@@ -1,6 +1,6 @@
 // Last-edition terrain codes in the first edition's numbering, and the tile record layouts.
 #include <gtest/gtest.h>
-#include "gamefiles/terrain_numbering.h"
+#include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"
 
 namespace {
@@ -14,6 +14,16 @@ TEST(FirstEditionCode, TranslatesEachNibble) {
         {0xEE, 0xEE}, {0xF3, 0xF3}, {0x5F, 0x5F},                // no terrain: as they are
     };
     for (const auto& c : cases) EXPECT_EQ(firstEditionCode(c.last), c.first) << std::hex << int(c.last);
+}
+
+TEST(LastEditionCode, TranslatesEachNibbleTheOtherWay) {
+    const struct { uint8_t first, last; } cases[] = {
+        {0x00, 0x00}, {0x11, 0x11}, {0x72, 0x72}, {0x88, 0x88},  // desert to jungle stay
+        {0x99, 0xBB}, {0xAA, 0xCC}, {0xBB, 0xDD},                // coast, sea, ocean
+        {0x40, 0x40}, {0x93, 0xB3}, {0x2B, 0x2D},                // the nibbles apart
+        {0xC0, 0xF0}, {0x0F, 0x0F}, {0xEE, 0xFF},                // no terrain: 15
+    };
+    for (const auto& c : cases) EXPECT_EQ(lastEditionCode(c.first), c.last) << std::hex << int(c.first);
 }
 
 TEST(TileRecordLayout, KnowsTheMeasuredLengthFields) {

@@ -12,3 +12,10 @@ enum class TerrainNumbering : uint8_t { firstEdition, lastEdition };
 // each nibble 0-8 stays, marsh becomes jungle (8), volcano mountains (6), 11-13 become 9-11.
 // Nibbles 14 and 15 name no terrain in either numbering and stay as they are.
 uint8_t firstEditionCode(uint8_t lastEditionCode);
+
+// A first-edition nibble in the last edition's numbering: 0-8 stay, coast, sea and ocean
+// (9-11) become 11-13. Nibbles 12-15 name no terrain in the first edition and give 15, which
+// names none in the last either.
+uint8_t lastEditionNibble(uint8_t firstEditionNibble);
+// Both nibbles of a first-edition code so.
+uint8_t lastEditionCode(uint8_t firstEditionCode);
