@@ -1,0 +1,104 @@
+#pragma once
+// The game's diamond tile grid in file coordinates, in one place: which positions are
+// tiles, the record order of the tiles, their neighbours and the distance between them.
+//
+// - The tiles are the positions (x, y) with x + y even, 0 <= x < width, 0 <= y < height;
+//   width and height are even. Record i is at y = i div (w/2), x = 2 (i mod (w/2)) + (y mod 2),
+//   so index = y (w/2) + x div 2.
+// - A tile's 4 edge neighbours are the diagonal steps (x +- 1, y +- 1): NE (x+1, y-1),
+//   SE (x+1, y+1), SW (x-1, y+1), NW (x-1, y-1). With the 4 corner steps N (x, y-2),
+//   E (x+2, y), S (x, y+2), W (x-2, y) they make its 8 king neighbours.
+// - A map that wraps in x joins x = width - 1 and x = 0; y never wraps.
+// - Distance on the game's axes u = (x + y)/2, v = (y - x)/2 (x taken the short way round
+//   a wrapping map): kingDistance is the larger of |du| and |dv|, the number of king moves;
+//   distance adds half the smaller, rounded down (the measure the game's world sizes give
+//   their distance between civilisations in).
+// See docs/formats.md, "Tile order".
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+struct TileStep {
+    int32_t dx;
+    int32_t dy;
+};
+
+// In this order: NE, SE, SW, NW.
+constexpr std::array<TileStep, 4> edgeSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+// The edge steps, then N, E, S, W.
+constexpr std::array<TileStep, 8> kingSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}, {0, -2}, {2, 0}, {0, 2}, {-2, 0}}};
+
+class TileGrid {
+public:
+    TileGrid(int32_t width, int32_t height, bool xWrap) : width_(width), height_(height), xWrap_(xWrap) {}
+
+    int32_t width() const { return width_; }
+    int32_t height() const { return height_; }
+    bool xWrap() const { return xWrap_; }
+    size_t tileCount() const { return size_t(width_ / 2) * size_t(height_ > 0 ? height_ : 0); }
+
+    int32_t yOf(size_t index) const { return int32_t(index / size_t(width_ / 2)); }
+    int32_t xOf(size_t index) const { return int32_t(2 * (index % size_t(width_ / 2))) + yOf(index) % 2; }
+    // The record index of an on-map tile position (x + y even, inside the map).
+    size_t indexOf(int32_t x, int32_t y) const { return size_t(y) * size_t(width_ / 2) + size_t(x / 2); }
+
+    // The index of the tile at (x, y), x wrapped on a wrapping map; none off the map or
+    // where x + y is odd (a vertex, not a tile).
+    std::optional<size_t> at(int32_t x, int32_t y) const {
+        if (y < 0 || y >= height_ || ((x + y) & 1) != 0) return std::nullopt;
+        if (x < 0 || x >= width_) {
+            if (!xWrap_ || width_ <= 0) return std::nullopt;
+            x = (x % width_ + width_) % width_;
+        }
+        return indexOf(x, y);
+    }
+    // The tile one step away, if on the map.
+    std::optional<size_t> step(size_t index, TileStep s) const { return at(xOf(index) + s.dx, yOf(index) + s.dy); }
+
+    // visit(neighbourIndex) for each edge (4) or king (8) neighbour on the map, in the steps'
+    // order. On a map 2 wide that wraps, a neighbour can be met twice.
+    template <typename Visit>
+    void forEachEdgeNeighbour(size_t index, Visit visit) const {
+        for (const TileStep& s : edgeSteps) {
+            if (auto n = step(index, s)) visit(*n);
+        }
+    }
+    template <typename Visit>
+    void forEachKingNeighbour(size_t index, Visit visit) const {
+        for (const TileStep& s : kingSteps) {
+            if (auto n = step(index, s)) visit(*n);
+        }
+    }
+
+    // The x difference from a to b, the short way round on a wrapping map.
+    int32_t dxBetween(size_t a, size_t b) const {
+        int32_t dx = xOf(b) - xOf(a);
+        if (xWrap_) {
+            if (dx > width_ / 2) dx -= width_;
+            else if (dx < -width_ / 2) dx += width_;
+        }
+        return dx;
+    }
+    int32_t kingDistance(size_t a, size_t b) const {
+        const auto [du, dv] = axisSteps(a, b);
+        return du > dv ? du : dv;
+    }
+    int32_t distance(size_t a, size_t b) const {
+        const auto [du, dv] = axisSteps(a, b);
+        return du > dv ? du + dv / 2 : dv + du / 2;
+    }
+
+private:
+    // |du| and |dv| on the game's axes.
+    std::array<int32_t, 2> axisSteps(size_t a, size_t b) const {
+        const int32_t dx = dxBetween(a, b);
+        const int32_t dy = yOf(b) - yOf(a);
+        return {std::abs(dx + dy) / 2, std::abs(dy - dx) / 2};
+    }
+
+    int32_t width_;
+    int32_t height_;
+    bool xWrap_;
+};

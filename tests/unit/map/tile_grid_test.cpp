@@ -1,0 +1,75 @@
+#include "map/tile_grid.h"
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace {
+
+TEST(TileGrid, RecordOrderAndPositions) {
+    // 8 x 4: four tiles a row, odd rows start at x = 1.
+    const TileGrid grid(8, 4, false);
+    EXPECT_EQ(grid.tileCount(), 16u);
+    const struct {
+        size_t index;
+        int32_t x, y;
+    } cases[] = {{0, 0, 0}, {3, 6, 0}, {4, 1, 1}, {7, 7, 1}, {8, 0, 2}, {15, 7, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(grid.xOf(c.index), c.x) << c.index;
+        EXPECT_EQ(grid.yOf(c.index), c.y) << c.index;
+        EXPECT_EQ(grid.indexOf(c.x, c.y), c.index) << c.index;
+    }
+    EXPECT_FALSE(grid.at(1, 0));   // a vertex, not a tile
+    EXPECT_FALSE(grid.at(0, -2));  // above the map
+    EXPECT_FALSE(grid.at(0, 4));   // below it
+    EXPECT_FALSE(grid.at(-1, 1));  // beyond the left side of a map that does not wrap
+    EXPECT_FALSE(grid.at(8, 0));
+}
+
+TEST(TileGrid, NeighboursWrapOnlyInX) {
+    const TileGrid flat(8, 6, false), wrapped(8, 6, true);
+    auto neighbours = [](const TileGrid& g, int32_t x, int32_t y, bool king) {
+        std::set<std::pair<int32_t, int32_t>> found;
+        auto add = [&](size_t n) { found.insert({g.xOf(n), g.yOf(n)}); };
+        if (king) g.forEachKingNeighbour(g.indexOf(x, y), add);
+        else g.forEachEdgeNeighbour(g.indexOf(x, y), add);
+        return found;
+    };
+    using P = std::set<std::pair<int32_t, int32_t>>;
+    // Interior: the four diagonal steps; the king adds two rows up and down and two columns.
+    EXPECT_EQ(neighbours(flat, 3, 3, false), (P{{4, 2}, {4, 4}, {2, 4}, {2, 2}}));
+    EXPECT_EQ(neighbours(flat, 3, 3, true), (P{{4, 2}, {4, 4}, {2, 4}, {2, 2}, {3, 1}, {5, 3}, {3, 5}, {1, 3}}));
+    // The left edge: no wrap loses the western half; a wrapping map reaches x = 7 and 6.
+    EXPECT_EQ(neighbours(flat, 0, 2, true), (P{{1, 1}, {1, 3}, {0, 0}, {2, 2}, {0, 4}}));
+    EXPECT_EQ(neighbours(wrapped, 0, 2, true),
+              (P{{1, 1}, {1, 3}, {7, 3}, {7, 1}, {0, 0}, {2, 2}, {0, 4}, {6, 2}}));
+    // The top row has nothing above, wrap or not.
+    EXPECT_EQ(neighbours(wrapped, 0, 0, false), (P{{1, 1}, {7, 1}}));
+}
+
+TEST(TileGrid, DistanceOnTheGameAxes) {
+    // (x1, y1, x2, y2, king moves, distance): du = (dx + dy)/2, dv = (dy - dx)/2; the
+    // distance is the larger plus half the smaller, rounded down.
+    const struct {
+        int32_t x1, y1, x2, y2, king, distance;
+    } cases[] = {
+        {10, 10, 10, 10, 0, 0}, {10, 10, 11, 11, 1, 1},  // one edge step: du 1, dv 0
+        {10, 10, 12, 10, 1, 1},                          // one corner step: du 1, dv 1 -> 1 + 0
+        {10, 10, 14, 10, 2, 3},                          // du 2, dv 2 -> 2 + 1
+        {10, 10, 10, 14, 2, 3},  {10, 10, 13, 11, 2, 2},  // du 2, dv 1 -> 2 + 0
+        {10, 10, 20, 10, 5, 7},                          // du 5, dv 5 -> 5 + 2
+        {10, 10, 16, 20, 8, 9},                          // du 8, dv 2 -> 8 + 1
+    };
+    const TileGrid grid(40, 40, false);
+    for (const auto& c : cases) {
+        const size_t a = grid.indexOf(c.x1, c.y1), b = grid.indexOf(c.x2, c.y2);
+        EXPECT_EQ(grid.kingDistance(a, b), c.king) << c.x2 << "," << c.y2;
+        EXPECT_EQ(grid.distance(a, b), c.distance) << c.x2 << "," << c.y2;
+        EXPECT_EQ(grid.distance(b, a), c.distance) << "symmetric " << c.x2 << "," << c.y2;
+    }
+    // Across the seam of a wrapping map 40 wide, x = 0 and x = 38 are one corner step apart.
+    const TileGrid wrapped(40, 40, true);
+    EXPECT_EQ(wrapped.distance(wrapped.indexOf(0, 10), wrapped.indexOf(38, 10)), 1);
+    EXPECT_EQ(grid.distance(grid.indexOf(0, 10), grid.indexOf(38, 10)), 28);  // du 19, dv 19
+}
+
+}  // namespace
