@@ -10,12 +10,12 @@
 #include <random>
 #include "map/surface.h"
 #include "map/terrain_palette.h"
-#include "scenario/continents.h"
-#include "scenario/graphics_choosers.h"
-#include "scenario/later_scenario_build.h"
-#include "scenario/later_scenario_writer.h"
-#include "scenario/later_terrain_codes.h"
-#include "scenario/map_repair_pass.h"
+#include "biq/continents.h"
+#include "biq/graphics_choosers.h"
+#include "biq/later_scenario_build.h"
+#include "biq/later_scenario_writer.h"
+#include "biq/later_terrain_codes.h"
+#include "biq/map_repair_pass.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "preview/overlays.h"
 #include "resource.h"
 #include "scenario/bitmap_import.h"
-#include "scenario/later_scenario_writer.h"
-#include "scenario/map_size.h"
+#include "biq/later_scenario_writer.h"
+#include "map/map_size.h"
 #include "scenario/scenario_writer.h"
 
 namespace {

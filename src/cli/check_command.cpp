@@ -9,11 +9,11 @@
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
-#include "scenario/later_map.h"
-#include "scenario/later_terrain_codes.h"
+#include "biq/later_map.h"
+#include "biq/later_terrain_codes.h"
 #include "scenario/map_check.h"
-#include "scenario/map_repair_pass.h"
-#include "scenario/map_size.h"
+#include "biq/map_repair_pass.h"
+#include "map/map_size.h"
 
 namespace {
 

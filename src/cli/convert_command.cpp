@@ -10,10 +10,10 @@
 #include "cli/palette_choice.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
-#include "scenario/later_scenario_encoder.h"
-#include "scenario/later_scenario_writer.h"
+#include "biq/later_scenario_encoder.h"
+#include "biq/later_scenario_writer.h"
 #include "scenario/map_check.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "scenario/scenario_writer.h"
 
 namespace {

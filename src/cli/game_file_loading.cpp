@@ -10,7 +10,7 @@
 #include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
     if (kindOption == "bic") return MapFileKind::scenario;

@@ -7,7 +7,7 @@
 #include "gamefiles/game_records.h"
 #include "map/surface.h"
 #include "platform/headless_record.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include "scenario/later_scenario_writer.h"
+#include "biq/later_scenario_writer.h"
 
 struct LaterEditionOptions {
     std::optional<int32_t> worldSize;

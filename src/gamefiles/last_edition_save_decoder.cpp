@@ -6,7 +6,7 @@
 #include "gamefiles/offset_scan.h"
 #include "gamefiles/record_decoding.h"
 #include "map/terrain_numbering.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace {
 

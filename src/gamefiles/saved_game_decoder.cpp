@@ -4,7 +4,7 @@
 #include "gamefiles/game_tags.h"
 #include "gamefiles/record_decoding.h"
 #include "gamefiles/tag_scan.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace {
 

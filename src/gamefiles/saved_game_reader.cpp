@@ -9,7 +9,7 @@
 #include "gamefiles/record_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 void readSavedGame(const std::string& path) {
     try {

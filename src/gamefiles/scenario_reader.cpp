@@ -3,7 +3,7 @@
 #include "gamefiles/game_file_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 void readScenario(const std::string& path) {
     try {

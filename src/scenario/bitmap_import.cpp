@@ -5,7 +5,7 @@
 #include "map/repaint.h"
 #include "map/surface.h"
 #include "platform/platform.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 const char* const mapSizeRefusalText =
     "Specified file is not a valid map size \nValid map sizes are:\nTiny=60X60\nSmall=80X80\n"

@@ -2,7 +2,7 @@
 #include <array>
 #include <cstring>
 #include "map/terrain_classes.h"
-#include "scenario/byte_writer.h"
+#include "bytes/byte_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 #include "map/surface.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 constexpr size_t scenarioFixedBytes = 736 + 64 + 268 + 8 + 20;
 constexpr size_t tileRecordBytes = 26;

@@ -7,7 +7,7 @@
 #include "gamefiles/game_file_builder.h"
 #include "map/view_state.h"
 #include "resource.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace gui_testing;
 using namespace game_files;

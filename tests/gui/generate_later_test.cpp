@@ -6,7 +6,7 @@
 #include "gamefiles/later_edition_builder.h"
 #include "map/surface.h"
 #include "resource.h"
-#include "scenario/later_scenario_build.h"
+#include "biq/later_scenario_build.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;

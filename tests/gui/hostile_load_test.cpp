@@ -9,7 +9,7 @@
 #include "gamefiles/game_records.h"
 #include "gamefiles/later_edition_builder.h"
 #include "resource.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace gui_testing;
 using namespace game_files;

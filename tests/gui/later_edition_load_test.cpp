@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "game_file_window_support.h"
 #include "resource.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace gui_testing;
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include "app/main_window.h"
 #include "map/view_state.h"
 #include "scenario/bitmap_import.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;

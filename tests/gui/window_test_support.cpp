@@ -18,7 +18,7 @@
 #include "preview/globe_win.h"
 #include "preview/labels.h"
 #include "recorders.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace fs = std::filesystem;
 

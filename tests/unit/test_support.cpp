@@ -8,7 +8,7 @@
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
 #include "platform/headless_record.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace testing_support {
 

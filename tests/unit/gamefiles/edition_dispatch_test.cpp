@@ -7,7 +7,7 @@
 #include "gamefiles/scenario_reader.h"
 #include "later_edition_builder.h"
 #include "platform/headless_record.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace game_files;
 

@@ -13,7 +13,7 @@
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
 #include "saved_game_test_support.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace game_files;
 

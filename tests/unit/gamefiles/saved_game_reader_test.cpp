@@ -6,7 +6,7 @@
 #include "gamefiles/saved_game_reader.h"
 #include "platform/headless_record.h"
 #include "saved_game_test_support.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 using namespace game_files;
 

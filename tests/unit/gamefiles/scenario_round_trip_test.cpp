@@ -7,7 +7,7 @@
 #include "gamefiles/scenario_reader.h"
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "scenario/scenario_writer.h"
 
 using namespace game_files;

@@ -6,7 +6,7 @@
 #include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "test_support.h"
 
 using namespace testing_support;

@@ -2,7 +2,7 @@
 #include "map/surface.h"
 #include "platform/headless_record.h"
 #include "scenario/bitmap_import.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "test_support.h"
 
 using namespace testing_support;

@@ -4,7 +4,7 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 #include "scenario/scenario_writer.h"
 #include "test_support.h"
 

@@ -1,4 +1,4 @@
-#include "scenario/graphics_choosers.h"
+#include "biq/graphics_choosers.h"
 
 SeededGraphicsChooser::SeededGraphicsChooser(uint32_t seed) : state_(uint64_t(seed) * 0x9E3779B97F4A7C15ull + 1) {}
 

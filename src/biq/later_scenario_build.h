@@ -3,8 +3,8 @@
 // repair (or refuse under strict), continents, terrain art, encode.
 #include <cstdint>
 #include <vector>
-#include "scenario/later_map.h"
-#include "scenario/later_scenario_writer.h"
+#include "biq/later_map.h"
+#include "biq/later_scenario_writer.h"
 
 struct LaterScenarioBuild {
     std::vector<uint8_t> bytes;  // empty when refused

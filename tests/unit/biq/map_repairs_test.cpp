@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <random>
 #include "map/terrain_slots.h"
-#include "scenario/later_scenario_build.h"
-#include "scenario/map_repair_pass.h"
-#include "scenario/terrain_graphics.h"
+#include "biq/later_scenario_build.h"
+#include "biq/map_repair_pass.h"
+#include "biq/terrain_graphics.h"
 
 namespace {
 

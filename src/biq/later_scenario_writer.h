@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 #include "map/surface.h"
-#include "scenario/map_repairs.h"
+#include "biq/map_repairs.h"
 
 struct LaterScenarioOptions {
     std::optional<int32_t> worldSize;  // 0 tiny .. 4 huge; none: the default size nearest the map

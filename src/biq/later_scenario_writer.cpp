@@ -1,6 +1,6 @@
-#include "scenario/later_scenario_writer.h"
+#include "biq/later_scenario_writer.h"
 #include "platform/platform.h"
-#include "scenario/later_scenario_build.h"
+#include "biq/later_scenario_build.h"
 
 bool writeLaterScenario(const std::string& path) {
     return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;

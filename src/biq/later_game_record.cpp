@@ -1,7 +1,7 @@
-#include "scenario/later_game_record.h"
+#include "biq/later_game_record.h"
 #include <cstring>
 #include <initializer_list>
-#include "scenario/byte_writer.h"
+#include "bytes/byte_writer.h"
 
 namespace {
 

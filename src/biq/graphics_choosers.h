@@ -2,7 +2,7 @@
 // The two ways the random choices of the terrain-art rule are made.
 #include <cstdint>
 #include <vector>
-#include "scenario/terrain_graphics.h"
+#include "biq/terrain_graphics.h"
 
 // A seeded generator: the same seed gives the same choices, so the same map gives the same
 // file. Its proportions are those the game's editor showed on real files: coast with

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <map>
 #include "real_map_records.h"
-#include "scenario/continents.h"
-#include "scenario/graphics_choosers.h"
-#include "scenario/later_scenario_encoder.h"
-#include "scenario/map_repair_pass.h"
+#include "biq/continents.h"
+#include "biq/graphics_choosers.h"
+#include "biq/later_scenario_encoder.h"
+#include "biq/map_repair_pass.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include "map/colour.h"
 #include "map/surface.h"
-#include "scenario/later_map.h"
+#include "biq/later_map.h"
 
 // The last-edition code of terrain slot 0-13.
 uint8_t laterCodeOfSlot(int slot);

@@ -1,6 +1,6 @@
-#include "scenario/map_repairs.h"
-#include "scenario/later_map.h"
-#include "scenario/terrain_graphics.h"
+#include "biq/map_repairs.h"
+#include "biq/later_map.h"
+#include "biq/terrain_graphics.h"
 
 const char* repairKindName(RepairKind kind) {
     switch (kind) {

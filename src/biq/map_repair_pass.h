@@ -1,7 +1,7 @@
 #pragma once
 // The repairs of map_repairs.h applied to a map.
-#include "scenario/later_map.h"
-#include "scenario/map_repairs.h"
+#include "biq/later_map.h"
+#include "biq/map_repairs.h"
 
 // Repairs the map in place (the rules and their order are in map_repairs.h) and says what
 // changed. Afterwards every junction can be drawn by some sheet.

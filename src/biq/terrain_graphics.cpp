@@ -1,4 +1,4 @@
-#include "scenario/terrain_graphics.h"
+#include "biq/terrain_graphics.h"
 
 namespace {
 using C = TileClass;

@@ -1,4 +1,4 @@
-#include "scenario/later_terrain_codes.h"
+#include "biq/later_terrain_codes.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_numbering.h"

@@ -5,9 +5,9 @@
 //   8,725 + 49 n + 12 C bytes for n tiles and C bodies.
 #include <cstdint>
 #include <vector>
-#include "scenario/continents.h"
-#include "scenario/later_map.h"
-#include "scenario/terrain_graphics.h"
+#include "biq/continents.h"
+#include "biq/later_map.h"
+#include "biq/terrain_graphics.h"
 
 // The default world sizes of the game's rules: dimension, distance between civilisations and
 // their number, by index 0 tiny .. 4 huge.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 #include "gamefiles/game_file_unpacking.h"
-#include "scenario/terrain_graphics.h"
+#include "biq/terrain_graphics.h"
 
 namespace real_maps {
 

@@ -1,8 +1,8 @@
-#include "scenario/later_scenario_encoder.h"
+#include "biq/later_scenario_encoder.h"
 #include <cstdlib>
 #include <cstring>
-#include "scenario/byte_writer.h"
-#include "scenario/later_game_record.h"
+#include "bytes/byte_writer.h"
+#include "biq/later_game_record.h"
 
 const WorldSize worldSizes[5] = {
     {"Tiny", 60, 11, 4}, {"Small", 80, 11, 6}, {"Standard", 100, 12, 8}, {"Large", 130, 18, 12}, {"Huge", 160, 24, 16},

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <cstring>
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 namespace {
 

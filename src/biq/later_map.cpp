@@ -1,4 +1,4 @@
-#include "scenario/later_map.h"
+#include "biq/later_map.h"
 
 std::optional<std::string> laterMapSizeProblem(int64_t width, int64_t height) {
     const bool fits = width >= laterMapMinSide && height >= laterMapMinSide && width % 2 == 0 && height % 2 == 0 &&

@@ -7,9 +7,9 @@
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/headless_record.h"
-#include "scenario/graphics_choosers.h"
-#include "scenario/later_scenario_build.h"
-#include "scenario/later_scenario_writer.h"
+#include "biq/graphics_choosers.h"
+#include "biq/later_scenario_build.h"
+#include "biq/later_scenario_writer.h"
 #include "test_support.h"
 
 namespace {

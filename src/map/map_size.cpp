@@ -1,4 +1,4 @@
-#include "scenario/map_size.h"
+#include "map/map_size.h"
 
 int32_t mapSizeIndex = -1;
 

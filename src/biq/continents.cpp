@@ -1,6 +1,6 @@
-#include "scenario/continents.h"
-#include "scenario/later_map.h"
-#include "scenario/runtime_quicksort.h"
+#include "biq/continents.h"
+#include "biq/later_map.h"
+#include "biq/runtime_quicksort.h"
 
 Continents findContinents(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap) {
     const size_t half = size_t(width / 2);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "real_map_records.h"
-#include "scenario/continents.h"
-#include "scenario/graphics_choosers.h"
+#include "biq/continents.h"
+#include "biq/graphics_choosers.h"
 #include "test_support.h"
 
 namespace {

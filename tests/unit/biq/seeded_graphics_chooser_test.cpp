@@ -3,7 +3,7 @@
 // pure desert and pure plains a third on each of their sheets; duplicated digits even), and
 // the same seed gives the same choices.
 #include <gtest/gtest.h>
-#include "scenario/graphics_choosers.h"
+#include "biq/graphics_choosers.h"
 
 namespace {
 

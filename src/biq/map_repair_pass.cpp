@@ -1,7 +1,7 @@
-#include "scenario/map_repair_pass.h"
+#include "biq/map_repair_pass.h"
 #include <algorithm>
 #include <array>
-#include "scenario/terrain_graphics.h"
+#include "biq/terrain_graphics.h"
 
 namespace {
 
