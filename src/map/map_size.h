@@ -8,8 +8,11 @@ struct MapSize {
     const char* sizeName;
     int32_t side;        // width and height in pixels
     int32_t tileCount;   // side * side / 2 tile records
-    int32_t sizeValueA;  // written into the scenario's WMAP record
-    int32_t sizeValueB;
+    // The world block of the scenario's WMAP record (at 112 and 116 of the file) holds
+    // these two after the map's height: the distance between civilisations' start
+    // positions, and the number of civilisations, for a map of this size.
+    int32_t sizeValueA;  // distance between civilisations
+    int32_t sizeValueB;  // number of civilisations
 };
 
 constexpr std::array<MapSize, 6> mapSizeTable{{
