@@ -29,7 +29,7 @@ void appendLaterGameSection(std::vector<uint8_t>& out) {
     w.head("GAME", laterGameRecordLength);
     const size_t start = out.size();
     out.resize(start + size_t(laterGameRecordLength), 0);
-    // Data offsets (after the length field), with the field names of the public layout notes.
+    // Data offsets (after the length field); the fields are those of docs/formats.md, "GAME".
     Data d{out, start};
     d.int32sAt(0, {1, 1, playableCivs});  // default rules, default victory conditions, playable civs
     for (int32_t k = 0; k < playableCivs; ++k) d.int32At(12 + 4 * size_t(k), k + 1);

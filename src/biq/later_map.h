@@ -25,8 +25,8 @@ struct LaterMap {
     size_t indexOf(int32_t x, int32_t y) const { return size_t(y) * size_t(width / 2) + size_t(x / 2); }
 };
 
-// The game's limits on a map, all in one place. Both sides even and at least 16 (the
-// public editor's documentation), and fewer than 65,536 tiles (w * h / 2): tile indices
+// The game's limits on a map, all in one place (docs/formats.md, "Map size limits"). Both sides
+// even and at least 16, and fewer than 65,536 tiles (w * h / 2): tile indices
 // are stored in 16-bit fields in places (a tile's continent, start locations, cities).
 constexpr int32_t laterMapMinSide = 16;
 constexpr int64_t laterMapTileLimit = 65536;  // the tile count must stay below this

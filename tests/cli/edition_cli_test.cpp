@@ -12,7 +12,7 @@ using namespace game_files;
 
 namespace {
 
-// Built-in colours of three slots (0x00BBGGRR), from the documented slot table.
+// Built-in colours of three slots (0x00BBGGRR): docs/formats.md, "Terrain slots and the palette image".
 constexpr uint32_t plains = 0x4AA6CE, grassland = 0x298E84, ocean = 0x524100;
 
 class EditionCliTest : public CliFolderTest {};

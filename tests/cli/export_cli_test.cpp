@@ -2,7 +2,7 @@
 // world. Round trips: a first-edition scenario of each map size, exported and converted
 // back, holds the same terrain type on every tile. The numbers come from the layouts of the
 // files (the first edition's: records of 26 bytes from 1076, the code at +15) and from
-// formats.md for the real samples, which skip where they are absent.
+// docs/formats.md for the real samples, which skip where they are absent.
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +99,7 @@ int lastEditionType(uint8_t code, bool lastEdition) {
 }
 
 // The tile codes of a scenario or save, read from its records (decoded first when the file
-// starts with the compression header), at the layouts formats.md gives.
+// starts with the compression header), at the layouts docs/formats.md gives.
 std::vector<uint8_t> recordCodesOf(const Bytes& raw, int32_t width, int32_t height, bool savedGame, uint32_t recordLength,
                                    size_t codeAt) {
     Bytes file = raw;
@@ -254,7 +254,7 @@ TEST_F(ExportCliTest, InfoReportsTheWorldOfALastEditionScenarioWrittenByConvert)
 }
 
 // World size (WCHR +60), flags (bit 0 x-wrap, bit 2 polar ice) and CONT counts of the real
-// scenarios as formats.md reports them.
+// scenarios as docs/formats.md, "Sample files", reports them.
 TEST_F(ExportCliTest, InfoReportsTheWorldOfTheRealScenarios) {
     const struct {
         const char* name;

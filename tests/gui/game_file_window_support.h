@@ -10,8 +10,8 @@
 
 namespace gui_testing {
 
-// The colour of each terrain slot 0-13 in "Tilewerk Palette.bmp", from the documented slot
-// table (0x00BBGGRR), and the terrain code the readers turn into each slot.
+// The colour of each terrain slot 0-13 in "Tilewerk Palette.bmp" (0x00BBGGRR), and the terrain code
+// the readers turn into each slot: docs/formats.md, "Terrain slots and the palette image".
 constexpr ColourRef slotColour[14] = {0x41DFE7, 0x4AA6CE, 0x298E84, 0xE7E7D6, 0xB5EFEF, 0x2163AB, 0x103052,
                                       0x1F8350, 0x29795A, 0x96FA96, 0x3D653D, 0x847910, 0x9C9E18, 0x524100};
 constexpr uint8_t slotCode[14] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71, 0x72, 0x73, 0x82, 0xAA, 0x99, 0xBB};

@@ -1,5 +1,5 @@
 // "Generate Map": nothing before a map; afterwards "Tilewerk Output.bic" in the working
-// directory of that moment, checked against the published layout.
+// directory of that moment, checked against docs/formats.md, "First edition as written".
 #include <fstream>
 #include "window_test_support.h"
 

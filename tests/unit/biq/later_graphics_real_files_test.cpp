@@ -15,10 +15,10 @@ struct Sample {
     const char* name;
     int32_t width, height;
     bool xWrap;
-    size_t bodies;  // CONT records (formats.md, section 8); 0 for a save
+    size_t bodies;  // CONT records (docs/formats.md, "Sample files"); 0 for a save
 };
 
-// Sizes and body counts as formats.md measured them; wrap as the files' flags say.
+// Sizes and body counts as docs/formats.md, "Sample files", gives them; wrap as the files' flags say.
 const Sample samples[] = {
     {"custom-map-with-units.biq", 100, 100, true, 21},
     {"last-edition-mesoamerica.biq", 60, 120, false, 12},

@@ -1,5 +1,5 @@
 // The last-edition writer end to end: painted surface to file, read back with the project's
-// later-edition reader; the layout's map-dependent fields at the offsets formats.md gives;
+// later-edition reader; the layout's map-dependent fields at the offsets docs/formats.md gives;
 // refusals of sizes outside the game's limits.
 #include <gtest/gtest.h>
 #include "gamefiles/later_scenario_decoder.h"

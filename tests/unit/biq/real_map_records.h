@@ -1,7 +1,7 @@
 #pragma once
 // The tile records of a real game file as the tests of the last-edition writer need them:
 // size, wrap, and per tile (record order) the base class nibble, the stored image and sheet
-// and, in scenarios, the stored continent. Found by the offsets formats.md measured, with a
+// and, in scenarios, the stored continent. Found at the offsets docs/formats.md gives, with a
 // search of every byte offset (later editions put sections at odd offsets), independent of
 // the project's readers. Only the decompressor is shared.
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The seeded choices come out in the proportions the game's editor showed on real files
-// (formats.md: coast with grassland on xggc 49 % and about 17 % on each other holding sheet;
+// (docs/formats.md, "Terrain graphics": coast with grassland on xggc 49 % and about 17 % on each other holding sheet;
 // pure desert and pure plains a third on each of their sheets; duplicated digits even), and
 // the same seed gives the same choices.
 #include <gtest/gtest.h>

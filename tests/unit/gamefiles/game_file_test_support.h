@@ -9,7 +9,7 @@
 
 namespace game_files {
 
-// The terrain code of each slot 0-13, from the documented slot table.
+// The terrain code of each slot 0-13 (docs/formats.md, "Terrain slots and the palette image").
 constexpr uint8_t codeOfSlot[14] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71, 0x72, 0x73, 0x82, 0xAA, 0x99, 0xBB};
 
 // A surface of one colour, to show what a load left alone.

@@ -1,6 +1,6 @@
 // The world facts "tilewerk info" reports of a scenario, read from a last-edition file that
 // the writer made: the options given come back, and the continents are the bodies that the
-// connectivity rules of formats.md §5 give for the painted map.
+// connectivity rules of docs/formats.md, "Continents", give for the painted map.
 #include <gtest/gtest.h>
 #include "gamefiles/scenario_world.h"
 #include "later_edition_builder.h"

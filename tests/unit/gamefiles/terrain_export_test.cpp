@@ -1,5 +1,5 @@
 // The export of a game file's terrain back to a bitmap: each tile's colour against the tile
-// codes read straight from the file's records at the offsets formats.md gives, and the rules
+// codes read straight from the file's records at the offsets docs/formats.md gives, and the rules
 // of which slot a code takes. Real files skip where the shared samples are absent.
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -27,7 +27,7 @@ constexpr ColourRef marshColour = 0x809070, volcanoColour = 0x2060FF;  // the bu
 // The slot of each terrain as the palette's table lists it (slots 7-9 are forest over
 // plains, grassland, tundra; 11 sea, 12 coast, 13 ocean). -2 marsh, -3 volcano.
 constexpr int marshSlot = -2, volcanoSlot = -3, forestByBase = -4, noTerrain = -1;
-// By the high nibble, formats.md "Terrain numbering".
+// By the high nibble, docs/formats.md, "Terrain numbering".
 constexpr int firstEditionSlotOf[16] = {0, 1, 2, 3, 4, 5, 6, forestByBase, 10, 12, 11, 13, -1, -1, -1, -1};
 constexpr int lastEditionSlotOf[16] = {0, 1, 2, 3, 4, 5, 6, forestByBase, 10, marshSlot, volcanoSlot, 12, 11, 13, -1, -1};
 
@@ -127,7 +127,7 @@ TEST(ExportTerrain, AFileWithoutAMapGivesNoTile) {
 }
 
 // The real files: where their tile records lie, found by searching the (decoded) bytes for
-// the section head, as formats.md describes each layout.
+// the section head, as docs/formats.md describes each layout.
 struct Sample {
     const char* name;
     bool savedGame;
@@ -214,7 +214,7 @@ TEST_P(ExportOfSamples, EveryPairOfPixelsHasTheColourOfItsRecordsTerrain) {
     }
     EXPECT_EQ(wrong, 0u);
     if (std::string(s.name) == "custom-map-with-units.biq") {
-        // Its 16 codes include marsh and volcano (formats.md §4).
+        // Its 16 codes include marsh and volcano (docs/formats.md, "Sample files").
         EXPECT_GT(marsh, 0u);
         EXPECT_GT(volcano, 0u);
     }

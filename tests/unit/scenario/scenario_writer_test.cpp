@@ -12,7 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-// Offsets of the published layout, counted from the start of the file.
+// Offsets of docs/formats.md, "First edition as written", counted from the start of the file.
 constexpr size_t wchr = 736, wmap = 800, tile = 1068, firstRecord = 1076;
 
 class ScenarioWriterTest : public ProgramStateTest {
