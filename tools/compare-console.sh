@@ -130,6 +130,10 @@ same_text check-last.out
 
 run palette palette -o palette.bmp
 same_bytes palette.bmp
+run palette-over-a-map palette -o island-100.bmp  # refused: the file is no palette image
+same_bytes island-100.bmp
+mkdir "$work/wine/folder.bic" "$work/native/folder.bic"
+run convert-into-a-folder convert island-100.bmp -o folder.bic
 cp "$inputs/Tilewerk Palette.bmp" "$work/native/package-palette.bmp"
 cp "$work/wine/palette.bmp" "$work/wine/package-palette.bmp"
 same_bytes package-palette.bmp  # the package's image is the one the program draws
