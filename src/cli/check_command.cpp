@@ -5,7 +5,7 @@
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
 #include "cli/palette_choice.h"
-#include "cli/slot_names.h"
+#include "map/slot_names.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"

@@ -1,4 +1,5 @@
 #include "cli/game_file_loading.h"
+#include "cli/file_path.h"
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -15,7 +16,7 @@
 std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
     if (kindOption == "bic") return MapFileKind::scenario;
     if (kindOption == "sav") return MapFileKind::savedGame;
-    std::string extension = std::filesystem::u8path(path).extension().string();
+    std::string extension = filePath(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (extension == ".bic" || extension == ".bix" || extension == ".biq") return MapFileKind::scenario;
