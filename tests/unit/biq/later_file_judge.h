@@ -25,6 +25,19 @@ inline bool isGameCode(uint8_t code) {
     return false;
 }
 
+// The game's code for the terrain a code's high nibble names (last edition's numbering): the
+// code itself when the game's files hold it; else a plain terrain (0-3, 11-13) over itself,
+// flood plain over desert, hills to volcano (5-10) over grassland (forest over plains or
+// tundra is a game code already), and ocean for 14 and 15, which name no terrain.
+inline uint8_t gameCodeNamedBy(uint8_t code) {
+    if (isGameCode(code)) return code;
+    const uint8_t terrain = code >> 4;
+    if (terrain == 4) return 0x40;
+    if (terrain >= 5 && terrain <= 10) return uint8_t(terrain << 4 | 2);
+    if (terrain >= 14) return 0xDD;
+    return uint8_t(terrain << 4 | terrain);
+}
+
 // The class a corner is drawn as: its base nibble's letter; '-' for a corner off the map,
 // '?' for a base of no class.
 inline char classOfCode(uint8_t code) {

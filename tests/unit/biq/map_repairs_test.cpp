@@ -122,25 +122,12 @@ INSTANTIATE_TEST_SUITE_P(, Repairs, ::testing::ValuesIn(repairCases), [](const a
 constexpr uint8_t paintable[] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71, 0x72,
                                  0x73, 0x82, 0xCC, 0xBB, 0xDD, 0x92, 0xA2};
 
-// What rule 0 makes of a code by its high nibble, by hand: 0-3 and 11-13 over themselves,
-// flood plain over desert, hills, mountains, jungle, marsh, volcano over grassland, forest
-// over its own base where that is plains, grassland or tundra (else grassland), 14 and 15
-// ocean.
-uint8_t gameCodeByHand(uint8_t code) {
-    const uint8_t terrain = code >> 4, base = code & 0x0F;
-    if (terrain == 4) return 0x40;
-    if (terrain == 7) return base >= 1 && base <= 3 ? code : 0x72;
-    if (terrain >= 5 && terrain <= 10) return uint8_t(terrain << 4 | 2);
-    if (terrain >= 14) return 0xDD;
-    return uint8_t(terrain << 4 | terrain);
-}
-
-// Whether a rule may make one code of another: rule 0 as above, rule 1 sea or ocean to
-// coast, rule 2 forest over plains or tundra to forest over grassland and flat desert,
-// plains or tundra to grassland. Nothing else.
+// Whether a rule may make one code of another: rule 0 the judge's gameCodeNamedBy, rule 1
+// sea or ocean to coast, rule 2 forest over plains or tundra to forest over grassland and
+// flat desert, plains or tundra to grassland. Nothing else.
 bool allowedRepair(RepairKind kind, uint8_t before, uint8_t after) {
     switch (kind) {
-    case K::codeMadeGameCode: return !later_judge::isGameCode(before) && after == gameCodeByHand(before);
+    case K::codeMadeGameCode: return !later_judge::isGameCode(before) && after == later_judge::gameCodeNamedBy(before);
     case K::waterMadeCoast: return (before == 0xCC || before == 0xDD) && after == coast;
     case K::overlayBaseChanged: return (before == 0x71 || before == 0x73) && after == 0x72;
     case K::flatTerrainChanged: return (before == desert || before == plains || before == tundra) && after == grass;
