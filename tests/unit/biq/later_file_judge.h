@@ -1,10 +1,11 @@
 #pragma once
 // An independent judge of written last-edition scenarios, for the tests and the writer's fuzz
 // harness. It shares nothing with the writer: its tables are written here from the game's
-// files as docs/formats.md describes them (the sixteen terrain codes the game's files hold;
-// the nine sheets and the image rule of "Terrain graphics"; the continent rules), and it reads
-// the file's bytes at the offsets of the map-only layout. Each check returns an empty string
-// when the file passes, else what is wrong, with the tile.
+// files as docs/formats.md describes them (the sixteen terrain codes the game's files hold,
+// "Terrain numbering"; the nine sheets and the image rule, "Terrain graphics"; "Continents"),
+// and it reads the file's bytes at the offsets of the map-only layout ("TILE records (last
+// edition)", "CONT"). Each check returns an empty string when the file passes, else what is
+// wrong, with the tile.
 #include <array>
 #include <cstddef>
 #include <cstdint>
