@@ -70,7 +70,7 @@ struct LaterScenarioLoad {
 }  // namespace
 
 SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
+    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();
     return load.map.copySize();
