@@ -1,6 +1,6 @@
 #include "app/view_surface.h"
 #include "app/gdi_handles.h"
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/view_state.h"
 
 void clearSurface(HDC target) {

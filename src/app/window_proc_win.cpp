@@ -5,7 +5,7 @@
 #include "app/paint.h"
 #include "app/size_rule.h"
 #include "app/teardown.h"
-#include "map/colour.h"
+#include "image/colour.h"
 
 HBRUSH whiteBrush = nullptr;
 

@@ -13,7 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/surface.h"
 #include "biq/later_map.h"
 

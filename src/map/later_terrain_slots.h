@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 
 enum class LaterTerrainSlot { marsh, volcano };
 constexpr int laterTerrainSlotCount = 2;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 
 // Pixels are colour references in rows from the top; keeping 24-bit colour exactly makes
 // the palette comparison exact whatever the display.

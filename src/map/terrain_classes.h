@@ -1,7 +1,7 @@
 #pragma once
 // Colour to tile bytes (for the writer) and terrain code to slot (for the readers).
 #include <cstdint>
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/terrain_slots.h"
 
 // The terrain slot (0-13) whose colour equals this one, the highest of several; -1 for none.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 #include "platform/platform.h"
 
 using TerrainPalette = std::array<ColourRef, 16>;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include "map/colour.h"
+#include "image/colour.h"
 
 struct TerrainPair {
     uint8_t terrainClass;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "map/colour.h"
+#include "image/colour.h"
 #include "window_test_support.h"
 
 namespace gui_testing {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 
 namespace gui_testing {
 

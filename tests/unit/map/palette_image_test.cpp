@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "image/glyph_text.h"
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/palette_image.h"
 
 namespace {

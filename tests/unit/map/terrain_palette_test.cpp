@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
