@@ -7,6 +7,7 @@
 #include "bytes/byte_reader.h"
 #include "channel_mask.h"
 #include "image.h"
+#include "image/colour.h"
 
 namespace bmp {
 
@@ -22,7 +23,7 @@ struct BmpLayout {
     int bitsPerPixel = 0;
     Compression compression = Compression::none;
     ChannelMask red, green, blue;     // used for 16 and 32 bits per pixel
-    std::vector<uint32_t> colourTable;  // colour references, for 1, 4 and 8 bits per pixel
+    std::vector<ColourRef> colourTable;  // for 1, 4 and 8 bits per pixel
     size_t pixelOffset = 0;           // inside the buffer
 };
 
@@ -30,9 +31,5 @@ std::optional<BmpLayout> readLayout(const ByteReader& reader);
 
 std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayout& layout);
 std::optional<Image> decodeRle(const ByteReader& reader, const BmpLayout& layout);
-
-inline uint32_t colourRef(uint8_t red, uint8_t green, uint8_t blue) {
-    return uint32_t(red) | (uint32_t(green) << 8) | (uint32_t(blue) << 16);
-}
 
 }  // namespace bmp

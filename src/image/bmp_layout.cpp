@@ -34,13 +34,13 @@ bool readMasks(const ByteReader& reader, Compression compression, BmpLayout& lay
 }
 
 // Reads entries of blue, green, red (and a reserved byte unless entrySize is 3).
-std::vector<uint32_t> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
-                                      size_t count) {
-    std::vector<uint32_t> table;
+std::vector<ColourRef> readColourTable(const ByteReader& reader, size_t offset, size_t entrySize,
+                                       size_t count) {
+    std::vector<ColourRef> table;
     table.reserve(count);
     for (size_t i = 0; i < count && reader.has(offset + i * entrySize, 3); ++i) {
         const size_t at = offset + i * entrySize;
-        table.push_back(colourRef(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at)));
+        table.push_back(makeColour(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at)));
     }
     return table;
 }

@@ -4,7 +4,7 @@ namespace bmp {
 namespace {
 
 // Decodes one stored row; false when a colour index points past the colour table.
-bool decodeRow(const ByteReader& reader, size_t rowAt, const BmpLayout& layout, uint32_t* out) {
+bool decodeRow(const ByteReader& reader, size_t rowAt, const BmpLayout& layout, ColourRef* out) {
     const int bits = layout.bitsPerPixel;
     const auto& table = layout.colourTable;
     for (int32_t x = 0; x < layout.width; ++x) {
@@ -18,11 +18,11 @@ bool decodeRow(const ByteReader& reader, size_t rowAt, const BmpLayout& layout, 
             out[x] = table[index];
         } else if (bits == 24) {
             const size_t at = rowAt + size_t(x) * 3;
-            out[x] = colourRef(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at));
+            out[x] = makeColour(reader.u8(at + 2), reader.u8(at + 1), reader.u8(at));
         } else {
             const uint32_t pixel = bits == 16 ? reader.u16(rowAt + size_t(x) * 2)
                                               : reader.u32(rowAt + size_t(x) * 4);
-            out[x] = colourRef(layout.red.extract(pixel), layout.green.extract(pixel),
+            out[x] = makeColour(layout.red.extract(pixel), layout.green.extract(pixel),
                                layout.blue.extract(pixel));
         }
     }
@@ -45,7 +45,7 @@ std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayou
     for (int32_t row = 0; row < layout.height; ++row) {
         const int32_t target = layout.topDown ? row : layout.height - 1 - row;
         const size_t rowAt = layout.pixelOffset + size_t(row) * size_t(stride);
-        uint32_t* out = image.pixels.data() + size_t(target) * size_t(layout.width);
+        ColourRef* out = image.pixels.data() + size_t(target) * size_t(layout.width);
         if (!decodeRow(reader, rowAt, layout, out)) return std::nullopt;
     }
     return image;

@@ -14,7 +14,7 @@ constexpr GlyphRows missingGlyph{0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F, 0x00,
 
 // One glyph pixel as a scale x scale block, clipped to the image. Positions are 64-bit:
 // text far outside the image does not overflow them.
-void fillBlock(Image& image, int64_t left, int64_t top, int32_t scale, uint32_t ink) {
+void fillBlock(Image& image, int64_t left, int64_t top, int32_t scale, ColourRef ink) {
     for (int64_t y = top; y < top + scale; ++y) {
         if (y < 0 || y >= image.height) continue;
         for (int64_t x = left; x < left + scale; ++x) {
@@ -24,7 +24,7 @@ void fillBlock(Image& image, int64_t left, int64_t top, int32_t scale, uint32_t 
     }
 }
 
-void drawGlyph(Image& image, int64_t left, int64_t top, const GlyphRows& rows, uint32_t ink, int32_t scale) {
+void drawGlyph(Image& image, int64_t left, int64_t top, const GlyphRows& rows, ColourRef ink, int32_t scale) {
     for (int32_t row = 0; row < glyphCellHeight; ++row) {
         for (int32_t column = 0; column < glyphCellWidth; ++column) {
             if ((rows[size_t(row)] >> (glyphCellWidth - 1 - column)) & 1)
@@ -41,7 +41,7 @@ GlyphTextSize glyphTextSize(const std::string& text, int32_t scale) {
     return {width > INT32_MAX ? INT32_MAX : int32_t(width), glyphCellHeight * scale};
 }
 
-void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, uint32_t ink, int32_t scale) {
+void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, ColourRef ink, int32_t scale) {
     if (!usableScale(scale) || image.width <= 0 || image.height <= 0) return;
     if (image.pixels.size() != size_t(image.width) * size_t(image.height)) return;
     int64_t x = left;
@@ -53,7 +53,7 @@ void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& t
     }
 }
 
-void drawGlyphLabel(Image& image, int32_t left, int32_t middle, const std::string& text, uint32_t ink, int32_t scale) {
+void drawGlyphLabel(Image& image, int32_t left, int32_t middle, const std::string& text, ColourRef ink, int32_t scale) {
     if (!usableScale(scale)) return;
     drawGlyphText(image, left, middle - glyphBaselineRows * scale / 2, text, ink, scale);
 }

@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <vector>
-// A decoded picture: colours as 32-bit colour references 0x00BBGGRR (red in the low byte),
-// rows from the top, width * height entries.
+#include "image/colour.h"
+// A decoded picture: colour references (colour.h), rows from the top, width * height entries.
 struct Image {
     int32_t width = 0;
     int32_t height = 0;
-    std::vector<uint32_t> pixels;
+    std::vector<ColourRef> pixels;
 };
 // The largest picture we are willing to hold. Real maps are at most a few hundred pixels a side;
 // anything a file claims beyond this is treated as damaged, before any allocation.
