@@ -1,25 +1,46 @@
 #pragma once
-// Appends little-endian fields to a byte buffer, the way every game file stores them.
+// Little-endian fields, the way every game file and bitmap stores them: stored at a place
+// in a block the caller owns (storeU16, storeU32), or appended to a byte buffer
+// (ByteWriter). The byte order is written here alone; byte_reader.h reads it back.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+namespace bytes {
+
+// The value's two bytes at at[0] and at[1], the low byte first.
+inline void storeU16(uint8_t* at, uint16_t value) {
+    at[0] = uint8_t(value);
+    at[1] = uint8_t(value >> 8);
+}
+
+// The value's four bytes at at[0] .. at[3], the low byte first.
+inline void storeU32(uint8_t* at, uint32_t value) {
+    for (int k = 0; k < 4; ++k) at[k] = uint8_t(value >> (8 * k));
+}
+
+}  // namespace bytes
+
 class ByteWriter {
 public:
     explicit ByteWriter(std::vector<uint8_t>& out) : out_(out) {}
-    void int32(int32_t value) {
-        const uint32_t v = uint32_t(value);
-        for (int shift = 0; shift < 32; shift += 8) out_.push_back(uint8_t(v >> shift));
+    void u32(uint32_t value) {
+        uint8_t field[4];
+        bytes::storeU32(field, value);
+        append(field, sizeof field);
     }
-    void int16(int16_t value) {
-        out_.push_back(uint8_t(uint16_t(value)));
-        out_.push_back(uint8_t(uint16_t(value) >> 8));
+    void u16(uint16_t value) {
+        uint8_t field[2];
+        bytes::storeU16(field, value);
+        append(field, sizeof field);
     }
+    // Two's complement, as the files hold signed fields.
+    void int32(int32_t value) { u32(uint32_t(value)); }
+    void int16(int16_t value) { u16(uint16_t(value)); }
     void byte(uint8_t value) { out_.push_back(value); }
     void repeat(uint8_t value, size_t count) { out_.insert(out_.end(), count, value); }
-    // Tags and short texts, a byte at a time: a range insert here makes GCC 12's optimiser
-    // warn of an overflow that cannot happen (-Wstringop-overflow on a reserved vector).
+    // Tags and short texts.
     void text(std::string_view letters) {
         for (char c : letters) out_.push_back(uint8_t(c));
     }
@@ -31,5 +52,11 @@ public:
     }
 
 private:
+    // A byte at a time: a range insert here makes GCC 12's optimiser warn of an overflow
+    // that cannot happen (-Wstringop-overflow on a reserved vector).
+    void append(const uint8_t* field, size_t count) {
+        for (size_t k = 0; k < count; ++k) out_.push_back(field[k]);
+    }
+
     std::vector<uint8_t>& out_;
 };

@@ -1,29 +1,24 @@
 #include "preview/display_bits.h"
 #include <algorithm>
 #include <limits>
+#include "bytes/byte_writer.h"
 
 namespace {
 
-void put16(uint8_t* at, uint16_t value) {
-    at[0] = uint8_t(value);
-    at[1] = uint8_t(value >> 8);
-}
-
-void put32(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = uint8_t(value >> (8 * i));
-}
+using bytes::storeU16;
+using bytes::storeU32;
 
 // BITMAPINFOHEADER: a positive height, so the rows run bottom-up; one plane, 24 bits,
 // BI_RGB (0); no resolution, no colour table.
 void writeHeader(uint8_t* at, const DisplayBitsLayout& layout) {
     std::fill_n(at, displayBitsHeaderSize, uint8_t(0));
-    put32(at + 0, uint32_t(displayBitsHeaderSize));
-    put32(at + 4, uint32_t(layout.width));
-    put32(at + 8, uint32_t(layout.height));
-    put16(at + 12, 1);
-    put16(at + 14, 24);
-    put32(at + 16, 0);
-    put32(at + 20, layout.imageSize);
+    storeU32(at + 0, uint32_t(displayBitsHeaderSize));
+    storeU32(at + 4, uint32_t(layout.width));
+    storeU32(at + 8, uint32_t(layout.height));
+    storeU16(at + 12, 1);
+    storeU16(at + 14, 24);
+    storeU32(at + 16, 0);
+    storeU32(at + 20, layout.imageSize);
 }
 
 }  // namespace
