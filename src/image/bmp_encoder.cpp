@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include "bytes/byte_writer.h"
+#include "image/bgr24_rows.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ std::vector<uint8_t> encodeBmp24(const Image& image) {
         image.pixels.size() != size_t(image.width) * size_t(image.height)) {
         return {};
     }
-    const uint32_t stride = (uint32_t(image.width) * 3 + 3) / 4 * 4;
-    const uint32_t pixelBytes = stride * uint32_t(image.height);
+    // A sensible size keeps this far below 2^32.
+    const uint32_t pixelBytes = uint32_t(bgr24RowBytes(image.width)) * uint32_t(image.height);
     std::vector<uint8_t> out;
     out.reserve(headersSize + pixelBytes);
     ByteWriter w(out);
@@ -35,14 +36,7 @@ std::vector<uint8_t> encodeBmp24(const Image& image) {
     w.u32(pixelsPerMetre);
     w.u32(0);  // colours used
     w.u32(0);  // colours important
-    for (int32_t row = image.height - 1; row >= 0; --row) {
-        const uint32_t* line = image.pixels.data() + size_t(row) * size_t(image.width);
-        for (int32_t x = 0; x < image.width; ++x) {
-            out.push_back(uint8_t(line[x] >> 16));  // blue
-            out.push_back(uint8_t(line[x] >> 8));   // green
-            out.push_back(uint8_t(line[x]));        // red
-        }
-        out.resize(out.size() + (stride - uint32_t(image.width) * 3), 0);
-    }
+    out.resize(headersSize + size_t(pixelBytes));
+    packBgr24Rows(image.pixels.data(), image.width, image.height, out.data() + headersSize);
     return out;
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <limits>
 #include "bytes/byte_writer.h"
+#include "image/bgr24_rows.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::optional<DisplayBitsLayout> displayBitsLayout(const Surface& surface) {
     if (width <= 0 || height <= 0) return std::nullopt;
     if (uint64_t(width) * uint64_t(height) != surface.pixels.size()) return std::nullopt;
     // Worked in 64 bits from sides below 2^31, so none of these steps can overflow.
-    const int64_t rowBytes = ((width * 24 + 31) & ~int64_t(31)) / 8;
+    const int64_t rowBytes = bgr24RowBytes(width);
     const int64_t imageSize = rowBytes * height;
     const int64_t limit = std::numeric_limits<uint32_t>::max();
     if (imageSize > limit - int64_t(displayBitsHeaderSize)) return std::nullopt;
@@ -41,16 +42,6 @@ bool packDisplayBits(const Surface& surface, uint8_t* block, size_t blockSize) {
     const std::optional<DisplayBitsLayout> layout = displayBitsLayout(surface);
     if (!layout || !block || blockSize != layout->blockSize) return false;
     writeHeader(block, *layout);
-    uint8_t* row = block + displayBitsHeaderSize;
-    for (int32_t y = layout->height - 1; y >= 0; --y, row += layout->rowBytes) {
-        const ColourRef* source = surface.pixels.data() + size_t(y) * size_t(layout->width);
-        uint8_t* out = row;
-        for (int32_t x = 0; x < layout->width; ++x) {
-            *out++ = blueOf(source[x]);
-            *out++ = greenOf(source[x]);
-            *out++ = redOf(source[x]);
-        }
-        std::fill(out, row + layout->rowBytes, uint8_t(0));
-    }
+    packBgr24Rows(surface.pixels.data(), layout->width, layout->height, block + displayBitsHeaderSize);
     return true;
 }
