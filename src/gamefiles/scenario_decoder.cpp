@@ -1,17 +1,18 @@
 #include "gamefiles/scenario_decoder.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/tag_scan.h"
+#include "layouts/first_edition.h"
 
 namespace {
 
-// Offsets count from the first byte of a section's tag.
-constexpr uint64_t wchrBytes = 64;
-constexpr size_t mapSizeIndexAt = 60;
-constexpr uint64_t wmapBytes = 268;
-constexpr size_t heightAt = 108;
-constexpr size_t widthAt = 128;
-constexpr uint64_t tileRecordBytes = 26;
-constexpr size_t terrainCodeAt = 15;  // within a tile record
+// Offsets count from the first byte of a section's tag, in a tile record from its first byte.
+using sections::wchrBytes;
+using sections::mapSizeIndexAt;
+using first_edition::wmapBytes;
+using first_edition::heightAt;
+using first_edition::widthAt;
+using first_edition::tileRecordBytes;
+constexpr size_t terrainCodeAt = first_edition::terrainAt;
 
 // A block that the file cuts off is not used: mapSizeIndex, the size and the image keep
 // what they had, and the scan ends.

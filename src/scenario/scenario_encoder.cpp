@@ -1,57 +1,74 @@
 #include "scenario/scenario_encoder.h"
 #include <array>
 #include <cstring>
-#include "map/terrain_classes.h"
 #include "bytes/byte_writer.h"
+#include "layouts/first_edition.h"
+#include "map/map_size.h"
+#include "map/terrain_classes.h"
 
 namespace {
 
+namespace fe = first_edition;
+
 void writeHeader(ByteWriter& w) {
     w.text("BIC VER#");
-    w.int32(1);
-    w.int32(720);
+    w.int32(1);  // one record
+    w.int32(sections::headerLength);
+    w.int32(0);  // two fields that carry nothing
     w.int32(0);
-    w.int32(0);
-    w.int32(2);
-    w.int32(5);
-    w.repeat(0, 640 + 64);  // the two text fields, written empty
+    w.int32(fe::majorVersion);
+    w.int32(fe::minorVersion);
+    w.repeat(0, sections::descriptionBytes + sections::titleBytes);  // written empty
 }
 
 void writeWorldCharacteristics(ByteWriter& w, int32_t sizeIndex) {
-    w.head("WCHR", 52);
-    for (int i = 0; i < 12; ++i) w.int32(1);
-    w.int32(sizeIndex);
+    w.head("WCHR", sections::wchrLength);
+    // Selected and actual climate, barbarians, landform, ocean coverage, temperature, age.
+    for (int i = 0; i < sections::worldCharacteristics; ++i) w.int32(1);
+    w.int32(sizeIndex);  // at sections::mapSizeIndexAt, where the reader takes it
+}
+
+// The 22 resource counts as the game's own 2.5 files hold them: fixed values, the same for
+// every map, that the game does not take as counts. Counts 9-16 spell "TINY" and zeros
+// whatever the map's size.
+void writeResourceCounts(ByteWriter& w) {
+    for (int32_t v : {0, 16, 1000, 0, 0, 4575010, 18096016, 4585752, 3}) w.int32(v);  // counts 0-8
+    w.text("TINY");
+    w.repeat(0, 28);
+    for (int32_t v : {100, 1, 8, 100, 0}) w.int32(v);  // counts 17-21
 }
 
 void writeWorldMap(ByteWriter& w, const MapSize& size) {
-    w.head("WMAP", 256);
-    for (int32_t v : {22, 0, 16, 1000, 0, 0, 4575010, 18096016, 4585752, 3}) w.int32(v);
-    w.text("TINY");  // the same four letters for every size
-    w.repeat(0, 28);
-    for (int32_t v : {100, 1, 8, 100, 0}) w.int32(v);
-    w.int16(-1);
-    w.int16(-1);
-    w.int32(size.side);  // height
-    w.int32(size.sizeValueA);
-    w.int32(size.sizeValueB);
-    w.int32(70);
-    w.int32(0);
-    w.int32(size.side);  // width
-    w.repeat(0xFF, 128);
-    w.int32(0);
-    w.int32(5);
+    w.head("WMAP", fe::wmapLength);
+    w.int32(fe::resourceTypes);
+    writeResourceCounts(w);
+    world_block::WorldBlock block;
+    block.landBodies = -1;  // as the game's 2.5 files hold it
+    block.height = size.side;
+    block.distanceBetweenCivs = size.sizeValueA;
+    block.civs = size.sizeValueB;
+    block.rootOfTiles = 70;  // the root for 100 x 100, written for every size
+    block.width = size.side;
+    block.seed = 0;
+    block.flags = world_block::xWrapFlag | world_block::polarIceFlag;
+    world_block::appendWorldBlock(w, block);
 }
 
-// A tile record: 22 (the bytes that follow), 0, -1, -1, 0, then terrainClass at 11 and
-// terrainCode at 15; only those two bytes vary from tile to tile.
-constexpr std::array<uint8_t, tileRecordBytes> tileTemplate{
-    22, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0};
-constexpr size_t terrainClassAt = 11;
-constexpr size_t terrainCodeAt = 15;
+// A tile record: only the sheet (terrainClass) and terrain (terrainCode) bytes vary from
+// tile to tile; the rest is the same on every tile. Offsets as in first_edition.h.
+constexpr std::array<uint8_t, fe::tileRecordBytes> tileTemplate{
+    fe::tileLengthOfVersion2, 0, 0, 0,  // record length
+    0, 0,                               // river byte, border
+    0xFF, 0xFF, 0xFF, 0xFF,             // resource -1
+    0, 0, 0, 0, 0, 0,                   // image, sheet, two unused bytes, overlays, terrain
+    0, 0,                               // bonuses, river crossing
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // barbarian tribe, city, colony -1
+    0, 0,                               // continent 0: the one "CONT" record
+};
 
 void writeTiles(std::vector<uint8_t>& bytes, const MapSize& size, const Surface& terrain) {
     size_t at = bytes.size();
-    bytes.resize(at + tileRecordBytes * size_t(size.tileCount));
+    bytes.resize(at + fe::tileRecordBytes * size_t(size.tileCount));
     // Maps are painted in large areas of one colour: remember the last classification.
     ColourRef lastColour = invalidColour;
     TerrainPair lastPair = classifyColour(lastColour);
@@ -62,12 +79,19 @@ void writeTiles(std::vector<uint8_t>& bytes, const MapSize& size, const Surface&
                 lastColour = colour;
                 lastPair = classifyColour(colour);
             }
-            std::memcpy(&bytes[at], tileTemplate.data(), tileRecordBytes);
-            bytes[at + terrainClassAt] = lastPair.terrainClass;
-            bytes[at + terrainCodeAt] = lastPair.terrainCode;
-            at += tileRecordBytes;
+            std::memcpy(&bytes[at], tileTemplate.data(), fe::tileRecordBytes);
+            bytes[at + fe::sheetAt] = lastPair.terrainClass;
+            bytes[at + fe::terrainAt] = lastPair.terrainCode;
+            at += fe::tileRecordBytes;
         }
     }
+}
+
+// One body, of class 0 (water), holding every tile: the body each tile's continent names.
+void writeContinents(ByteWriter& w, const MapSize& size) {
+    w.head("CONT", sections::contLength);
+    w.int32(0);
+    w.int32(size.tileCount);
 }
 
 }  // namespace
@@ -76,7 +100,7 @@ std::vector<uint8_t> encodeScenario(int32_t sizeIndex, const Surface& terrain) {
     const MapSize* size = mapSizeAt(sizeIndex);
     if (!size) return {};
     std::vector<uint8_t> bytes;
-    bytes.reserve(scenarioFixedBytes + tileRecordBytes * size_t(size->tileCount));
+    bytes.reserve(fe::fixedBytes + fe::tileRecordBytes * size_t(size->tileCount));
     ByteWriter w(bytes);
     writeHeader(w);
     writeWorldCharacteristics(w, sizeIndex);
@@ -84,8 +108,6 @@ std::vector<uint8_t> encodeScenario(int32_t sizeIndex, const Surface& terrain) {
     w.text("TILE");
     w.int32(size->tileCount);
     writeTiles(bytes, *size, terrain);
-    w.head("CONT", 8);
-    w.int32(0);
-    w.int32(size->tileCount);
+    writeContinents(w, *size);
     return bytes;
 }

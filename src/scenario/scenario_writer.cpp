@@ -1,4 +1,5 @@
 #include "scenario/scenario_writer.h"
+#include "map/map_size.h"
 #include "map/surface.h"
 #include "platform/platform.h"
 #include "scenario/scenario_encoder.h"
