@@ -5,6 +5,7 @@
 #include "gamefiles/last_edition_records.h"
 #include "gamefiles/offset_scan.h"
 #include "gamefiles/record_decoding.h"
+#include "layouts/world_block.h"
 #include "map/terrain_numbering.h"
 #include "map/map_size.h"
 
@@ -14,9 +15,9 @@ namespace {
 constexpr size_t lengthAt = 4;
 constexpr size_t dataAt = 8;
 constexpr uint32_t leaderLength = 5532;
-constexpr uint32_t worldLength = 164;
-constexpr size_t worldHeightAt = 12;
-constexpr size_t worldWidthAt = 32;
+constexpr uint32_t worldLength = world_block::blockBytes;  // "WRLD" holds the world block
+constexpr size_t worldHeightAt = dataAt + world_block::heightAt;
+constexpr size_t worldWidthAt = dataAt + world_block::widthAt;
 constexpr uint32_t unitLength = 472;
 constexpr uint32_t cityLength = 136;
 // The four sections of a tile: their offsets from the first tag and their lengths.

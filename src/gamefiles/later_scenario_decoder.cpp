@@ -4,17 +4,19 @@
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"
+#include "layouts/scenario_sections.h"
+#include "layouts/world_block.h"
 
 namespace {
 
 using namespace later_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
-constexpr size_t resourceCountAt = 12;
-constexpr uint64_t worldBlockBytes = 164;
-constexpr size_t heightInBlock = 4;
-constexpr size_t widthInBlock = 24;
-constexpr size_t firstRecordAt = 8;
+constexpr size_t resourceCountAt = sections::resourceTypesAt;
+constexpr uint64_t worldBlockBytes = world_block::blockBytes;
+constexpr size_t heightInBlock = world_block::heightAt;
+constexpr size_t widthInBlock = world_block::widthAt;
+using sections::firstRecordAt;
 
 struct LaterScenarioLoad {
     const bytes::ByteReader file;
@@ -32,7 +34,7 @@ struct LaterScenarioLoad {
         if (!wmap) return at + 1;
         const uint32_t length = *wmap;
         const int32_t resources = file.i32(at + resourceCountAt);
-        const uint64_t block = 16 + 4 * uint64_t(resources);  // resources >= 0 when it is used
+        const uint64_t block = sections::resourceCountsAt + 4 * uint64_t(resources);  // resources >= 0 when it is used
         if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;
         const size_t blockAt = at + size_t(block);
         map.setSize(file.i32(blockAt + widthInBlock), file.i32(blockAt + heightInBlock));

@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <optional>
 #include "bytes/byte_reader.h"
+#include "layouts/scenario_sections.h"
+#include "layouts/world_block.h"
 
 namespace later_sections {
 
-constexpr size_t countAt = 4;
-constexpr size_t lengthAt = 8;
-constexpr size_t headBytes = 12;  // tag, count and length of a single record
-constexpr uint32_t wchrLength = 52;
-constexpr size_t mapSizeIndexAt = 60;  // in "WCHR"
-constexpr uint32_t smallestWmapLength = 164;  // its world block alone
+using sections::countAt;
+using sections::headBytes;
+using sections::lengthAt;
+using sections::mapSizeIndexAt;  // in "WCHR"
+constexpr uint32_t wchrLength = uint32_t(sections::wchrLength);
+constexpr uint32_t smallestWmapLength = uint32_t(world_block::blockBytes);  // its world block alone
 
 inline bool hasSingleHead(const bytes::ByteReader& file, size_t at) {
     return file.has(at, headBytes) && file.i32(at + countAt) == 1;

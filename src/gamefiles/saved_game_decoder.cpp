@@ -4,6 +4,7 @@
 #include "gamefiles/game_tags.h"
 #include "gamefiles/record_decoding.h"
 #include "gamefiles/tag_scan.h"
+#include "layouts/world_block.h"
 #include "map/map_size.h"
 
 namespace {
@@ -11,8 +12,8 @@ namespace {
 // Every section starts with its tag and a 32-bit length L; offsets below count from the start
 // of the data that follows L.
 constexpr uint64_t leaderBytes = 8;  // whatever L is
-constexpr uint32_t worldLength = 164;
-constexpr size_t worldWidthAt = 24;
+constexpr uint32_t worldLength = world_block::blockBytes;  // "WRLD" holds the world block
+constexpr size_t worldWidthAt = world_block::widthAt;
 constexpr uint32_t tileLength = 28;
 constexpr size_t tileCodeAt = 17;
 constexpr uint64_t otherTileBytes = 118;  // whatever L is

@@ -2,6 +2,7 @@
 #include "gamefiles/game_tags.h"
 #include "gamefiles/later_section_heads.h"
 #include "gamefiles/offset_scan.h"
+#include "layouts/scenario_sections.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using namespace later_sections;
 
 constexpr uint32_t contTag = makeTag("CONT");
 // Offsets count from the first byte of a section's tag.
-constexpr uint32_t contRecordLength = 8;
+constexpr uint32_t contRecordLength = uint32_t(sections::contLength);
 constexpr uint64_t contRecordBytes = 4 + contRecordLength;
 
 struct WorldScan {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include "layouts/world_block.h"
 
 struct ScenarioWorld {
     std::optional<int32_t> worldSize;
@@ -13,7 +14,9 @@ struct ScenarioWorld {
     std::optional<int32_t> continents;
 };
 
-constexpr uint32_t xWrapFlag = 1, yWrapFlag = 2, polarIceFlag = 4;
+using world_block::polarIceFlag;
+using world_block::xWrapFlag;
+using world_block::yWrapFlag;
 
 // From the decoded bytes of a scenario file. Sections are found at any byte offset, each
 // taken only when its head is plausible (count 1 and length 52 for "WCHR"; count 1 and a

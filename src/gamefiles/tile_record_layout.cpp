@@ -1,11 +1,13 @@
 #include "gamefiles/tile_record_layout.h"
+#include "layouts/first_edition.h"
+#include "layouts/last_edition.h"
 
 std::optional<TileRecordLayout> tileRecordLayout(uint32_t lengthField) {
     switch (lengthField) {
-        case 22:
-        case 23:
-        case 29: return TileRecordLayout{15, false};
-        case 45: return TileRecordLayout{38, true};
+        case first_edition::tileLengthOfVersion2:
+        case first_edition::tileLengthOfVersions3And4:
+        case first_edition::secondEditionTileLength: return TileRecordLayout{first_edition::terrainAt, false};
+        case last_edition::tileLength: return TileRecordLayout{last_edition::terrainAt, true};
         default: return std::nullopt;
     }
 }

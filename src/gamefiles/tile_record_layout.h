@@ -1,7 +1,8 @@
 #pragma once
 // The tile records of later scenario files. Each begins with a uint32 that counts the bytes
 // after it, so a record is that field + 4 bytes long, and the field tells the edition's
-// layout: where the terrain code lies (from the record's first byte) and in which numbering.
+// layout: where the terrain code lies (from the record's first byte) and in which numbering
+// (layouts/first_edition.h, layouts/last_edition.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
