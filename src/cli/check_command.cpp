@@ -5,9 +5,9 @@
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
 #include "cli/palette_choice.h"
-#include "map/slot_names.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
+#include "map/terrain_slots.h"
 #include "platform/platform.h"
 #include "biq/later_map.h"
 #include "biq/later_terrain_codes.h"
@@ -33,7 +33,7 @@ std::string hexColour(ColourRef c) {
 void printSlotCounts(const MapCheck& check) {
     std::cout << "Sampled pixels by terrain slot:\n";
     for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
-        std::printf("  %2zu %-13s %s %8lld\n", slot, slotName(slot), hexColour(terrainPalette[slot]).c_str(),
+        std::printf("  %2zu %-13s %s %8lld\n", slot, terrainSlots[slot].name, hexColour(terrainPalette[slot]).c_str(),
                     static_cast<long long>(check.slotCounts[slot]));
     }
     std::fflush(stdout);

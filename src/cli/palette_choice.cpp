@@ -2,9 +2,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include "map/slot_names.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
+#include "map/terrain_slots.h"
 #include "platform/platform.h"
 
 PaletteChoice::PaletteChoice() : path(paletteFileName) {}
@@ -32,7 +32,7 @@ void warnOfSlotsOutside(const std::string& path) {
     std::string outside;
     for (size_t slot = 0; slot < terrainPalette.size(); ++slot) {
         if (terrainPalette[slot] != invalidColour) continue;
-        outside += (outside.empty() ? "" : ", ") + std::to_string(slot) + " (" + slotName(slot) + ")";
+        outside += (outside.empty() ? "" : ", ") + std::to_string(slot) + " (" + terrainSlots[slot].name + ")";
     }
     if (outside.empty()) return;
     std::cerr << "tilewerk: warning: the palette image " << path

@@ -2,7 +2,6 @@
 #include <vector>
 #include "image/glyph_text.h"
 #include "map/later_terrain_slots.h"
-#include "map/slot_names.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 
@@ -29,7 +28,7 @@ std::vector<Swatch> swatches() {
     std::vector<Swatch> all;
     const TerrainPalette& colours = builtInPalette();
     for (size_t slot = 0; slot < terrainSlots.size(); ++slot)
-        all.push_back({terrainSlots[slot].sampleY, colours[slot], slotName(slot)});
+        all.push_back({terrainSlots[slot].sampleY, colours[slot], terrainSlots[slot].name});
     for (const LaterTerrainSlotInfo& slot : laterTerrainSlots) all.push_back({slot.sampleY, slot.builtIn, slot.name});
     return all;
 }

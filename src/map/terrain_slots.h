@@ -1,6 +1,6 @@
 #pragma once
-// The constant slot table: where the palette image is sampled, the built-in colour, and
-// the two tile bytes a pixel of the slot's colour is written as.
+// The constant slot table: what the slot is called, where the palette image is sampled, the
+// built-in colour, and the two tile bytes a pixel of the slot's colour is written as.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +13,9 @@ struct TerrainPair {
 };
 
 struct TerrainSlot {
+    // "desert" ... "ocean", "unit marker", "city marker": in the command line's reports and
+    // on the palette image's labels.
+    const char* name;
     int32_t sampleX;
     int32_t sampleY;
     ColourRef builtIn;
