@@ -2,7 +2,6 @@
 #include <algorithm>
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/last_edition_records.h"
 #include "gamefiles/offset_scan.h"
 #include "gamefiles/record_decoding.h"
 #include "layouts/world_block.h"
@@ -44,10 +43,7 @@ struct LastEditionSaveLoad {
     // A leader or unit cut off by the end of the file still counts; its missing fields are 0.
     // Past the cap of its kind (game_limits.h) a record is not kept.
     void readLeader(size_t at) {
-        if (target.leaders.size() >= maxLeaders || !hasLength(at, leaderLength)) return;
-        const LeaderEntry leader = leaderFrom(dataOf(at, 8));
-        target.leaders.push_back(leader);
-        if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
+        if (hasLength(at, leaderLength)) keepLeader(target, leaderFrom(dataOf(at, 8)));
     }
 
     void readUnit(size_t at) {
@@ -55,7 +51,7 @@ struct LastEditionSaveLoad {
     }
 
     void readCity(size_t at) {
-        if (target.cities.size() < maxCities && hasLength(at, cityLength)) target.cities.push_back(lastEditionCityFrom(data + at, size - at));
+        if (target.cities.size() < maxCities && hasLength(at, cityLength)) target.cities.push_back(cityFrom(data + at, size - at, lastEditionCityFields));
     }
 
     // Only a whole section sets the size.

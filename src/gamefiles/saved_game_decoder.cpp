@@ -37,11 +37,7 @@ struct SavedGameLoad {
 
     SectionEnd readLeader(ByteCursor& cursor) {
         const Block block = cursor.take(leaderBytes);
-        if (target.leaders.size() < maxLeaders) {
-            const LeaderEntry leader = leaderFrom(block.bytes);
-            target.leaders.push_back(leader);
-            if (isListedPlayer(leader.playerNumber)) target.playerItems.push_back(std::to_string(leader.playerNumber));
-        }
+        keepLeader(target, leaderFrom(block.bytes));
         return endAfter(block.complete);
     }
 
@@ -79,7 +75,7 @@ struct SavedGameLoad {
     SectionEnd readCity(ByteCursor& cursor, uint32_t length) {
         if (length != cityLength) return SectionEnd::stepOfTwo;
         const Block block = cursor.take(cityBytes);
-        if (target.cities.size() < maxCities) target.cities.push_back(cityFrom(block.begin, block.bytes.size()));
+        if (target.cities.size() < maxCities) target.cities.push_back(cityFrom(block.begin, block.bytes.size(), firstEditionCityFields));
         return endAfter(block.complete);
     }
 
