@@ -1,7 +1,14 @@
 #pragma once
 // The few services the portable parts ask of the system. Each platform has one
-// implementation: platform_win.cpp (the window) and platform_headless.cpp (command line
-// and unit tests, which records what was asked).
+// implementation, in two files:
+//   Windows (the window): platform_win.cpp (message box, repaint, the side panel's controls,
+//     labels; through the handles of window_handles_win.h) and files_win.cpp (readFile,
+//     replaceFile).
+//   headless (command line and unit tests): platform_headless.cpp (records what was asked,
+//     headless_record.h) and files_headless.cpp (readFile, replaceFile, with the random
+//     names of random_name_headless.cpp).
+// Both name their temporary files by temporary_name.h. The Windows console program,
+// tilewerk-cli.exe, pairs platform_headless.cpp with files_win.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>
