@@ -77,7 +77,7 @@ std::optional<LaterScenarioOptions> optionsOfLikeFile(const std::string& path) {
                                                 *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario)
                                     .world;
     if (optionsThatRebuild(world).empty())
-        std::cerr << "tilewerk: warning: " << path << " holds no world size, wrap or polar ice; the defaults are written\n";
+        std::cerr << "tilewerk: warning: " << path << " holds no world size (0 to 4), wrap or polar ice; the defaults are written\n";
     return laterOptionsLike(world);
 }
 
