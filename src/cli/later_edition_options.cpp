@@ -39,7 +39,7 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
                      "last edition: refuse a map that needs repairs instead of repairing it");
     command.add_option("--like", options.like,
                        "last edition: take the world size, wrap and polar ice that this scenario (.bic, .bix, "
-                       ".biq) or saved game (.sav) holds; the options above still win");
+                       ".biq) or saved game (.sav) holds; --world-size, --wrap and --polar-ice given still win");
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {
