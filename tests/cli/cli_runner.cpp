@@ -100,12 +100,25 @@ std::string quoted(const std::string& text) {
     return result + "'";
 }
 
+namespace {
+
+// What a sanitizer of the asan preset writes on stderr when it finds a fault. Such a run may
+// still end with the exit code a test expects (1 for a refused file), so it is looked for.
+bool hasSanitizerReport(const std::string& err) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", " runtime error: "})
+        if (err.find(mark) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
 CliResult runTilewerk(const std::string& folder, const std::string& args) {
     const std::string command = "cd " + quoted(folder) + " && " + quoted(TILEWERK_CLI_PATH) + " " + args;
     CapturedCommand captured = captureCommand(command, cliOutputCap);
     if (captured.capped)
         ADD_FAILURE() << "tilewerk " << args << " wrote more than " << (cliOutputCap >> 20)
                       << " MiB of output: it was stopped there";
+    if (hasSanitizerReport(captured.err)) ADD_FAILURE() << "tilewerk " << args << ": a sanitizer found a fault:\n" << captured.err;
     return {captured.exitCode, std::move(captured.out), std::move(captured.err)};
 }
 

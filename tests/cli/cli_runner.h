@@ -30,6 +30,7 @@ CapturedCommand captureCommand(const std::string& command, size_t cap);
 
 // args are passed to the shell as written; quote paths with spaces. A run whose output
 // passes cliOutputCap fails the test that made it, naming the command, and gives exit code -1.
+// A run in which a sanitizer reported a fault fails the test too, whatever its exit code.
 CliResult runTilewerk(const std::string& folder, const std::string& args);
 std::string quoted(const std::string& text);
 

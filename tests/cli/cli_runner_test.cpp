@@ -46,4 +46,14 @@ TEST(CliRunner, ARunThatPassesTheCapFailsItsTestAndSaysWhy) {
                             "tilewerk --version; yes wrote more than 64 MiB of output: it was stopped there");
 }
 
+// Under the asan preset a fault in the program may still end with the exit code a test
+// expects; the sanitizer's report on stderr fails the test all the same.
+TEST(CliRunner, ASanitizerReportFailsTheTest) {
+    runawayFolder = std::filesystem::temp_directory_path().string();
+    EXPECT_NONFATAL_FAILURE(runTilewerk(runawayFolder, "--version; echo '==1==ERROR: AddressSanitizer: heap-buffer-overflow' >&2"),
+                            "a sanitizer found a fault");
+    EXPECT_NONFATAL_FAILURE(runTilewerk(runawayFolder, "--version; echo 'a.cpp:1:2: runtime error: shift exponent' >&2; exit 1"),
+                            "a sanitizer found a fault");
+}
+
 }  // namespace
