@@ -12,8 +12,6 @@ namespace {
 using namespace later_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
-constexpr size_t resourceCountAt = sections::resourceTypesAt;
-constexpr uint64_t worldBlockBytes = world_block::blockBytes;
 constexpr size_t heightInBlock = world_block::heightAt;
 constexpr size_t widthInBlock = world_block::widthAt;
 using sections::firstRecordAt;
@@ -32,13 +30,10 @@ struct LaterScenarioLoad {
     size_t readWmap(size_t at) {
         const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
         if (!wmap) return at + 1;
-        const uint32_t length = *wmap;
-        const int32_t resources = file.i32(at + resourceCountAt);
-        const uint64_t block = sections::resourceCountsAt + 4 * uint64_t(resources);  // resources >= 0 when it is used
-        if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;
-        const size_t blockAt = at + size_t(block);
+        // The head holds the resource entries and then the world block.
+        const size_t blockAt = at + sections::worldBlockAt(file.i32(at + resourceCountAt));
         map.setSize(file.i32(blockAt + widthInBlock), file.i32(blockAt + heightInBlock));
-        return at + headBytes + length;
+        return at + headBytes + *wmap;
     }
 
     // The records of a section; returns the offset after the last one drawn.

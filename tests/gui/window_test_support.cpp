@@ -10,6 +10,7 @@
 #include "app/view_surface.h"
 #include "app/window_proc.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/loaded_game_map.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -33,6 +34,7 @@ void resetProgramState() {
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;
+    loadedGameMap.reset();
     globeAngle = 0.0f;
     labelShown = 0;
     leaderList.clear();
