@@ -1,6 +1,0 @@
-#include "map/repaint.h"
-#include "platform/platform.h"
-
-void requestRepaint() {
-    platform::requestRepaint();
-}
