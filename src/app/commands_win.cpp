@@ -5,7 +5,7 @@
 #include "app/view_surface.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "map/view_state.h"
 #include "platform/platform.h"
 #include "preview/globe.h"

@@ -1,5 +1,5 @@
 #include "app/input.h"
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "preview/globe.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "app/input.h"
 #include "app/main_window.h"
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "map/view_state.h"
 #include "platform/platform.h"
 #include "preview/labels.h"

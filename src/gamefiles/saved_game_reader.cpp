@@ -8,7 +8,7 @@
 #include "gamefiles/game_records.h"
 #include "gamefiles/loaded_game_map.h"
 #include "gamefiles/record_decoding.h"
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "platform/platform.h"
 #include "map/map_size.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/loaded_game_map.h"
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "platform/platform.h"
 #include "map/map_size.h"
 

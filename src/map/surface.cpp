@@ -76,6 +76,10 @@ void setSurfacePixel(Surface& surface, int64_t x, int64_t y, ColourRef colour) {
     if (inside(surface, x, y)) surface.pixels[indexOf(surface, x, y)] = colour;
 }
 
+void requestRepaint() {
+    platform::requestRepaint();
+}
+
 void releaseSurfaces() {
     terrainSurface = Surface{};
     displaySurface = Surface{};

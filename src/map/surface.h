@@ -42,3 +42,6 @@ ColourRef getSurfacePixel(const Surface& surface, int64_t x, int64_t y);
 void setSurfacePixel(Surface& surface, int64_t x, int64_t y, ColourRef colour);
 // At exit: frees both images and gives the view's drawing context back.
 void releaseSurfaces();
+// Asks for one more run of the main window's paint handler; every change of what is
+// shown ends with it.
+void requestRepaint();

@@ -1,7 +1,7 @@
 #include "preview/globe.h"
 #include <GL/glu.h>
 #include <cstring>
-#include "map/repaint.h"
+#include "map/surface.h"
 #include "preview/display_bits.h"
 #include "preview/globe_win.h"
 

@@ -1,7 +1,6 @@
 #include "preview/overlays.h"
 #include <cctype>
 #include "gamefiles/game_records.h"
-#include "map/repaint.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"

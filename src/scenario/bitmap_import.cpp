@@ -3,7 +3,6 @@
 #include <optional>
 #include "gamefiles/loaded_game_map.h"
 #include "image/bmp_decoder.h"
-#include "map/repaint.h"
 #include "map/surface.h"
 #include "platform/platform.h"
 #include "map/map_size.h"
