@@ -41,7 +41,7 @@ std::string nextNamePart() {
 // The signals that end a program on a user's word (Ctrl+C, kill, a closed terminal), where
 // the system has POSIX signals. The Windows build of this file serves the unit tests under
 // Wine alone; the window writes through files_win.cpp and gets no such signal.
-#ifdef SIG_BLOCK
+#ifdef SA_RESTART  // sigaction's flags: POSIX signals
 
 constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 constexpr size_t endingSignalCount = sizeof endingSignals / sizeof endingSignals[0];
