@@ -6,7 +6,7 @@
 
 DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}};
+    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
     if (scenarioLayout(file.data(), file.size()) == ScenarioLayout::later)
         return {decodeLaterScenario(file.data(), file.size(), target, mapSizeIndex), facts};
     return {decodeScenario(file.data(), file.size(), target, mapSizeIndex), facts};
@@ -14,7 +14,7 @@ DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget t
 
 DecodedGameFile decodeSavedGameFile(const uint8_t* data, size_t size, SavedGameTarget target) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}};
+    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
     if (savedGameLayout(file.data(), file.size()) == SavedGameLayout::lastEdition)
         return {decodeLastEditionSave(file.data(), file.size(), target), facts};
     return {decodeSavedGame(file.data(), file.size(), target), facts};

@@ -59,6 +59,10 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     }
 }
 
+void MapRebuild::fileEndedInTiles() {
+    if (drawable_ && target_.codes) target_.codes->noteFileEnded();
+}
+
 void MapRebuild::finish() {
     if (!renewed_) return;
     const size_t whole = size_t(pictureWidth_) * size_t(pictureHeight_);
