@@ -1,6 +1,7 @@
 #include "biq/features_palette_image.h"
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include "biq/features_palette.h"
 #include "biq/map_features.h"
 #include "image/pixel_font.h"
@@ -25,6 +26,17 @@ void fillRectangle(Image& image, int32_t x, int32_t y, int32_t w, int32_t h, Col
     for (int32_t row = y; row < y + h; ++row)
         for (int32_t column = x; column < x + w; ++column) image.pixels[size_t(row) * size_t(image.width) + size_t(column)] = colour;
 }
+
+// How the edges of a tile's right pixel lie in the bitmap, under the swatches.
+constexpr const char* edgeNotes[] = {
+    "EACH TILE IS A PAIR OF PIXELS. RIVER EDGES FACE ITS NEIGHBOURS:",
+    "IN AN EVEN ROW (Y = 0, 2 ...): NE AND SE THE PAIRS DIRECTLY ABOVE",
+    "AND BELOW, NW AND SW THE PAIRS LEFT OF THOSE.",
+    "IN AN ODD ROW: NW AND SW THE PAIRS DIRECTLY ABOVE AND BELOW,",
+    "NE AND SE THE PAIRS RIGHT OF THOSE.",
+    "PAINT AN EDGE ON EITHER OF ITS TWO TILES.",
+};
+constexpr int32_t notePitch = glyphHeight + 4;
 
 // A frame just outside the swatch, so that the white one shows and pale ones stand out.
 void frame(Image& image, const FeaturesSwatch& s) {
@@ -56,6 +68,8 @@ std::string riverEdgeNames(uint8_t edges) {
     return text;
 }
 
+std::vector<std::string> featuresPaletteNotes() { return {std::begin(edgeNotes), std::end(edgeNotes)}; }
+
 std::vector<FeaturesSwatch> featuresPaletteSwatches() {
     std::vector<FeaturesSwatch> swatches;
     int32_t y = firstRowY;
@@ -80,7 +94,8 @@ Image makeFeaturesPaletteImage() {
     const std::vector<FeaturesSwatch> swatches = featuresPaletteSwatches();
     int32_t bottom = 0;
     for (const FeaturesSwatch& s : swatches) bottom = std::max(bottom, s.y + featuresSwatchHeight);
-    const int32_t height = bottom + margin;
+    const int32_t notesY = bottom + margin + 4;
+    const int32_t height = notesY + int32_t(sizeof edgeNotes / sizeof edgeNotes[0]) * notePitch + margin;
     Image image{imageWidth, height, std::vector<ColourRef>(size_t(imageWidth) * size_t(height), whiteColour)};
     drawText(image, margin, margin, "LEFT PIXEL OF A TILE: ITEM", textColour);
     drawText(image, margin + columnWidth, margin, "RIGHT PIXEL: START, RIVER", textColour);
@@ -89,6 +104,11 @@ Image makeFeaturesPaletteImage() {
         fillRectangle(image, s.x, s.y, featuresSwatchWidth, featuresSwatchHeight, s.colour);
         drawText(image, s.x + featuresSwatchWidth + labelGap, s.y + (featuresSwatchHeight - glyphHeight) / 2, s.label,
                  textColour);
+    }
+    int32_t y = notesY;
+    for (const char* line : edgeNotes) {
+        drawText(image, margin, y, line, textColour);
+        y += notePitch;
     }
     return image;
 }

@@ -21,5 +21,7 @@ constexpr int32_t featuresSwatchHeight = 12;
 // then the start alone, the 15 river edge sets and the 15 sets with a start.
 std::vector<FeaturesSwatch> featuresPaletteSwatches();
 Image makeFeaturesPaletteImage();
+// The lines of text under the swatches: how a tile's edges lie in the bitmap.
+std::vector<std::string> featuresPaletteNotes();
 // "NE SE" and so on: the names of a river byte's edges, in the order NE, SE, SW, NW.
 std::string riverEdgeNames(uint8_t edges);

@@ -3,6 +3,7 @@
 #include "biq/default_resources.h"
 #include "biq/features_layer.h"
 #include "biq/later_scenario_features.h"
+#include "cli/feature_counts_text.h"
 #include "cli/output_checks.h"
 #include "gamefiles/game_edition.h"
 #include "gamefiles/game_file_unpacking.h"
@@ -63,9 +64,6 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file, const
         std::cerr << "tilewerk: " << drawing->itemsNotShown
                   << " items share a tile with another (a resource with a goody hut or camp, or a hut with a camp); "
                   << path << " shows one item a tile\n";
-    const FeatureCounts c = countFeatures(features);
-    std::cout << "Wrote " << path << " (features: " << c.resources << " resources, " << c.starts
-              << " start locations, " << c.goodyHuts << " goody huts, " << c.barbarianCamps
-              << " barbarian camps, rivers on " << c.riverTiles << " tiles)\n";
+    std::cout << "Wrote " << path << " (" << featureCountsText(countFeatures(features)) << ")\n";
     return true;
 }

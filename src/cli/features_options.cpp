@@ -4,6 +4,7 @@
 #include "biq/features_layer.h"
 #include "biq/later_scenario_encoder.h"
 #include "cli/command_line.h"
+#include "cli/feature_counts_text.h"
 #include "cli/game_file_loading.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
@@ -73,12 +74,9 @@ int FeaturesOptions::apply(LaterScenarioOptions& options, const Surface& terrain
 }
 
 void printFeatures(const LaterScenarioReport& report, const FeaturesOptions& options, int32_t mapWidth) {
-    const FeatureCounts& c = report.features;
     const bool painted = !options.layer.empty();
     if (!painted && options.rivers != "auto") return;
-    std::cout << "Features" << (painted ? " (painted)" : "") << ": " << c.resources << " resources, " << c.starts
-              << " start locations, " << c.goodyHuts << " goody huts, " << c.barbarianCamps
-              << " barbarian camps, rivers on " << c.riverTiles << " tiles\n";
+    std::cout << "Features" << (painted ? " (painted)" : "") << ": " << featureCountsText(report.features) << "\n";
     const PaintedFeaturesReport& p = report.paintedFeatures;
     for (const MisplacedItem& item : p.misplaced) {
         const std::string what = paintedItemName(item), from = tilePixelText(mapWidth, item.tile);

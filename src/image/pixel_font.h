@@ -14,6 +14,7 @@ constexpr int32_t glyphAdvance = 6;
 // The 7 rows of a character, the leftmost pixel in bit 4 of each; lower-case letters take
 // the upper-case glyph, and a character the font lacks draws as a blank.
 const uint8_t* glyphRows(char c);
+bool hasGlyph(char c);
 
 // Draws text with its top-left corner at (x, y); pixels outside the image are skipped.
 void drawText(Image& image, int32_t x, int32_t y, const std::string& text, uint32_t colour);
