@@ -1,5 +1,23 @@
 #include "biq/later_scenario_features.h"
+#include "biq/automatic_rivers.h"
 #include "biq/later_scenario_encoder.h"
+#include "biq/river_layout.h"
+#include "map/tile_grid.h"
+
+namespace {
+
+std::vector<uint8_t> drawnRivers(const LaterMap& map, const LaterScenarioOptions& options, LaterScenarioReport& report) {
+    const AutomaticRivers drawn = drawAutomaticRivers(map, options.xWrap, options.seed.value_or(seedOfMap(map)));
+    report.riversDrawn = drawn.rivers;
+    report.floodPlainsWithoutRiver = drawn.floodPlainsWithoutRiver;
+    std::vector<bool> land(map.tileCount());
+    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseOf(map.codes[tile]));
+    LaidRivers laid = layRivers(drawn.edgeBits, land, TileGrid(map.width, map.height, options.xWrap));
+    if (laid.edges == 0) return {};
+    return std::move(laid.bytes);
+}
+
+}  // namespace
 
 std::optional<MapFeatures> scenarioFeatures(const LaterMap& repaired, const LaterScenarioOptions& options,
                                             int32_t worldSize, LaterScenarioReport& report) {
@@ -19,6 +37,7 @@ std::optional<MapFeatures> scenarioFeatures(const LaterMap& repaired, const Late
         }
         features = std::move(placed.features);
     }
+    if (options.rivers == LaterScenarioOptions::Rivers::automatic) features.rivers = drawnRivers(repaired, options, report);
     report.features = countFeatures(features);
     return features;
 }

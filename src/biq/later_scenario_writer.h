@@ -49,6 +49,8 @@ struct LaterScenarioReport {
     int64_t sampledPixels = 0;
     RepairReport repairs;
     PaintedFeaturesReport paintedFeatures;
+    size_t riversDrawn = 0;              // by --rivers auto
+    size_t floodPlainsWithoutRiver = 0;  // that --rivers auto could not reach
     FeatureCounts features;
 };
 

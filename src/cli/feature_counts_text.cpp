@@ -1,12 +1,8 @@
 #include "cli/feature_counts_text.h"
 
-namespace {
-
 std::string counted(size_t n, const char* one, const char* many) {
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
-
-}  // namespace
 
 std::string featureCountsText(const FeatureCounts& c) {
     return counted(c.resources, "resource", "resources") + ", " +

@@ -5,3 +5,5 @@
 #include "biq/later_scenario_writer.h"
 
 std::string featureCountsText(const FeatureCounts& counts);
+// "1 tile", "2 tiles".
+std::string counted(size_t n, const char* one, const char* many);

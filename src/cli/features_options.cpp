@@ -62,13 +62,14 @@ int FeaturesOptions::apply(LaterScenarioOptions& options, const Surface& terrain
     }
     FeaturesLayerReading reading = readFeaturesLayer(*features, terrainColours());
     if (reading.strayPixels > 0)
-        std::cerr << "tilewerk: warning: " << layer << ": " << reading.strayPixels
-                  << " pixels are of no features colour and mean nothing, the first at (" << reading.firstStrayX
+        std::cerr << "tilewerk: warning: " << layer << ": "
+                  << counted(size_t(reading.strayPixels), "pixel is", "pixels are")
+                  << " of no features colour and mean nothing, the first at (" << reading.firstStrayX
                   << ", " << reading.firstStrayY << "); see tilewerk palette --features\n";
     const size_t riverTiles = tilesWithEdges(reading.painted);
     if (riverChoice != "painted" && riverTiles > 0)
-        std::cerr << "tilewerk: warning: " << layer << ": the river edges painted on " << riverTiles
-                  << " tiles are not used (--rivers " << riverChoice << ")\n";
+        std::cerr << "tilewerk: warning: " << layer << ": the river edges painted on "
+                  << counted(riverTiles, "tile", "tiles") << " are not used (--rivers " << riverChoice << ")\n";
     options.paintedFeatures = std::move(reading.painted);
     return 0;
 }
@@ -76,7 +77,13 @@ int FeaturesOptions::apply(LaterScenarioOptions& options, const Surface& terrain
 void printFeatures(const LaterScenarioReport& report, const FeaturesOptions& options, int32_t mapWidth) {
     const bool painted = !options.layer.empty();
     if (!painted && options.rivers != "auto") return;
-    std::cout << "Features" << (painted ? " (painted)" : "") << ": " << featureCountsText(report.features) << "\n";
+    std::cout << "Features" << (painted ? " (painted)" : "") << ": " << featureCountsText(report.features);
+    if (options.rivers == "auto") std::cout << " (" << report.riversDrawn << " rivers drawn)";
+    std::cout << "\n";
+    if (report.floodPlainsWithoutRiver > 0)
+        std::cerr << "tilewerk: warning: " << counted(report.floodPlainsWithoutRiver, "flood plain tile is", "flood plain tiles are")
+                  << " left without a river beside: no river from hills, mountains or volcano "
+                     "reaches them\n";
     const PaintedFeaturesReport& p = report.paintedFeatures;
     for (const MisplacedItem& item : p.misplaced) {
         const std::string what = paintedItemName(item), from = tilePixelText(mapWidth, item.tile);
@@ -91,16 +98,17 @@ void printFeatures(const LaterScenarioReport& report, const FeaturesOptions& opt
     if (!painted) return;
     const std::string layer = options.layer;
     if (p.riverEdgesLeftOut > 0)
-        std::cerr << "tilewerk: warning: " << layer << ": " << p.riverEdgesLeftOut
-                  << " river edges lie beside water or at the map's side and are left out: rivers run between land "
+        std::cerr << "tilewerk: warning: " << layer << ": " << counted(p.riverEdgesLeftOut, "river edge lies", "river edges lie")
+                  << " beside water or at the map's side and are left out: rivers run between land "
                      "tiles and end where they reach water\n";
     if (p.starts < size_t(p.civs))
-        std::cerr << "tilewerk: warning: " << layer << ": " << p.starts << " start locations, fewer than the " << p.civs
+        std::cerr << "tilewerk: warning: " << layer << ": " << counted(p.starts, "start location", "start locations")
+                  << ", fewer than the " << p.civs
                   << " civilisations of world size " << report.worldSize << " "
                   << worldSizes[report.worldSize].name << "\n";
     if (p.closestStarts)
-        std::cerr << "tilewerk: warning: " << layer << ": " << p.startsTooClose
-                  << " start locations lie closer to another than the world size's distance " << p.civDistance
+        std::cerr << "tilewerk: warning: " << layer << ": " << counted(p.startsTooClose, "start location lies", "start locations lie")
+                  << " closer to another than the world size's distance " << p.civDistance
                   << "; the closest, at pixels " << tilePixelText(mapWidth, (*p.closestStarts)[0]) << " and "
                   << tilePixelText(mapWidth, (*p.closestStarts)[1]) << ", are " << p.closestDistance << " apart\n";
     for (size_t tile : p.startsWhereNoCityMayStand)

@@ -97,7 +97,7 @@ TEST_F(FeaturesCli, ConvertWritesThePaintedFeatures) {
     EXPECT_EQ(int32At(f, sloc + 12), 0);
     EXPECT_EQ(int32At(f, sloc + 20), 2);
     EXPECT_EQ(int32At(f, sloc + 24), 0);
-    EXPECT_TRUE(has(r.err, "features.bmp: 1 start locations, fewer than the 4 civilisations of world size 0 Tiny"))
+    EXPECT_TRUE(has(r.err, "features.bmp: 1 start location, fewer than the 4 civilisations of world size 0 Tiny"))
         << r.err;
 }
 
@@ -158,6 +158,29 @@ TEST_F(FeaturesCli, WrongUsesAreRefused) {
         EXPECT_EQ(r.exitCode, c.status) << r.err;
         EXPECT_TRUE(has(r.err, c.says)) << r.err;
     }
+}
+
+TEST_F(FeaturesCli, RiversComeFromTheLayerOrAreDrawnOrLeftOut) {
+    writeMapAndLayer({{5, 4, riverNE}});
+    CliResult r = run("convert map.bmp -o none.biq --features features.bmp --rivers none");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.err, "features.bmp: the river edges painted on 1 tile are not used (--rivers none)")) << r.err;
+    EXPECT_TRUE(has(r.out, "rivers on 0 tiles")) << r.out;
+    std::vector<uint8_t> f = read("none.biq");
+    for (size_t i = 0; i < 128; ++i) EXPECT_EQ(f[1092 + 49 * i + 4], 0) << i;
+
+    fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "samples" / "island-100.bmp", folder / "island.bmp");
+    r = run("convert island.bmp -o drawn.biq --rivers auto");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.out, " rivers drawn)\n")) << r.out;
+    f = read("drawn.biq");
+    size_t riverTiles = 0;
+    for (size_t i = 0; i < 5000; ++i) riverTiles += f[1092 + 49 * i + 4] != 0;
+    EXPECT_GT(riverTiles, 0u);
+    EXPECT_TRUE(has(r.out, "rivers on " + std::to_string(riverTiles) + " tiles")) << r.out;
+    // The same map and seed, the same rivers.
+    ASSERT_EQ(run("convert island.bmp -o again.biq --rivers auto").exitCode, 0);
+    EXPECT_EQ(read("again.biq"), f);
 }
 
 // The tiles' features of a last-edition file.
