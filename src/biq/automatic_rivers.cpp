@@ -37,7 +37,7 @@ struct Rng {
 // A river is a path of points joined by edges between land tiles: it leaves its source, runs
 // through dry points, and ends at the first point that touches water (its mouth) or at a
 // point of a river it joins. No river runs on from a river it meets, so every river system
-// has the one mouth of the first river of it.
+// reaches the water only at the mouth of its first river.
 class RiverPlanner {
 public:
     RiverPlanner(const LaterMap& map, bool xWrap, uint32_t seed)
@@ -71,8 +71,8 @@ public:
             if (overlayOf(map_.codes[tile]) == terrainFloodPlain) floodPlains.push_back({heightOf(tile), tile});
         std::stable_sort(floodPlains.begin(), floodPlains.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& [height, tile] : floodPlains)
-            if (!riverBeside(tile) && serve(tile)) ++out.rivers;
+        for (const auto& floodPlain : floodPlains)
+            if (!riverBeside(floodPlain.second) && serve(floodPlain.second)) ++out.rivers;
         std::vector<size_t> sources;
         for (size_t p = 0; p < water_.size(); ++p)
             if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(p);
