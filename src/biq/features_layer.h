@@ -9,7 +9,7 @@
 #include <vector>
 #include "biq/map_features.h"
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 #include "map/surface.h"
 
 struct FeaturesLayerReading {

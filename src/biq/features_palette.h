@@ -19,7 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include "map/colour.h"
+#include "image/colour.h"
 
 constexpr ColourRef featuresBackground = whiteColour;
 

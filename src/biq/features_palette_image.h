@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 #include "image/image.h"
-#include "map/colour.h"
+#include "image/colour.h"
 
 struct FeaturesSwatch {
     ColourRef colour;

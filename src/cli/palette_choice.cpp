@@ -55,7 +55,7 @@ std::vector<NamedColour> namedColours() {
     std::vector<NamedColour> all;
     for (size_t slot = 0; slot < terrainPalette.size(); ++slot) {
         const int rank = slot < size_t(terrainSlotCount) ? laterTerrainSlotCount + 1 + int(slot) : 0;
-        all.push_back({terrainPalette[slot], std::to_string(slot) + " (" + slotName(slot) + ")", rank});
+        all.push_back({terrainPalette[slot], std::to_string(slot) + " (" + terrainSlots[slot].name + ")", rank});
     }
     for (size_t k = 0; k < laterTerrainSlotCount; ++k)
         all.push_back({laterTerrainColours[k], laterTerrainSlots[k].name, laterTerrainSlotCount - int(k)});
