@@ -6,6 +6,9 @@
 #include "gamefiles/game_tags.h"
 #include "gamefiles/later_section_heads.h"
 #include "gamefiles/offset_scan.h"
+#include "layouts/last_edition.h"
+#include "layouts/scenario_sections.h"
+#include "layouts/world_block.h"
 
 namespace {
 
@@ -13,20 +16,23 @@ using namespace later_sections;
 
 constexpr uint32_t slocTag = makeTag("SLOC");
 // Offsets from the first byte of a section's tag.
-constexpr size_t resourceCountAt = 12;
-constexpr uint64_t worldBlockBytes = 164;
-constexpr size_t heightInBlock = 4, widthInBlock = 24, flagsInBlock = 160;
-constexpr size_t firstRecordAt = 8;
+constexpr uint64_t worldBlockBytes = world_block::blockBytes;
+constexpr size_t heightInBlock = world_block::heightAt, widthInBlock = world_block::widthAt;
+constexpr size_t flagsInBlock = world_block::flagsAt;
+using sections::firstRecordAt;
 // Tile records of the last edition: the length field 45, then the data; offsets from the
-// length field.
-constexpr uint32_t tileLength = 45;
-constexpr size_t tileRecordBytes = 4 + tileLength;
-constexpr size_t riverAt = 4, resourceAt = 6, overlaysAt = 33, bonusesAt = 43;
-constexpr uint32_t startBit = 0x08;
-// "SLOC" records: the length field 16, owner type, owner, x, y.
-constexpr uint32_t slocLength = 16;
-constexpr size_t slocRecordBytes = 4 + slocLength;
-constexpr size_t slocXAt = 12, slocYAt = 16;
+// length field. "SLOC" records likewise.
+using last_edition::bonusesAt;
+using last_edition::overlaysAt;
+using last_edition::resourceAt;
+using last_edition::riverAt;
+using last_edition::slocLength;
+using last_edition::slocRecordBytes;
+using last_edition::slocXAt;
+using last_edition::slocYAt;
+using last_edition::tileLength;
+using last_edition::tileRecordBytes;
+constexpr uint32_t startBit = last_edition::bonusStartLocation;
 
 struct FeaturesScan {
     explicit FeaturesScan(bytes::ByteReader reader) : file(reader) {}
@@ -45,7 +51,7 @@ struct FeaturesScan {
         const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
         if (!wmap) return at + 1;
         const int32_t resources = file.i32(at + resourceCountAt);
-        const uint64_t block = 16 + 4 * uint64_t(resources);
+        const uint64_t block = sections::resourceCountsAt + 4 * uint64_t(resources);
         if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(*wmap)) return at + 1;
         const size_t blockAt = at + size_t(block);
         const int32_t width = file.i32(blockAt + widthInBlock), height = file.i32(blockAt + heightInBlock);

@@ -43,4 +43,19 @@ constexpr size_t fogOfWarAt = 41;        // int16
 constexpr size_t bonusesAt = 43;         // u32: bonus grassland, start location, ...
 static_assert(bonusesAt + 4 + 2 == tileRecordBytes, "two unused bytes end the record");
 
+// Bits of the overlays and bonuses fields (docs/formats.md, "Tile fields of a playable map").
+constexpr uint32_t overlayGoodyHut = 0x20;
+constexpr uint32_t overlayBarbarianCamp = 0x80;
+constexpr uint32_t bonusGrassland = 0x01;
+constexpr uint32_t bonusStartLocation = 0x08;
+
+// A "SLOC" record: an int32 length of 16, then four int32: owner type, owner, x, y.
+// Offsets count from the length field.
+constexpr uint32_t slocLength = 16;
+constexpr size_t slocRecordBytes = 4 + slocLength;
+constexpr size_t slocOwnerTypeAt = 4;
+constexpr size_t slocOwnerAt = 8;
+constexpr size_t slocXAt = 12;
+constexpr size_t slocYAt = 16;
+
 }  // namespace last_edition
