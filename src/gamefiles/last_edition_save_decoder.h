@@ -2,7 +2,7 @@
 // The saved-game reader's work on the last edition's saves, as a function of the bytes.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 
 // Every byte offset is a window, and a section is taken only at its expected length (the
 // uint32 after its tag): "LEAD" 5532 (a LeaderEntry from +8 and +12, its player number listed

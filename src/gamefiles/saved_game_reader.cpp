@@ -3,7 +3,7 @@
 #include <iterator>
 #include <new>
 #include <utility>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/loaded_game_map.h"

@@ -1,7 +1,7 @@
 #include "gamefiles/scenario_reader.h"
 #include <new>
 #include <utility>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/repaint.h"
 #include "platform/platform.h"

@@ -1,6 +1,6 @@
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 
 namespace {

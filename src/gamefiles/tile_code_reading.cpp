@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_records.h"
 
 TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind) {

@@ -23,7 +23,7 @@
 #include <vector>
 #include "../unit/biq/later_file_judge.h"
 #include "biq/later_scenario_build.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/tile_code_reading.h"
 #include "map/terrain_palette.h"
 

@@ -5,7 +5,7 @@
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/terrain_export.h"

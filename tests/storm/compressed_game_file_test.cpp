@@ -8,7 +8,7 @@
 
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "../unit/gamefiles/saved_game_test_support.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "map/terrain_palette.h"
 #include "storm_codec.h"
 

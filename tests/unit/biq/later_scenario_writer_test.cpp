@@ -3,7 +3,7 @@
 // refusals of sizes outside the game's limits.
 #include <gtest/gtest.h>
 #include <map>
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"

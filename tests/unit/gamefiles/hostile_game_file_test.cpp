@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include "game_file_test_support.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/saved_game_reader.h"

@@ -5,7 +5,7 @@
 // (0 desert .. 6 mountains, 7/8/9 forest over plains/grassland/tundra, 10 jungle, 11 sea,
 // 12 coast, 13 ocean; marsh as jungle, volcano as mountains), written here by hand.
 #include <gtest/gtest.h>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "game_file_builder.h"
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 #include "map/terrain_palette.h"
 
 // Records compare and print field by field (in the global namespace, where they are found).

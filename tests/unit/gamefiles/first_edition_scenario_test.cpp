@@ -3,7 +3,7 @@
 // (it must be found) or 2 bytes earlier (it must not be).
 #include <gtest/gtest.h>
 #include "game_file_test_support.h"
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/first_edition_scenario_decoder.h"
 #include "map/terrain_palette.h"
 
 using namespace game_files;

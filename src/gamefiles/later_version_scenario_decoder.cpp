@@ -1,6 +1,6 @@
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"

@@ -1,4 +1,4 @@
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/first_edition_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/tag_scan.h"
 

@@ -1,4 +1,4 @@
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 #include <algorithm>
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_tags.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include "gamefiles/game_file_facts.h"
 #include "gamefiles/map_rebuild.h"
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 #include "gamefiles/scenario_world.h"
 
 struct DecodedGameFile {

@@ -1,9 +1,9 @@
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/last_edition_save_decoder.h"
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/saved_game_world.h"
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/first_edition_scenario_decoder.h"
 
 DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
     const UnpackedGameFile file(data, size);
