@@ -1,12 +1,19 @@
 #pragma once
-// A whole game file as the readers take it, as functions of its bytes: decompressed when it
-// is compressed, then read by the reader of its edition's layout. A first-edition scenario
-// or save that is not compressed goes to decodeScenario or decodeSavedGame as it is.
+// Where every game file's reading starts, as functions of its bytes: the file is unpacked
+// when it is compressed (game_file_unpacking.h), its header tells its edition and layout
+// (game_edition.h), and the reader of that layout walks it:
+//
+//   scenario  version 2.x, or no header   decodeFirstEditionScenario   (tag scan)
+//             every later version         decodeLaterVersionScenario   (every offset)
+//   save      a carried last-edition one  decodeLastEditionSave        (every offset)
+//             any other                   decodeFirstEditionSave       (tag scan)
+//
+// See docs/formats.md, "Editions and headers".
 #include <cstddef>
 #include <cstdint>
 #include "gamefiles/game_file_facts.h"
 #include "gamefiles/map_rebuild.h"
-#include "gamefiles/first_edition_save_decoder.h"
+#include "gamefiles/saved_game_target.h"
 #include "gamefiles/scenario_world.h"
 
 struct DecodedGameFile {
@@ -17,5 +24,5 @@ struct DecodedGameFile {
     ScenarioWorld world;
 };
 
-DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);
-DecodedGameFile decodeSavedGameFile(const uint8_t* data, size_t size, SavedGameTarget target);
+DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);
+DecodedGameFile decodeSavedGameByEdition(const uint8_t* data, size_t size, SavedGameTarget target);

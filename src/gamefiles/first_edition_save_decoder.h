@@ -1,23 +1,11 @@
 #pragma once
-// The work of the saved-game reader as a function of its inputs, so that tests and the fuzzer
-// call it on bytes: the eight section kinds found by the tag scan.
+// The saved-game reader's walk of every save but the last edition's, as a function of the
+// bytes, so that tests and the fuzzer call it on them: the eight section kinds found by the
+// tag scan. See docs/formats.md, "Saved games (first-edition walk)".
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
-#include "gamefiles/game_records.h"
-#include "gamefiles/map_rebuild.h"
-
-// Where one load puts what it reads. The lists are appended to, in file order.
-struct SavedGameTarget {
-    MapTarget map;
-    int32_t& mapSizeIndex;
-    std::vector<LeaderEntry>& leaders;
-    std::vector<UnitRecord>& units;
-    std::vector<CityRecord>& cities;
-    std::vector<std::string>& playerItems;  // new items for the player selector
-};
+#include "gamefiles/saved_game_target.h"
 
 // Returns the size of the final copy onto the display: width x width of the last whole
 // "WRLD" section of length 164, or 0 x 0 when there is none.
-SurfaceSize decodeSavedGame(const uint8_t* data, size_t size, SavedGameTarget target);
+SurfaceSize decodeFirstEditionSave(const uint8_t* data, size_t size, SavedGameTarget target);

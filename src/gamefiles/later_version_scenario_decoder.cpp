@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
 constexpr size_t resourceCountAt = 12;
@@ -16,7 +16,7 @@ constexpr size_t heightInBlock = 4;
 constexpr size_t widthInBlock = 24;
 constexpr size_t firstRecordAt = 8;
 
-struct LaterScenarioLoad {
+struct LaterVersionScenarioLoad {
     const bytes::ByteReader file;
     MapRebuild map;
     int32_t& mapSizeIndex;
@@ -69,8 +69,8 @@ struct LaterScenarioLoad {
 
 }  // namespace
 
-SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
+SurfaceSize decodeLaterVersionScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
+    LaterVersionScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();
     return load.map.copySize();

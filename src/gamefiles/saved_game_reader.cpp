@@ -72,7 +72,7 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
     TileCodeGrid codes;
-    DecodedGameFile decoded = decodeSavedGameFile(
+    DecodedGameFile decoded = decodeSavedGameByEdition(
         bytes.data(), bytes.size(),
         {{terrain, display, terrainPalette, &codes}, readMapSizeIndex, leaders, units, cities, playerItems});
     const size_t newLeaders = roomFor(leaderList, leaders, maxLeaders);

@@ -29,7 +29,7 @@ GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
     Surface display;
     TileCodeGrid codes;
     const DecodedGameFile decoded =
-        decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
+        decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
     if (terrain.width > 0) {  // the file renewed the picture
         std::swap(terrainSurface, terrain);

@@ -7,7 +7,7 @@
 // Rebuilds the terrain image of a scenario file in the surfaces and sets mapSizeIndex, then
 // copies the terrain onto the display and requests a repaint. A file that cannot be opened
 // changes nothing. Shows no message. A compressed file is read from its decoded bytes, and
-// the scenario header chooses the walk of its edition's layout (decodeScenarioFile).
+// the scenario header chooses the walk of its edition's layout (decodeScenarioByEdition).
 void readScenario(const std::string& path);
 // The same for a file already read whole (the command line, which reports unreadable files
 // and, from the result, the file's edition and whether it was compressed).

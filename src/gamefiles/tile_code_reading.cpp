@@ -15,13 +15,13 @@ GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind)
     const MapTarget map{terrain, display, builtInPalette(), &read.codes};  // the colours are not used
     int32_t mapSizeIndex = -1;
     if (kind == GameFileKind::scenario) {
-        read.world = decodeScenarioFile(data, size, map, mapSizeIndex).world;
+        read.world = decodeScenarioByEdition(data, size, map, mapSizeIndex).world;
         return read;
     }
     std::vector<LeaderEntry> leaders;
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
-    read.world = decodeSavedGameFile(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems}).world;
+    read.world = decodeSavedGameByEdition(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems}).world;
     return read;
 }

@@ -159,7 +159,7 @@ void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& wr
     check(grid.tileCount() == written.codes.size(), "the grid holds another number of tiles");
     Surface terrain, display;
     int32_t mapSizeIndex = -1;
-    decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
+    decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
     check(terrain.width == written.width && terrain.height == written.height, "the view has another size");
     for (size_t i = 0; i < written.codes.size(); ++i) {
         // The rebuild lays each record's pair at pixels 2 (i mod w/2) and one more.

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
     TileCodeGrid codes;
-    const DecodedGameFile decoded = decodeSavedGameFile(
+    const DecodedGameFile decoded = decodeSavedGameByEdition(
         data, size, {{terrain, display, builtInPalette(), &codes}, mapSizeIndex, leaders, units, cities, players});
     checkSurface(terrain);
     checkSurface(display);

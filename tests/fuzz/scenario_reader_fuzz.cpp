@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resizeSurface(display, 1, 1);
     int32_t mapSizeIndex = -1;
     TileCodeGrid codes;
-    const DecodedGameFile decoded = decodeScenarioFile(data, size, {terrain, display, builtInPalette(), &codes}, mapSizeIndex);
+    const DecodedGameFile decoded = decodeScenarioByEdition(data, size, {terrain, display, builtInPalette(), &codes}, mapSizeIndex);
     checkSurface(terrain);
     checkSurface(display);
     // The grid is renewed only with the surfaces, so it is never larger than the image.

@@ -90,7 +90,7 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
 
     Surface terrain, display;
     int32_t sizeIndex = -7;
-    const SurfaceSize copy = decodeLaterScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, sizeIndex);
+    const SurfaceSize copy = decodeLaterVersionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, sizeIndex);
     ASSERT_EQ(copy.width, size.width);
     ASSERT_EQ(copy.height, size.height);
     int64_t wrong = 0;

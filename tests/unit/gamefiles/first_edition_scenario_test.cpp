@@ -16,7 +16,7 @@ constexpr int32_t probeValue = 5;
 int32_t indexAfter(const Bytes& file, int32_t before = -1) {
     Surface terrain, display;
     int32_t index = before;
-    decodeScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
+    decodeFirstEditionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
     return index;
 }
 
@@ -96,7 +96,7 @@ TEST(ScenarioWalk, ThreeLetterPrefixesOfWmapAndTileAreNotSections) {
     for (const Bytes& file : {noMap, noTile}) {
         Surface terrain = solidSurface(3, 3, 0x0000FF), display = solidSurface(3, 3, 0xFF0000);
         int32_t index = -1;
-        decodeScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
+        decodeFirstEditionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
         EXPECT_EQ(terrain.width, 3);  // neither renewed nor painted
         EXPECT_EQ(terrain.pixels, solidSurface(3, 3, 0x0000FF).pixels);
         EXPECT_EQ(display.width, 3);

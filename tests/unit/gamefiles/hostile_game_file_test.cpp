@@ -116,7 +116,7 @@ TEST_F(HostileGameFileTest, AFloodOfEmptyTileSectionsCostsWhatTheFileHolds) {
     const Bytes bytes = file.bytes();
     int32_t mapSize = -1;
     Surface terrain, display;
-    decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
+    decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
     ASSERT_EQ(terrain.width, maxGameMapSide);
     EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(maxGameMapSide) * maxGameMapSide, 0));
 }

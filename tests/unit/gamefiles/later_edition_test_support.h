@@ -31,7 +31,7 @@ struct DecodedScenario {
 
 inline DecodedScenario decodeLater(const Bytes& file) {
     DecodedScenario d;
-    d.copy = decodeLaterScenario(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
+    d.copy = decodeLaterVersionScenario(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
     return d;
 }
 

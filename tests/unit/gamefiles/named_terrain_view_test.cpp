@@ -53,7 +53,7 @@ std::vector<int> expectedSlots(const std::vector<CodeSlot>& cases) {
 std::vector<int> scenarioSlots(const Bytes& file, size_t tiles) {
     Surface terrain, display;
     int32_t mapSizeIndex = -1;
-    decodeScenarioFile(file.data(), file.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
+    decodeScenarioByEdition(file.data(), file.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
     return tileSlots(terrain, tiles);
 }
 
@@ -64,7 +64,7 @@ std::vector<int> saveSlots(const Bytes& file, size_t tiles) {
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
-    decodeSavedGameFile(file.data(), file.size(), {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
+    decodeSavedGameByEdition(file.data(), file.size(), {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
     return tileSlots(terrain, tiles);
 }
 

@@ -50,7 +50,7 @@ struct DecodedSave {
 inline DecodedSave decodeSave(const Bytes& file, int32_t mapSizeIndexBefore = -1) {
     DecodedSave d;
     d.mapSizeIndex = mapSizeIndexBefore;
-    d.copy = decodeSavedGame(file.data(), file.size(),
+    d.copy = decodeFirstEditionSave(file.data(), file.size(),
                              {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
     return d;
 }
