@@ -49,7 +49,10 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
     record.echoMessages = echo;
     switch (import.refusal) {
         case BitmapRefusal::none: return true;
-        case BitmapRefusal::notABitmap: std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n"; break;
+        case BitmapRefusal::notABitmap:
+            std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(import.notABitmapBecause)
+                      << '\n';
+            break;
         case BitmapRefusal::wrongSize: {
             std::string refusal = mapSizeRefusalText;
             std::replace(refusal.begin(), refusal.end(), '\n', ' ');
@@ -74,10 +77,10 @@ std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vec
 std::optional<Surface> readBitmapSurface(const std::string& path) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
-    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
-    if (!image) {
-        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n";
+    DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
+    if (!decoded.image) {
+        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(decoded.error) << '\n';
         return std::nullopt;
     }
-    return Surface{image->width, image->height, std::move(image->pixels)};
+    return Surface{decoded.image->width, decoded.image->height, std::move(decoded.image->pixels)};
 }

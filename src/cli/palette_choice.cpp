@@ -22,7 +22,8 @@ std::optional<std::string> unusablePalette(const std::string& path) {
     std::string whyNot;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
     if (!bytes) return "cannot read the palette image " + path + ": " + whyNot;
-    if (!decodeBmp(bytes->data(), bytes->size())) return "the palette image " + path + " cannot be loaded as a bitmap";
+    const DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
+    if (!decoded.image) return "the palette image " + path + " cannot be loaded as a bitmap: " + bmpErrorText(decoded.error);
     return std::nullopt;
 }
 

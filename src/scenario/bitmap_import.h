@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "image/bmp_error.h"
 
 // The message a bitmap of another size is refused with (caption "About", no owner).
 extern const char* const mapSizeRefusalText;
@@ -20,6 +21,7 @@ struct BitmapImport {
     BitmapRefusal refusal;
     int32_t width;  // the size found, when the bytes decode as a bitmap
     int32_t height;
+    BmpError notABitmapBecause = BmpError::none;  // why, when the bytes are no bitmap
 };
 // The same import of a file already read whole.
 BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes);
