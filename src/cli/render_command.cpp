@@ -8,7 +8,6 @@
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
-#include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "preview/overlays.h"
 
@@ -25,14 +24,11 @@ struct RenderOptions {
     bool cities = false;
 };
 
-// The window's side panel, as the options set it: the same refresh then marks the map.
+// The markers the window's side panel would ask for, as the options choose them; drawn by
+// the window's own overlays. Without --units or --cities the display stays as loaded.
 void showOverlays(const RenderOptions& o) {
     if (!o.units && !o.cities) return;
-    HeadlessRecord& panel = headlessRecord();
-    panel.selectedPlayerText = o.player;
-    panel.showUnitsTicked = o.units;
-    panel.showCitiesTicked = o.cities;
-    refreshOverlays();
+    drawOverlays({o.player.substr(0, 255), o.units, o.cities});
 }
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
