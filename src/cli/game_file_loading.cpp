@@ -8,7 +8,6 @@
 #include "gamefiles/scenario_reader.h"
 #include "image/bmp_decoder.h"
 #include "map/surface.h"
-#include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
 #include "map/map_size.h"
@@ -42,13 +41,10 @@ std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
 // The window shows one message for every refusal; the command line tells a file that is no
 // bitmap from a bitmap of a wrong size, and gives that size.
 bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    HeadlessRecord& record = headlessRecord();
-    const bool echo = record.echoMessages;
-    record.echoMessages = false;
     const BitmapImport import = importBitmapBytes(bytes);
-    record.echoMessages = echo;
     switch (import.refusal) {
         case BitmapRefusal::none: return true;
+        case BitmapRefusal::unreadable:  // not met: the bytes were read (readMapFile)
         case BitmapRefusal::notABitmap:
             std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(import.notABitmapBecause)
                       << '\n';
@@ -66,8 +62,8 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
 std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
     createSurfaces();
     switch (kind) {
-        case MapFileKind::scenario: return readScenarioBytes(bytes);
-        case MapFileKind::savedGame: return readSavedGameBytes(bytes);
+        case MapFileKind::scenario: return readScenarioBytes(bytes).facts;
+        case MapFileKind::savedGame: return readSavedGameBytes(bytes).facts;
         case MapFileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;

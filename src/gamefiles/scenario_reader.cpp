@@ -23,7 +23,7 @@ void readScenario(const std::string& path) {
 // given a size only when the file renewed it; the map size, the surfaces and the loaded
 // game map are taken over only once the whole file is read, so an allocation that fails
 // part way (std::bad_alloc, passed on) changes nothing.
-GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
+GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
@@ -31,12 +31,13 @@ GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
     const DecodedGameFile decoded =
         decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
-    if (terrain.width > 0) {  // the file renewed the picture
+    const bool renewed = terrain.width > 0;
+    if (renewed) {
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
         loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return decoded.facts;
+    return {decoded.facts, renewed, {}};
 }

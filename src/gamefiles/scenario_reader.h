@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "gamefiles/game_file_facts.h"
+#include "gamefiles/game_file_load.h"
 
 // Rebuilds the terrain image of a scenario file in the surfaces and sets mapSizeIndex, then
 // copies the terrain onto the display and requests a repaint. A file that cannot be opened
@@ -10,5 +10,6 @@
 // the scenario header chooses the walk of its edition's layout (decodeScenarioByEdition).
 void readScenario(const std::string& path);
 // The same for a file already read whole (the command line, which reports unreadable files
-// and, from the result, the file's edition and whether it was compressed).
-GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes);
+// and, from the result, the file's edition, whether it was compressed and whether it held a
+// map).
+GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes);

@@ -18,7 +18,6 @@ namespace {
 
 BitmapImport refuse(BitmapRefusal why, int32_t width, int32_t height) {
     mapSizeIndex = -1;
-    platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
     return {why, width, height};
 }
 
@@ -30,14 +29,15 @@ BitmapImport refuseAsNoBitmap(BmpError error) {
 
 }  // namespace
 
-void importBitmap(const std::string& path) {
-    // A file that cannot be read is refused like one that is not a bitmap.
+BitmapImport importBitmapFromFile(const std::string& path) {
     std::optional<std::vector<uint8_t>> bytes;
     try {
         bytes = platform::readFile(path);
     } catch (const std::bad_alloc&) {
+        return refuseAsNoBitmap(BmpError::noMemory);
     }
-    importBitmapBytes(bytes ? *bytes : std::vector<uint8_t>{});
+    if (!bytes) return refuse(BitmapRefusal::unreadable, 0, 0);
+    return importBitmapBytes(*bytes);
 }
 
 // An image that memory cannot hold is refused as one that cannot be loaded: the surfaces

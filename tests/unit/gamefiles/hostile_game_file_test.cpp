@@ -149,12 +149,12 @@ TEST_F(HostileGameFileTest, ProgramWideListsStopAtTheirCapsAcrossLoads) {
                            .section("LEAD", leadData(2, 2))
                            .section("LEAD", leadData(3, 3))
                            .bytes();
-    GameFileFacts facts = readSavedGameBytes(file);
+    GameFileFacts facts = readSavedGameBytes(file).facts;
     EXPECT_EQ(leaderList.size(), maxLeaders);
     EXPECT_TRUE(facts.capsReached.leaders);
     EXPECT_FALSE(facts.capsReached.units);
     EXPECT_EQ(headlessRecord().playerItems, (std::vector<std::string>{"1", "2"}));
-    facts = readSavedGameBytes(file);
+    facts = readSavedGameBytes(file).facts;
     EXPECT_EQ(leaderList.size(), maxLeaders);
     EXPECT_EQ(headlessRecord().playerItems.size(), 2u);
 }
