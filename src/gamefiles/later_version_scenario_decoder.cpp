@@ -10,8 +10,6 @@ namespace {
 using namespace later_version_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
-constexpr size_t resourceCountAt = 12;
-constexpr uint64_t worldBlockBytes = 164;
 constexpr size_t heightInBlock = 4;
 constexpr size_t widthInBlock = 24;
 constexpr size_t firstRecordAt = 8;
@@ -30,13 +28,10 @@ struct LaterVersionScenarioLoad {
     size_t readWmap(size_t at) {
         const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
         if (!wmap) return at + 1;
-        const uint32_t length = *wmap;
-        const int32_t resources = file.i32(at + resourceCountAt);
-        const uint64_t block = 16 + 4 * uint64_t(resources);  // resources >= 0 when it is used
-        if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;
-        const size_t blockAt = at + size_t(block);
+        // The head holds the resource entries and then the world block.
+        const size_t blockAt = at + resourceCountAt + 4 + 4 * size_t(file.i32(at + resourceCountAt));
         map.setSize(file.i32(blockAt + widthInBlock), file.i32(blockAt + heightInBlock));
-        return at + headBytes + length;
+        return at + headBytes + *wmap;
     }
 
     // The records of a section; returns the offset after the last one drawn.
@@ -46,10 +41,19 @@ struct LaterVersionScenarioLoad {
         if (count < 1 || !tileRecordLayout(file.u32(at + firstRecordAt))) return at + 1;
         map.renewSurfaces();
         size_t record = at + firstRecordAt;
-        for (int32_t i = 0; i < count && file.has(record, 4); ++i) {
+        // A record of no known length ends the section; the end of the file ends it early.
+        for (int32_t i = 0; i < count; ++i) {
+            if (!file.has(record, 4)) {
+                map.fileEndedInTiles();
+                break;
+            }
             const uint32_t lengthField = file.u32(record);
             const std::optional<TileRecordLayout> layout = tileRecordLayout(lengthField);
-            if (!layout || !file.has(record + 4, lengthField)) break;
+            if (!layout) break;
+            if (!file.has(record + 4, lengthField)) {
+                map.fileEndedInTiles();
+                break;
+            }
             const uint8_t code = file.u8(record + layout->terrainCodeAt);
             map.drawPair(code, layout->lastEditionCodes ? TerrainNumbering::lastEdition : TerrainNumbering::firstEdition);
             record += 4 + size_t(lengthField);

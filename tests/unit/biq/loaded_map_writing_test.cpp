@@ -79,6 +79,7 @@ Bytes firstEditionScenario(int32_t width, int32_t height, const std::vector<uint
     Bytes wmap = wmapBlock(width, height);
     putInt32(wmap, 4, 1);
     putInt32(wmap, 8, 256);
+    putInt32(wmap, 12, 22);  // R: 22 resource entries, then the world block (4 + 4 R + 164 = 256)
     putInt32(wmap, 264, flags);
     return GameFileBuilder().fill(736).raw(wchr).raw(wmap).raw(tileSection(int64_t(codes.size()), codes)).bytes();
 }
