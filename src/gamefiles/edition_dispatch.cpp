@@ -8,7 +8,7 @@
 
 DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
+    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
     const ScenarioWorld world = readScenarioWorld(file.data(), file.size());
     if (scenarioLayout(file.data(), file.size()) == ScenarioLayout::laterVersions)
         return {decodeLaterVersionScenario(file.data(), file.size(), target, mapSizeIndex), facts, world};
@@ -17,7 +17,7 @@ DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTar
 
 DecodedGameFile decodeSavedGameByEdition(const uint8_t* data, size_t size, SavedGameTarget target) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
+    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
     const ScenarioWorld world = readSavedGameWorld(file.data(), file.size());
     if (savedGameLayout(file.data(), file.size()) == SavedGameLayout::lastEdition)
         return {decodeLastEditionSave(file.data(), file.size(), target), facts, world};
