@@ -59,15 +59,15 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
     return false;
 }
 
-std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
+std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
     createSurfaces();
     switch (kind) {
-        case MapFileKind::scenario: return readScenarioBytes(bytes).facts;
-        case MapFileKind::savedGame: return readSavedGameBytes(bytes).facts;
+        case MapFileKind::scenario: return readScenarioBytes(bytes);
+        case MapFileKind::savedGame: return readSavedGameBytes(bytes);
         case MapFileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
-    return GameFileFacts{};
+    return GameFileLoad{GameFileFacts{}, true, {}};
 }
 
 std::optional<Surface> readBitmapSurface(const std::string& path) {

@@ -2,7 +2,7 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
-#include "cli/map_found.h"
+#include "cli/unpacking_problem.h"
 #include "cli/palette_choice.h"
 #include "cli/output_checks.h"
 #include "cli/png_writer.h"
@@ -39,10 +39,10 @@ int runRender(const RenderOptions& o) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
-    if (!facts) return 1;
-    if (!mapWasFound()) {
-        std::cerr << "tilewerk: " << unpackingProblem(o.file, *facts).value_or("no map found in " + o.file)
+    const std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, *kind);
+    if (!load) return 1;
+    if (!load->mapFound) {
+        std::cerr << "tilewerk: " << unpackingProblem(o.file, load->facts).value_or("no map found in " + o.file)
                   << "; nothing written\n";
         return 1;
     }
