@@ -105,7 +105,8 @@ bool loadChosenPalette(const PaletteChoice& choice) {
             return false;
         }
     }
-    loadTerrainPaletteFrom(choice.path, noOwner);
+    // The window's warning, in the line the command line gives every message of the window.
+    if (!loadTerrainPaletteFrom(choice.path)) std::cerr << paletteMissingCaption << ": " << paletteMissingText << '\n';
     warnOfSlotsOutside(choice.path);
     warnOfSharedColours(choice.path);
     return true;
