@@ -2,6 +2,7 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/features_export.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
 #include "cli/unpacking_problem.h"
@@ -21,6 +22,7 @@ struct ExportOptions {
     std::string output;
     std::string kind;
     PaletteChoice palette;
+    std::string features;  // --features: the features layer to write beside the terrain
 };
 
 // The map's size against the tiles the file holds: a file cut short ends early; a complete
@@ -62,6 +64,8 @@ int runExport(const ExportOptions& o) {
         return 1;
     }
     if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
+    if (!o.features.empty() && (outputIsAnInput(o.features, {o.file, o.palette.path}) || sameOutputs(o.output, o.features)))
+        return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
@@ -87,6 +91,8 @@ int runExport(const ExportOptions& o) {
     // A bitmap carries no world settings: say which convert options give the file's again.
     const std::string rebuild = optionsThatRebuild(read.world);
     if (!rebuild.empty()) std::cout << "rebuild with: " << rebuild << "\n";
+    if (!o.features.empty() && !exportFeaturesLayer(o.features, o.file, *bytes, *kind, codes.width(), codes.height()))
+        return 1;
     return 0;
 }
 
@@ -101,5 +107,8 @@ void addExportCommand(CLI::App& app, int& status) {
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     addPaletteOption(command, options->palette);
+    command->add_option("--features", options->features,
+                        "also write the features layer (.bmp): a last-edition scenario's resources, start locations, "
+                        "goody huts, barbarian camps and river edges, in the colours of tilewerk palette --features");
     command->callback([options, &status] { status = runExport(*options); });
 }
