@@ -29,6 +29,13 @@ void loadChosenFile(const char* filter, void (*loader)(const std::string&)) {
     loader(path);
 }
 
+// The import refuses a bitmap of another size and one that cannot be read or loaded alike,
+// with the one message.
+void importBitmap(const std::string& path) {
+    if (importBitmapFromFile(path).refusal != BitmapRefusal::none)
+        platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+}
+
 void generateMap() {
     // Relative: the file goes into the working directory current at this moment.
     char outputFileName[pathBufferSize] = "Tilewerk Output.bic";

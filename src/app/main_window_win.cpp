@@ -4,6 +4,7 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
+#include "platform/platform.h"
 #include "resource.h"
 
 HINSTANCE appInstance = nullptr;
@@ -11,6 +12,12 @@ char windowTitle[100] = "";
 char windowClassName[100] = "";
 
 namespace {
+
+// The palette from "Tilewerk Palette.bmp"; without it, the warning owned by owner, and the
+// built-in colours.
+void loadTerrainPalette(WindowRef owner) {
+    if (!loadTerrainPaletteFrom(paletteFileName)) platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
+}
 
 constexpr DWORD mapViewStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_BITMAP;
 constexpr DWORD selectorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;

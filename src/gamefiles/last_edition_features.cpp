@@ -4,7 +4,7 @@
 #include "gamefiles/game_edition.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "layouts/last_edition.h"
 #include "layouts/scenario_sections.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 constexpr uint32_t slocTag = makeTag("SLOC");
 // Offsets from the first byte of a section's tag.

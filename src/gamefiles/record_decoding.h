@@ -6,7 +6,7 @@
 #include <cstdint>
 #include "bytes/byte_reader.h"
 #include "gamefiles/game_records.h"
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/saved_game_target.h"
 
 // From the first 8 bytes of a "LEAD" section's data (after its length field).
 LeaderEntry leaderFrom(const bytes::ByteReader& data);

@@ -1,6 +1,6 @@
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"
@@ -9,14 +9,14 @@
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
 constexpr size_t heightInBlock = world_block::heightAt;
 constexpr size_t widthInBlock = world_block::widthAt;
 using sections::firstRecordAt;
 
-struct LaterScenarioLoad {
+struct LaterVersionScenarioLoad {
     const bytes::ByteReader file;
     MapRebuild map;
     int32_t& mapSizeIndex;
@@ -75,8 +75,8 @@ struct LaterScenarioLoad {
 
 }  // namespace
 
-SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
+SurfaceSize decodeLaterVersionScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
+    LaterVersionScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();
     return load.map.copySize();
