@@ -13,6 +13,10 @@
 //   a wrapping map): kingDistance is the larger of |du| and |dv|, the number of king moves;
 //   distance adds half the smaller, rounded down (the measure the game's world sizes give
 //   their distance between civilisations in).
+// - A pass over every tile (forEachTile) meets them as TilePlaces, their positions counted
+//   along the rows rather than divided out of the index, and steps from a place without a
+//   division: the passes over a whole map (terrain art, continents, repairs) stay at a few
+//   additions a tile.
 // See docs/formats.md, "Tile order".
 #include <array>
 #include <cstddef>
@@ -25,10 +29,20 @@ struct TileStep {
     int32_t dy;
 };
 
+constexpr TileStep stepNE{1, -1}, stepSE{1, 1}, stepSW{-1, 1}, stepNW{-1, -1};  // the edges
+constexpr TileStep stepN{0, -2}, stepE{2, 0}, stepS{0, 2}, stepW{-2, 0};          // the corners
+
 // In this order: NE, SE, SW, NW.
-constexpr std::array<TileStep, 4> edgeSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<TileStep, 4> edgeSteps{{stepNE, stepSE, stepSW, stepNW}};
 // The edge steps, then N, E, S, W.
-constexpr std::array<TileStep, 8> kingSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}, {0, -2}, {2, 0}, {0, 2}, {-2, 0}}};
+constexpr std::array<TileStep, 8> kingSteps{{stepNE, stepSE, stepSW, stepNW, stepN, stepE, stepS, stepW}};
+
+// A tile with its position, as a pass in record order meets it.
+struct TilePlace {
+    size_t index;
+    int32_t x;
+    int32_t y;
+};
 
 class TileGrid {
 public:
@@ -56,20 +70,47 @@ public:
     }
     // The tile one step away, if on the map.
     std::optional<size_t> step(size_t index, TileStep s) const { return at(xOf(index) + s.dx, yOf(index) + s.dy); }
+    std::optional<size_t> step(const TilePlace& place, TileStep s) const { return at(place.x + s.dx, place.y + s.dy); }
+    TilePlace placeOf(size_t index) const { return {index, xOf(index), yOf(index)}; }
+
+    // visit(place) for every tile in record order.
+    template <typename Visit>
+    void forEachTile(Visit visit) const {
+        size_t index = 0;
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = y & 1; x < width_; x += 2, ++index) visit(TilePlace{index, x, y});
+        }
+    }
 
     // visit(neighbourIndex) for each edge (4) or king (8) neighbour on the map, in the steps'
     // order. On a map 2 wide that wraps, a neighbour can be met twice.
     template <typename Visit>
     void forEachEdgeNeighbour(size_t index, Visit visit) const {
-        for (const TileStep& s : edgeSteps) {
-            if (auto n = step(index, s)) visit(*n);
-        }
+        forEachEdgeNeighbour(placeOf(index), visit);
     }
     template <typename Visit>
     void forEachKingNeighbour(size_t index, Visit visit) const {
-        for (const TileStep& s : kingSteps) {
-            if (auto n = step(index, s)) visit(*n);
+        forEachKingNeighbour(placeOf(index), visit);
+    }
+    template <typename Visit>
+    void forEachEdgeNeighbour(const TilePlace& place, Visit visit) const {
+        for (const TileStep& s : edgeSteps) {
+            if (auto n = step(place, s)) visit(*n);
         }
+    }
+    template <typename Visit>
+    void forEachKingNeighbour(const TilePlace& place, Visit visit) const {
+        for (const TileStep& s : kingSteps) {
+            if (auto n = step(place, s)) visit(*n);
+        }
+    }
+    // Whether test(neighbourIndex) holds for any king neighbour on the map; stops at the first.
+    template <typename Test>
+    bool anyKingNeighbour(const TilePlace& place, Test test) const {
+        for (const TileStep& s : kingSteps) {
+            if (auto n = step(place, s); n && test(*n)) return true;
+        }
+        return false;
     }
 
     // The x difference from a to b, the short way round on a wrapping map.

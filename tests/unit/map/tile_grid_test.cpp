@@ -72,4 +72,51 @@ TEST(TileGrid, DistanceOnTheGameAxes) {
     EXPECT_EQ(grid.distance(grid.indexOf(0, 10), grid.indexOf(38, 10)), 28);  // du 19, dv 19
 }
 
+TEST(TileGrid, APassMeetsEveryTileInRecordOrderWithItsPosition) {
+    // 6 x 4: three tiles a row; the positions worked out by hand from the record order.
+    const TileGrid grid(6, 4, false);
+    const std::vector<std::pair<int32_t, int32_t>> expected{{0, 0}, {2, 0}, {4, 0}, {1, 1}, {3, 1}, {5, 1},
+                                                            {0, 2}, {2, 2}, {4, 2}, {1, 3}, {3, 3}, {5, 3}};
+    std::vector<std::pair<int32_t, int32_t>> met;
+    size_t next = 0;
+    grid.forEachTile([&](const TilePlace& p) {
+        EXPECT_EQ(p.index, next++);
+        met.push_back({p.x, p.y});
+    });
+    EXPECT_EQ(met, expected);
+}
+
+TEST(TileGrid, StepsFromAPlaceAreTheStepsFromItsIndex) {
+    // Every step from every tile of a small map, flat and wrapping, and of one 2 wide whose
+    // left and right neighbours are one tile: the place and the index agree.
+    for (const TileGrid& grid : {TileGrid(8, 6, false), TileGrid(8, 6, true), TileGrid(2, 4, true)}) {
+        grid.forEachTile([&](const TilePlace& p) {
+            for (const TileStep& s : kingSteps) {
+                EXPECT_EQ(grid.step(p, s), grid.step(p.index, s)) << p.x << "," << p.y << " by " << s.dx << "," << s.dy;
+            }
+        });
+    }
+    // On the wrapping 2-wide map the tile at (0, 2) has (1, 1) both up-left and up-right.
+    const TileGrid narrow(2, 4, true);
+    const TilePlace p = narrow.placeOf(narrow.indexOf(0, 2));
+    EXPECT_EQ(narrow.step(p, stepNW), narrow.at(1, 1));
+    EXPECT_EQ(narrow.step(p, stepNE), narrow.at(1, 1));
+}
+
+TEST(TileGrid, AnyKingNeighbourStopsAtTheFirstThatHolds) {
+    const TileGrid grid(8, 6, false);
+    const TilePlace p = grid.placeOf(grid.indexOf(3, 3));
+    int asked = 0;
+    EXPECT_TRUE(grid.anyKingNeighbour(p, [&](size_t n) {
+        ++asked;
+        return n == grid.indexOf(2, 4);  // SW, the third king step
+    }));
+    EXPECT_EQ(asked, 3);
+    EXPECT_FALSE(grid.anyKingNeighbour(p, [](size_t) { return false; }));
+    // A corner tile of a flat map has three king neighbours to ask.
+    asked = 0;
+    EXPECT_FALSE(grid.anyKingNeighbour(grid.placeOf(0), [&](size_t) { return ++asked, false; }));
+    EXPECT_EQ(asked, 3);  // (1, 1), (2, 0), (0, 2)
+}
+
 }  // namespace
