@@ -40,7 +40,12 @@ constexpr uint8_t codeCoast = 0xBB;
 constexpr uint8_t codeSea = 0xCC;
 constexpr uint8_t codeOcean = 0xDD;
 constexpr uint8_t codeGrassland = 0x22;
-inline uint8_t baseOf(uint8_t code) { return code & 0x0F; }
-inline uint8_t overlayOf(uint8_t code) { return code >> 4; }
+constexpr uint8_t codeForestOverGrassland = 0x72;
+constexpr uint8_t baseOf(uint8_t code) { return code & 0x0F; }
+constexpr uint8_t overlayOf(uint8_t code) { return code >> 4; }
+// Nibbles of the numbering above that the repairs name: bases (low) and overlays (high).
+constexpr uint8_t baseDesert = 0, basePlains = 1, baseGrassland = baseOf(codeGrassland), baseTundra = 3;
+constexpr uint8_t baseSea = baseOf(codeSea), baseOcean = baseOf(codeOcean);
+constexpr uint8_t overlayFloodPlain = 4, overlayForest = overlayOf(codeForestOverGrassland);
 inline bool isLandBase(uint8_t base) { return base <= 3; }
 inline bool isWaterBase(uint8_t base) { return base >= 11 && base <= 13; }

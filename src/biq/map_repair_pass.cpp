@@ -52,7 +52,7 @@ void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
         const bool odd = y % 2 == 1;
         for (size_t k = 0; k < half; ++k, ++index) {
             const uint8_t base = baseOf(map.codes[index]);
-            if (base != 12 && base != 13) continue;
+            if (base != baseSea && base != baseOcean) continue;
             const bool beside = (y >= 1 && diagonalLand(y - 1, k, odd)) || (y + 1 < rows && diagonalLand(y + 1, k, odd)) ||
                                 (y >= 2 && land(index - 2 * half)) || (y + 2 < rows && land(index + 2 * half)) ||
                                 (k > 0 ? land(index - 1) : at.xWrap && half > 1 && land(index + half - 1)) ||
@@ -85,10 +85,10 @@ CornerTiles junctionTiles(const LaterMap& map, const Cursor& at, size_t index) {
 // plain's desert excepted; and what it becomes.
 bool mayTakeGrassland(uint8_t code) {
     const uint8_t base = baseOf(code);
-    return (base == 0 || base == 1 || base == 3) && overlayOf(code) != 4;
+    return (base == baseDesert || base == basePlains || base == baseTundra) && overlayOf(code) != overlayFloodPlain;
 }
-bool isForest(uint8_t code) { return overlayOf(code) == 7; }
-uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? uint8_t(0x72) : codeGrassland; }
+bool isForest(uint8_t code) { return overlayOf(code) == overlayForest; }
+uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? codeForestOverGrassland : codeGrassland; }
 
 // Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
 std::optional<size_t> tileToChange(const LaterMap& map, const CornerTiles& tiles, const std::array<TileClass, 4>& corners) {
@@ -138,7 +138,7 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) 
             record(report, isForest(before) ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
                    *tile, before, after);
             map.codes[*tile] = after;
-            bases[*tile] = 2;
+            bases[*tile] = baseGrassland;
             junctionsOfTile(map, at, *tile, touched);
         }
     };
