@@ -1,13 +1,15 @@
 #include "biq/continents.h"
 #include "biq/later_map.h"
 #include "biq/runtime_quicksort.h"
+#include "map/tile_grid.h"
 
 Continents findContinents(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap) {
-    const size_t half = size_t(width / 2);
+    const TileGrid grid(width, height, xWrap);
     const size_t count = bases.size();
-    // One scan in record order joins each tile with its neighbours that lie before it in
-    // the scan (up-left, up-right, two up; for land also two left), which covers every
-    // neighbour pair once: union-find, each set's root its smallest index.
+    // One scan in record order joins each tile with its neighbours up-left and up-right
+    // (NW, NE), and a land tile also with those two up and two left (N, W): with the
+    // neighbours' own steps that covers every neighbour pair. Union-find, each set's root
+    // its smallest index, so the order of the joins does not matter.
     std::vector<int32_t> parent(count);
     for (size_t i = 0; i < count; ++i) parent[i] = int32_t(i);
     auto find = [&parent](int32_t i) {
@@ -23,34 +25,19 @@ Continents findContinents(const std::vector<uint8_t>& bases, int32_t width, int3
         else if (rb < ra) parent[size_t(ra)] = rb;
     };
     auto kindOf = [&bases](size_t i) { return isLandBase(bases[i]) ? 1 : isWaterBase(bases[i]) ? 0 : -1; };
-    size_t index = 0;
-    for (int32_t y = 0; y < height; ++y) {
-        const size_t above = size_t(y - 1) * half;
-        for (size_t k = 0; k < half; ++k, ++index) {
-            const int kind = kindOf(index);
-            if (kind < 0) continue;
-            auto with = [&](size_t other) {
-                if (kindOf(other) == kind) join(index, other);
-            };
-            if (y >= 1) {
-                // The tiles at (x-1, y-1) and (x+1, y-1), as forEachJunction finds them.
-                if (y % 2 == 1) {
-                    with(above + k);
-                    if (k + 1 < half) with(above + k + 1);
-                    else if (xWrap) with(above);
-                } else {
-                    if (k > 0) with(above + k - 1);
-                    else if (xWrap) with(above + half - 1);
-                    with(above + k);
-                }
-            }
-            if (kind == 1) {
-                if (y >= 2) with(index - 2 * half);              // (x, y-2)
-                if (k > 0) with(index - 1);                      // (x-2, y)
-                else if (xWrap && half > 1) with(index + half - 1);  // (x-2, y) across the wrap
-            }
+    grid.forEachTile([&](const TilePlace& place) {
+        const int kind = kindOf(place.index);
+        if (kind < 0) return;
+        auto with = [&](std::optional<size_t> other) {
+            if (other && kindOf(*other) == kind) join(place.index, *other);
+        };
+        with(grid.step(place, stepNW));
+        with(grid.step(place, stepNE));
+        if (kind == 1) {
+            with(grid.step(place, stepN));
+            with(grid.step(place, stepW));
         }
-    }
+    });
     // Discovery order: a body is numbered when the scan in record order first meets it.
     std::vector<int32_t> discoveryOf(count, -1);
     std::vector<int32_t> discoveryOfRoot(count, -1);

@@ -1,7 +1,6 @@
 #pragma once
 // A map in the last edition's terms: its size and one terrain code per tile, in the order of
-// the scenario's tile records. The tiles are the positions with x + y even; record i is at
-// y = i div (w/2), x = 2 (i mod (w/2)) + (y mod 2).
+// the scenario's tile records, the record order of its TileGrid (map/tile_grid.h).
 //
 // Terrain codes (last edition): 0 desert, 1 plains, 2 grassland, 3 tundra, 4 flood plain,
 // 5 hills, 6 mountains, 7 forest, 8 jungle, 9 marsh, 10 volcano, 11 coast, 12 sea, 13 ocean.
@@ -12,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "map/tile_grid.h"
 
 struct LaterMap {
     int32_t width = 0;
@@ -19,10 +19,11 @@ struct LaterMap {
     std::vector<uint8_t> codes;  // width * height / 2, in record order
 
     size_t tileCount() const { return codes.size(); }
-    int32_t xOf(size_t index) const { return int32_t(2 * (index % size_t(width / 2)) + yOf(index) % 2); }
-    int32_t yOf(size_t index) const { return int32_t(index / size_t(width / 2)); }
-    // The record index of an on-map tile position (x + y even).
-    size_t indexOf(int32_t x, int32_t y) const { return size_t(y) * size_t(width / 2) + size_t(x / 2); }
+    TileGrid grid(bool xWrap) const { return TileGrid(width, height, xWrap); }
+    // Positions and record indices, as the grid has them (the wrap plays no part).
+    int32_t xOf(size_t index) const { return grid(false).xOf(index); }
+    int32_t yOf(size_t index) const { return grid(false).yOf(index); }
+    size_t indexOf(int32_t x, int32_t y) const { return grid(false).indexOf(x, y); }
 };
 
 // The game's limits on a map, all in one place (docs/formats.md, "Map size limits"). Both sides

@@ -4,23 +4,9 @@
 #include <optional>
 #include "biq/later_terrain_codes.h"
 #include "biq/terrain_graphics.h"
+#include "map/tile_grid.h"
 
 namespace {
-
-struct Cursor {
-    const LaterMap& map;
-    bool xWrap;
-    // The record index of (x, y), or none beyond the map's edges.
-    bool indexAt(int32_t x, int32_t y, size_t& index) const {
-        if (y < 0 || y >= map.height) return false;
-        if (x < 0 || x >= map.width) {
-            if (!xWrap) return false;
-            x = (x % map.width + map.width) % map.width;
-        }
-        index = map.indexOf(x, y);
-        return true;
-    }
-};
 
 // No tile is changed twice by one kind (a code becomes a game code once, water becomes coast
 // once; a land base becomes grassland once and is then never chosen again), so each repair of
@@ -33,52 +19,19 @@ void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t i
 // Rule 1: sea and ocean beside land (any of the 8 neighbours) become coast. The tiles at
 // a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
 // or ocean.
-void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
-    const size_t half = size_t(map.width / 2);
-    const size_t rows = size_t(map.height);
+void makeCoasts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
     auto land = [&map](size_t i) { return isLandBase(baseOf(map.codes[i])); };
-    // Whether any tile of row r (0 <= r < rows) at k-1, k or k+1 as the row's parity gives
-    // them (the tiles at x-1 and x+1 of a tile at x on the rows above and below) is land.
-    auto diagonalLand = [&](size_t r, size_t k, bool oddRow) {
-        const size_t row = r * half;
-        if (oddRow) {  // x = 2k + 1: the other rows' tiles k and k + 1
-            return land(row + k) || (k + 1 < half ? land(row + k + 1) : at.xWrap && land(row));
-        }
-        return land(row + k) || (k > 0 ? land(row + k - 1) : at.xWrap && land(row + half - 1));
-    };
     std::vector<size_t> coasts;
-    size_t index = 0;
-    for (size_t y = 0; y < rows; ++y) {
-        const bool odd = y % 2 == 1;
-        for (size_t k = 0; k < half; ++k, ++index) {
-            const uint8_t base = baseOf(map.codes[index]);
-            if (base != baseSea && base != baseOcean) continue;
-            const bool beside = (y >= 1 && diagonalLand(y - 1, k, odd)) || (y + 1 < rows && diagonalLand(y + 1, k, odd)) ||
-                                (y >= 2 && land(index - 2 * half)) || (y + 2 < rows && land(index + 2 * half)) ||
-                                (k > 0 ? land(index - 1) : at.xWrap && half > 1 && land(index + half - 1)) ||
-                                (k + 1 < half ? land(index + 1) : at.xWrap && half > 1 && land(index + 1 - half));
-            if (beside) coasts.push_back(index);
-        }
-    }
+    grid.forEachTile([&](const TilePlace& place) {
+        const uint8_t base = baseOf(map.codes[place.index]);
+        if (base != baseSea && base != baseOcean) return;
+        if (grid.anyKingNeighbour(place, land)) coasts.push_back(place.index);
+    });
     // Decided on the painted map, then applied: coast made here never makes more coast.
     for (size_t i : coasts) {
         record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], codeCoast);
         map.codes[i] = codeCoast;
     }
-}
-
-// The tiles at the corners of a tile's north vertex: top, left, right, bottom; none for a
-// corner off the map. On a map two tiles wide that wraps, left and right are one tile.
-using CornerTiles = std::array<std::optional<size_t>, 4>;
-CornerTiles junctionTiles(const LaterMap& map, const Cursor& at, size_t index) {
-    const int32_t x = map.xOf(index), y = map.yOf(index);
-    const int32_t offsets[4][2] = {{0, -2}, {-1, -1}, {1, -1}, {0, 0}};
-    CornerTiles tiles;
-    for (size_t corner = 0; corner < 4; ++corner) {
-        size_t tile;
-        if (at.indexAt(x + offsets[corner][0], y + offsets[corner][1], tile)) tiles[corner] = tile;
-    }
-    return tiles;
 }
 
 // Rule 2's tiles: a desert, plains or tundra base that the game's codes let change, a flood
@@ -91,7 +44,7 @@ bool isForest(uint8_t code) { return overlayOf(code) == overlayForest; }
 uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? codeForestOverGrassland : codeGrassland; }
 
 // Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
-std::optional<size_t> tileToChange(const LaterMap& map, const CornerTiles& tiles, const std::array<TileClass, 4>& corners) {
+std::optional<size_t> tileToChange(const LaterMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
     std::optional<size_t> best;
     int bestRank = 0;
     for (size_t k = 0; k < 4; ++k) {
@@ -112,26 +65,26 @@ std::optional<size_t> tileToChange(const LaterMap& map, const CornerTiles& tiles
     return best;
 }
 
-// The junctions a tile is a corner of: its own (bottom), and those of the tiles below it
-// at (x, y+2) (top), (x+1, y+1) (left) and (x-1, y+1) (right).
-void junctionsOfTile(const LaterMap& map, const Cursor& at, size_t tile, std::vector<size_t>& out) {
-    const int32_t x = map.xOf(tile), y = map.yOf(tile);
-    const int32_t below[4][2] = {{0, 0}, {0, 2}, {1, 1}, {-1, 1}};
-    for (const auto& b : below) {
-        size_t junction;
-        if (at.indexAt(x + b[0], y + b[1], junction)) out.push_back(junction);
+// The junctions a tile is a corner of: its own (bottom), and those of the tiles below it:
+// S (it is their top), SE (their left) and SW (their right).
+void junctionsOfTile(const TileGrid& grid, size_t tile, std::vector<size_t>& out) {
+    const TilePlace place = grid.placeOf(tile);
+    out.push_back(tile);
+    for (const TileStep& s : {stepS, stepSE, stepSW}) {
+        if (const std::optional<size_t> junction = grid.step(place, s)) out.push_back(*junction);
     }
 }
 
-void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) {
+void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
     std::vector<size_t> touched;  // junctions of the tiles changed in this round
     auto settle = [&](size_t index) {
         for (;;) {
-            const std::array<TileClass, 4> corners = junctionClasses(bases, map.width, map.height, at.xWrap, index);
+            const JunctionTiles tiles = junctionTiles(grid, grid.placeOf(index));
+            const std::array<TileClass, 4> corners = junctionClasses(bases, tiles);
             if (junctionDrawable(corners)) return;
-            const std::optional<size_t> tile = tileToChange(map, junctionTiles(map, at, index), corners);
+            const std::optional<size_t> tile = tileToChange(map, tiles, corners);
             if (!tile) return;
             const uint8_t before = map.codes[*tile];
             const uint8_t after = withGrasslandBase(before);
@@ -139,7 +92,7 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) 
                    *tile, before, after);
             map.codes[*tile] = after;
             bases[*tile] = baseGrassland;
-            junctionsOfTile(map, at, *tile, touched);
+            junctionsOfTile(grid, *tile, touched);
         }
     };
     // The first round looks at every junction in record order; each later round at the
@@ -147,7 +100,7 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) 
     // junction already passed: grassland joining desert, plains and coast). Each change turns
     // one desert, plains or tundra base into grassland, so there are at most as many rounds as
     // tiles; the bound only guards that reasoning.
-    forEachJunction(bases, map.width, map.height, at.xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
+    forEachJunction(bases, grid, [&](size_t index, const std::array<TileClass, 4>& corners) {
         if (!junctionDrawable(corners)) settle(index);
     });
     for (size_t round = 0; round < map.tileCount() && !touched.empty(); ++round) {
@@ -174,10 +127,10 @@ void useGameCodes(LaterMap& map, RepairReport& report) {
 
 RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     RepairReport report;
-    const Cursor at{map, xWrap};
+    const TileGrid grid = map.grid(xWrap);
     useGameCodes(map, report);
-    makeCoasts(map, at, report);
-    settleLandConflicts(map, at, report);
+    makeCoasts(map, grid, report);
+    settleLandConflicts(map, grid, report);
     return report;
 }
 

@@ -31,22 +31,6 @@ const std::array<uint16_t, 256> holdingSheetsOfSet = [] {
     return t;
 }();
 
-std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
-                                         bool xWrap, size_t index) {
-    const int32_t half = width / 2;
-    const int32_t y = int32_t(index / size_t(half));
-    const int32_t x = int32_t(2 * (index % size_t(half))) + y % 2;
-    auto at = [&](int32_t cx, int32_t cy) {
-        if (cy < 0 || cy >= height) return C::offMap;
-        if (cx < 0 || cx >= width) {
-            if (!xWrap) return C::offMap;
-            cx = (cx % width + width) % width;
-        }
-        return classOfBase(bases[size_t(cy) * size_t(half) + size_t(cx / 2)]);
-    };
-    return {at(x, y - 2), at(x - 1, y - 1), at(x + 1, y - 1), at(x, y)};
-}
-
 namespace {
 
 unsigned setOf(const std::array<TileClass, 4>& corners) {
@@ -99,7 +83,7 @@ std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bas
     std::vector<TileGraphics> graphics(bases.size(), TileGraphics{0, 8});
     const auto& holding = holdingSheetsOfSet;
     const auto& digitsOf = digitsOfClass;
-    forEachJunction(bases, width, height, xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
+    forEachJunction(bases, TileGrid(width, height, xWrap), [&](size_t index, const std::array<TileClass, 4>& corners) {
         const bool pure = isPure(corners);
         const uint16_t candidates = pure ? pureSheets(corners[0]) : holding[setOf(corners)];
         if (candidates == 0) return;

@@ -19,7 +19,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
+#include "map/tile_grid.h"
 
 // Corner classes; offMap only before the sheet is chosen.
 enum class TileClass : uint8_t { desert, plains, grassland, tundra, coast, sea, ocean, offMap, none };
@@ -64,15 +66,28 @@ inline TileClass classOfBase(uint8_t base) {
     return classes[base & 0x0F];
 }
 
+// The tiles at the corners of a tile's north vertex: top (stepN), left (stepNW), right
+// (stepNE) and bottom, the tile itself; none for a corner off the map. On a map two tiles
+// wide that wraps, left and right are one tile.
+using JunctionTiles = std::array<std::optional<size_t>, 4>;
+inline JunctionTiles junctionTiles(const TileGrid& grid, const TilePlace& place) {
+    return {grid.step(place, stepN), grid.step(place, stepNW), grid.step(place, stepNE), place.index};
+}
+
 // The four corner classes of a tile's north vertex, off-map corners as offMap. bases is
 // in record order (w * h / 2 entries), each a base nibble in the last edition's numbering.
-std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
-                                         bool xWrap, size_t index);
-// The same for every tile in record order, walking the rows without a division per tile:
+// Written out corner by corner, so that the compiler keeps the tiles in registers.
+inline std::array<TileClass, 4> junctionClasses(const std::vector<uint8_t>& bases, const JunctionTiles& tiles) {
+    auto classAt = [&bases](const std::optional<size_t>& tile) { return tile ? classOfBase(bases[*tile]) : TileClass::offMap; };
+    return {classAt(tiles[0]), classAt(tiles[1]), classAt(tiles[2]), classAt(tiles[3])};
+}
+// The same for every tile in record order (TileGrid::forEachTile, no division per tile):
 // calls visit(index, corners). It reads bases afresh at each tile, so a visit may change the
 // bases of tiles still to come.
 template <typename Visit>
-void forEachJunction(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap, Visit visit);
+void forEachJunction(const std::vector<uint8_t>& bases, const TileGrid& grid, Visit visit) {
+    grid.forEachTile([&](const TilePlace& place) { visit(place.index, junctionClasses(bases, junctionTiles(grid, place))); });
+}
 
 // Whether a sheet can draw the junction at all: the sets the game's editor never writes
 // hold none. Inline: the repairs ask it of every junction.
@@ -90,31 +105,3 @@ inline bool junctionDrawable(const std::array<TileClass, 4>& corners) {
 // an undrawable junction gets image 0, sheet 8 (the caller repairs maps before this).
 std::vector<TileGraphics> computeTerrainGraphics(const std::vector<uint8_t>& bases, int32_t width, int32_t height,
                                                  bool xWrap, GraphicsChooser& chooser);
-
-template <typename Visit>
-void forEachJunction(const std::vector<uint8_t>& bases, int32_t width, int32_t height, bool xWrap, Visit visit) {
-    const size_t half = size_t(width / 2);
-    auto classAt = [&](size_t index) { return classOfBase(bases[index]); };
-    size_t index = 0;
-    for (int32_t y = 0; y < height; ++y) {
-        const size_t above = size_t(y - 1) * half;  // the row above, when y >= 1
-        for (size_t k = 0; k < half; ++k, ++index) {
-            std::array<TileClass, 4> corners{TileClass::offMap, TileClass::offMap, TileClass::offMap, classAt(index)};
-            if (y >= 2) corners[0] = classAt(index - 2 * half);
-            if (y >= 1) {
-                // On an odd row the tile is at x = 2k + 1: its upper neighbours are the row
-                // above's tiles k and k + 1; on an even row (x = 2k) they are k - 1 and k.
-                if (y % 2 == 1) {
-                    corners[1] = classAt(above + k);
-                    if (k + 1 < half) corners[2] = classAt(above + k + 1);
-                    else if (xWrap) corners[2] = classAt(above);
-                } else {
-                    if (k > 0) corners[1] = classAt(above + k - 1);
-                    else if (xWrap) corners[1] = classAt(above + half - 1);
-                    corners[2] = classAt(above + k);
-                }
-            }
-            visit(index, corners);
-        }
-    }
-}

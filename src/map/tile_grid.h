@@ -70,7 +70,13 @@ public:
     }
     // The tile one step away, if on the map.
     std::optional<size_t> step(size_t index, TileStep s) const { return at(xOf(index) + s.dx, yOf(index) + s.dy); }
-    std::optional<size_t> step(const TilePlace& place, TileStep s) const { return at(place.x + s.dx, place.y + s.dy); }
+    // The same from a place: inside the map's sides no division (at() takes the edges).
+    std::optional<size_t> step(const TilePlace& place, TileStep s) const {
+        const int32_t x = place.x + s.dx, y = place.y + s.dy;
+        if (uint32_t(x) >= uint32_t(width_)) return at(x, y);  // a negative x too
+        if (uint32_t(y) >= uint32_t(height_) || ((s.dx + s.dy) & 1) != 0) return std::nullopt;
+        return size_t(y) * size_t(width_ / 2) + size_t(x >> 1);
+    }
     TilePlace placeOf(size_t index) const { return {index, xOf(index), yOf(index)}; }
 
     // visit(place) for every tile in record order.
