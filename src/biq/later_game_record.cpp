@@ -8,18 +8,16 @@ namespace {
 constexpr int32_t playableCivs = 31;
 
 struct Data {
-    std::vector<uint8_t>& bytes;
+    std::vector<uint8_t>& out;
     size_t start;
-    void int32At(size_t offset, int32_t value) {
-        for (int k = 0; k < 4; ++k) bytes[start + offset + size_t(k)] = uint8_t(uint32_t(value) >> (8 * k));
-    }
+    void int32At(size_t offset, int32_t value) { bytes::storeU32(&out[start + offset], uint32_t(value)); }
     void int32sAt(size_t offset, std::initializer_list<int32_t> values) {
         for (int32_t v : values) {
             int32At(offset, v);
             offset += 4;
         }
     }
-    void textAt(size_t offset, const char* text) { std::memcpy(&bytes[start + offset], text, std::strlen(text)); }
+    void textAt(size_t offset, const char* text) { std::memcpy(&out[start + offset], text, std::strlen(text)); }
 };
 
 }  // namespace
