@@ -55,16 +55,16 @@ void writeWorldMap(ByteWriter& w, const MapSize& size) {
 }
 
 // A tile record: only the sheet (terrainClass) and terrain (terrainCode) bytes vary from
-// tile to tile; the rest is the same on every tile. Offsets as in first_edition.h.
-constexpr std::array<uint8_t, fe::tileRecordBytes> tileTemplate{
-    fe::tileLengthOfVersion2, 0, 0, 0,  // record length
-    0, 0,                               // river byte, border
-    0xFF, 0xFF, 0xFF, 0xFF,             // resource -1
-    0, 0, 0, 0, 0, 0,                   // image, sheet, two unused bytes, overlays, terrain
-    0, 0,                               // bonuses, river crossing
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // barbarian tribe, city, colony -1
-    0, 0,                               // continent 0: the one "CONT" record
-};
+// tile to tile. The rest is the same on every tile: no river, border, image, overlay or
+// bonus; no resource, barbarian tribe, city or colony (-1); continent 0, the one "CONT"
+// record.
+constexpr std::array<uint8_t, fe::tileRecordBytes> tileTemplate = [] {
+    std::array<uint8_t, fe::tileRecordBytes> t{};
+    t[0] = fe::tileLengthOfVersion2;
+    for (size_t k = 0; k < 4; ++k) t[fe::resourceAt + k] = 0xFF;
+    for (size_t at : {fe::barbarianTribeAt, fe::cityAt, fe::colonyAt}) t[at] = t[at + 1] = 0xFF;
+    return t;
+}();
 
 void writeTiles(std::vector<uint8_t>& bytes, const MapSize& size, const Surface& terrain) {
     size_t at = bytes.size();
