@@ -5,12 +5,9 @@
 void stretchDisplaySurface(HDC target, int x, int y, int width, int height) {
     const SurfaceSize size = surfaceSize(displaySurface);
     if (!target || size.width <= 0 || size.height <= 0) return;
-    // A 32-bit DIB keeps each pixel as 0x00RRGGBB; the surface holds 0x00BBGGRR.
+    // A 32-bit DIB keeps each pixel as 0x00RRGGBB; the surface holds colour references.
     std::vector<uint32_t> bits(displaySurface.pixels.size());
-    for (size_t i = 0; i < bits.size(); ++i) {
-        const uint32_t c = displaySurface.pixels[i];
-        bits[i] = (c & 0x00FF00u) | ((c & 0xFFu) << 16) | ((c >> 16) & 0xFFu);
-    }
+    for (size_t i = 0; i < bits.size(); ++i) bits[i] = xrgbOf(displaySurface.pixels[i]);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = size.width;

@@ -47,7 +47,7 @@ private:
 
 // WIC's colours are 0xAARRGGBB; every colour of a map is opaque.
 WICColor wicColour(ColourRef c) {
-    return 0xFF000000u | (WICColor(redOf(c)) << 16) | (WICColor(greenOf(c)) << 8) | WICColor(blueOf(c));
+    return 0xFF000000u | WICColor(xrgbOf(c));
 }
 
 bool setPalette(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const std::vector<ColourRef>& colours) {

@@ -15,3 +15,9 @@ constexpr ColourRef makeColour(uint8_t red, uint8_t green, uint8_t blue) {
 constexpr uint8_t redOf(ColourRef c) { return uint8_t(c); }
 constexpr uint8_t greenOf(ColourRef c) { return uint8_t(c >> 8); }
 constexpr uint8_t blueOf(ColourRef c) { return uint8_t(c >> 16); }
+
+// The same colour as 0x00RRGGBB: the order of Windows' 32-bit device-independent bitmaps and
+// of its imaging component's colours (there with alpha in the high byte).
+constexpr uint32_t xrgbOf(ColourRef c) {
+    return (uint32_t(redOf(c)) << 16) | (uint32_t(greenOf(c)) << 8) | uint32_t(blueOf(c));
+}
