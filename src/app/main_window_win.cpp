@@ -1,5 +1,4 @@
 #include "app/main_window.h"
-#include "app/view_surface.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -9,6 +8,7 @@
 HINSTANCE appInstance = nullptr;
 char windowTitle[100] = "";
 char windowClassName[100] = "";
+HACCEL acceleratorTable = nullptr;
 
 namespace {
 
@@ -71,4 +71,33 @@ int createMainWindow(HINSTANCE instance, int showCommand) {
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
     return 1;
+}
+
+bool startMainWindow(HINSTANCE instance, int showCommand) {
+    LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof windowTitle);
+    LoadStringA(instance, IDC_MAP, windowClassName, sizeof windowClassName);
+    registerMainClass(instance);
+    if (!createMainWindow(instance, showCommand)) return false;
+    acceleratorTable = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDC_MAP));
+    return true;
+}
+
+int runMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got < 0) return 0;
+        // Offered to the window the message is for, so Alt+"?" in a focused control goes
+        // to that control (which ignores it) rather than to the main window.
+        if (TranslateAcceleratorA(message.hwnd, acceleratorTable, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+int runTilewerk(HINSTANCE instance, int showCommand) {
+    // A window that cannot be made is not reported: there is nothing to report it in.
+    if (!startMainWindow(instance, showCommand)) return 0;
+    return runMessageLoop();
 }

@@ -1,9 +1,17 @@
 #pragma once
+// The main window's painting: the panel caption, then the globe or the flat preview, drawn
+// straight into the map view's drawing context, viewSurface (platform/window_handles_win.h;
+// the globe draws on a window of its own over the map view). The context is taken once at
+// start-up and given back at exit.
 #include <windows.h>
+#include "platform/window_handles_win.h"  // viewSurface
 
-// The main window's paint: the panel caption, then the globe or the flat preview.
+// The paint sequence of WM_PAINT.
 void paintMainWindow(HWND window);
 
 // Stretches the whole display surface into the rectangle of a drawing context, with the
 // context's own stretch mode.
 void stretchDisplaySurface(HDC target, int x, int y, int width, int height);
+
+// Whitens (0, 0)-(viewWidth, viewHeight) of a drawing context, clipped to it.
+void clearSurface(HDC target);

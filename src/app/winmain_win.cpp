@@ -1,5 +1,5 @@
 #include <windows.h>
-#include "app/startup.h"
+#include "app/main_window.h"
 
 // No command line and no settings; the previous instance means nothing on Win32.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
