@@ -1,4 +1,5 @@
 #include "cli/later_edition_options.h"
+#include "biq/check_report.h"
 
 LaterScenarioOptions LaterEditionOptions::toOptions() const {
     LaterScenarioOptions o;
@@ -28,13 +29,5 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {
-    if (repairs.empty()) {
-        out << "No tile needed a repair.\n";
-        return;
-    }
-    out << "Repaired, so that the game can draw every junction (tilewerk check --edition last lists each tile):\n";
-    for (size_t kind = 0; kind < repairKindCount; ++kind) {
-        if (repairs.tilesChanged[kind] == 0) continue;
-        out << "  " << repairs.tilesChanged[kind] << " tiles: " << repairKindName(RepairKind(kind)) << "\n";
-    }
+    out << repairCountsText(repairs);
 }

@@ -2,7 +2,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include "cli/slot_names.h"
+#include "map/slot_names.h"
 #include "image/bmp_decoder.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"

@@ -1,5 +1,5 @@
 #pragma once
-// What the command line calls the sixteen palette slots.
+// The names of the sixteen palette slots, as the check report and the command line give them.
 #include <cstddef>
 
 // "desert" ... "ocean" for the terrain slots 0-13, then "unit marker" and "city marker".

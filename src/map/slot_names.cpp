@@ -1,4 +1,4 @@
-#include "cli/slot_names.h"
+#include "map/slot_names.h"
 
 const char* slotName(size_t slot) {
     static const char* const names[16] = {
