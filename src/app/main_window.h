@@ -2,6 +2,8 @@
 // Start-up and the tool's frame: the window texts, the class, the main window with its side
 // panel of controls and the map view, the accelerator table and the message loop.
 #include <windows.h>
+#include <string>
+#include <vector>
 #include "platform/window_handles_win.h"
 
 extern HINSTANCE appInstance;
@@ -12,6 +14,9 @@ extern char windowClassName[100];  // string 109, "MAP"
 
 // Accelerator table 109, loaded at start-up.
 extern HACCEL acceleratorTable;
+// The palette image read at start-up, whole (none read: where it was looked for), which the
+// new File items never write over.
+extern std::string paletteFilePath;
 
 // The main window class; the result is not used, as a failure shows when the window
 // cannot be created.
@@ -21,9 +26,12 @@ void registerMainClass(HINSTANCE instance);
 int createMainWindow(HINSTANCE instance, int showCommand);
 
 // Start-up up to the message loop: the window texts, the class, the main window and the
-// accelerator table. False when the main window could not be made.
-bool startMainWindow(HINSTANCE instance, int showCommand);
+// accelerator table. False when the main window could not be made. Files named on the
+// command line ("Tilewerk.exe FILE", as "Open with" starts it) are then opened, each by its
+// extension; for them the palette is looked for in the working directory and then beside
+// the program. Without files, start-up is exactly as it always was.
+bool startMainWindow(HINSTANCE instance, int showCommand, const std::vector<std::string>& files = {});
 // Runs until the quit message arrives and returns the code it carries.
 int runMessageLoop();
 // The whole run: start-up, then the message loop. The exit code.
-int runTilewerk(HINSTANCE instance, int showCommand);
+int runTilewerk(HINSTANCE instance, int showCommand, const std::vector<std::string>& files = {});

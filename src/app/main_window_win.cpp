@@ -1,4 +1,7 @@
 #include "app/main_window.h"
+#include <shellapi.h>
+#include "app/file_commands.h"
+#include "app/file_names.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -9,6 +12,7 @@ HINSTANCE appInstance = nullptr;
 char windowTitle[100] = "";
 char windowClassName[100] = "";
 HACCEL acceleratorTable = nullptr;
+std::string paletteFilePath;
 
 namespace {
 
@@ -41,6 +45,42 @@ void createChildren(HINSTANCE instance) {
     }
 }
 
+// The files named on the command line, whole, as the working directory at start names them.
+std::vector<std::string> startupFiles;
+
+std::string wholePathOf(const std::string& path) {
+    char whole[MAX_PATH] = "";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
+    return length > 0 && length < sizeof whole ? std::string(whole) : path;
+}
+
+bool isRegularFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::string programFolder() {
+    char program[MAX_PATH] = "";
+    const DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
+    return length > 0 && length < sizeof program ? folderOf(program) : "";
+}
+
+// "Tilewerk Palette.bmp" in the working directory, as the tool always read it. Started with
+// a file to open ("Open with", a shortcut), the working directory may be any folder: the
+// palette is then looked for there and, where it is not, beside the program.
+void loadStartupPalette() {
+    if (!startupFiles.empty() && !isRegularFile(paletteFileName)) {
+        const std::string beside = programFolder() + paletteFileName;
+        if (isRegularFile(beside)) {
+            paletteFilePath = beside;
+            loadTerrainPaletteFrom(beside, mainWindow);
+            return;
+        }
+    }
+    paletteFilePath = wholePathOf(paletteFileName);
+    loadTerrainPalette(mainWindow);
+}
+
 }  // namespace
 
 void registerMainClass(HINSTANCE instance) {
@@ -64,21 +104,27 @@ int createMainWindow(HINSTANCE instance, int showCommand) {
                                  viewHeight, nullptr, nullptr, instance, nullptr);
     createChildren(instance);
     if (!mainWindow) return 0;
+    // A file dropped on the window is opened (WM_DROPFILES).
+    DragAcceptFiles(mainWindow, TRUE);
     viewSurface = GetDC(mapView);
     // Before the window shows, so that a missing palette is reported over an empty screen.
-    loadTerrainPalette(mainWindow);
+    loadStartupPalette();
     createSurfaces();
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
     return 1;
 }
 
-bool startMainWindow(HINSTANCE instance, int showCommand) {
+bool startMainWindow(HINSTANCE instance, int showCommand, const std::vector<std::string>& files) {
+    startupFiles.clear();
+    for (const std::string& file : files) startupFiles.push_back(wholePathOf(file));
     LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof windowTitle);
     LoadStringA(instance, IDC_MAP, windowClassName, sizeof windowClassName);
     registerMainClass(instance);
     if (!createMainWindow(instance, showCommand)) return false;
     acceleratorTable = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDC_MAP));
+    // Once the window shows, as if each file had been chosen in its load command's dialog.
+    openFiles(startupFiles);
     return true;
 }
 
@@ -96,8 +142,8 @@ int runMessageLoop() {
     }
 }
 
-int runTilewerk(HINSTANCE instance, int showCommand) {
+int runTilewerk(HINSTANCE instance, int showCommand, const std::vector<std::string>& files) {
     // A window that cannot be made is not reported: there is nothing to report it in.
-    if (!startMainWindow(instance, showCommand)) return 0;
+    if (!startMainWindow(instance, showCommand, files)) return 0;
     return runMessageLoop();
 }

@@ -1,5 +1,7 @@
 #include "app/map_options.h"
 #include <cctype>
+#include <utility>
+#include <vector>
 #include "biq/later_scenario_encoder.h"
 
 namespace {
@@ -47,6 +49,25 @@ MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioO
     offered.rivers = painted ? Placement::painted : Placement::none;
     offered.startCount = worldSizes[offered.worldSize].civs;
     return offered;
+}
+
+std::string notAppliedNote(const AppliedMapOptions& applied) {
+    const std::pair<bool, const char*> kinds[] = {{applied.resources, "resources"},
+                                                  {applied.starts, "start locations"},
+                                                  {applied.huts, "huts"},
+                                                  {applied.rivers, "rivers"},
+                                                  {applied.featuresBitmap, "a features bitmap"}};
+    std::vector<const char*> missing;
+    for (const auto& [done, name] : kinds) {
+        if (!done) missing.push_back(name);
+    }
+    if (missing.empty()) return "";
+    std::string list;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ";
+        list += missing[i];
+    }
+    return "Greyed: this version does not write " + list + " yet; place them in the game's editor.";
 }
 
 LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options) {

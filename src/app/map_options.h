@@ -44,6 +44,10 @@ struct AppliedMapOptions {
 };
 constexpr AppliedMapOptions appliedMapOptions{};
 
+// The dialog's note on the options the writer does not apply, naming them; empty when it
+// applies every one.
+std::string notAppliedNote(const AppliedMapOptions& applied);
+
 // What the dialog offers for a width x height map: world size, wrap, polar ice and seed from
 // `base` (the defaults of the command line, or those of the loaded game file), the world size
 // nearest the map where `base` names none; resources, starts and huts automatic and no rivers,

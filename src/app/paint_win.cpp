@@ -6,10 +6,20 @@
 #include "map/view_state.h"
 #include "preview/globe.h"
 
+std::vector<CheckedTile> checkMarks;
+
 namespace {
 
 // The "CIV III" preview: a fixed box of the map view, whatever the map's size.
 constexpr int civBoxLeft = 44, civBoxTop = 89, civBoxWidth = 228, civBoxHeight = 104;
+
+// Each tile's pair of pixels inverted at the zoom: a mark that shows on every terrain colour
+// and keeps the tile's own colour readable under it.
+void paintCheckMarks() {
+    for (const CheckedTile& tile : checkMarks) {
+        PatBlt(viewSurface, tile.x * zoomFactor, tile.y * zoomFactor, 2 * zoomFactor, zoomFactor, DSTINVERT);
+    }
+}
 
 void paintFlatPreview() {
     clearSurface(viewSurface);
@@ -21,6 +31,7 @@ void paintFlatPreview() {
         stretchDisplaySurface(viewSurface, civBoxLeft, civBoxTop, civBoxWidth, civBoxHeight);
     } else {
         stretchDisplaySurface(viewSurface, 0, 0, size.width * zoomFactor, size.height * zoomFactor);
+        paintCheckMarks();
     }
 }
 

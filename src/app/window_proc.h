@@ -1,7 +1,8 @@
 #pragma once
 // The main window's procedure: every message after start-up, each handled in this file's
-// handlers (commands, size, menu marks, teardown), or by the painting (paint.h) and the
-// input rules (input.h) it calls.
+// handlers (the command table, the view's commands, size, menu marks, teardown), or by the
+// File menu's commands (file_commands.h), the painting (paint.h) and the input rules
+// (input.h) it calls.
 #include <windows.h>
 
 // Solid white: the background of the check boxes and of the map view. Made when the main

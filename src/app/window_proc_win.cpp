@@ -1,14 +1,9 @@
 #include "app/window_proc.h"
-#include <string>
-#include "app/file_chooser.h"
+#include "app/file_commands.h"
 #include "app/input.h"
 #include "app/main_window.h"
 #include "app/paint.h"
-#include "biq/later_scenario_writer.h"
-#include "gamefiles/saved_game_reader.h"
-#include "gamefiles/scenario_reader.h"
 #include "map/colour.h"
-#include "map/map_size.h"
 #include "map/repaint.h"
 #include "map/surface.h"
 #include "map/view_state.h"
@@ -16,8 +11,6 @@
 #include "preview/globe.h"
 #include "preview/overlays.h"
 #include "resource.h"
-#include "scenario/bitmap_import.h"
-#include "scenario/scenario_writer.h"
 
 HBRUSH whiteBrush = nullptr;
 GlobeRelease globeRelease = releaseGlobe;
@@ -25,32 +18,6 @@ GlobeRelease globeRelease = releaseGlobe;
 namespace {
 
 const char aboutText[] = "Tilewerk File Converter.\nWritten by: the Tilewerk developers";
-
-// A fresh, empty path buffer every time, so the chooser never starts from an old name.
-// A chosen file switches to the Standard preview before the loader runs, whatever it finds.
-void loadChosenFile(const char* filter, void (*loader)(const std::string&)) {
-    char path[pathBufferSize] = {};
-    if (!chooseFile(path, filter, pathBufferSize, mainWindow)) return;
-    previewMode = previewStandard;
-    loader(path);
-}
-
-void generateMap() {
-    // Relative: the file goes into the working directory current at this moment.
-    char outputFileName[pathBufferSize] = "Tilewerk Output.bic";
-    if (mapSizeIndex != -1) writeScenario(outputFileName);
-}
-
-// The last edition takes any even size within its limits, so, unlike "Generate Map", this
-// does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
-// the one the view shows. It does nothing, silently, where the writer refuses: before any
-// map is loaded (the start-up surface is one pixel), and for a game file's map whose size
-// is outside the limits (an odd side, a side below 16, 65,536 tiles or more). After a
-// refused bitmap the view keeps the earlier map, and that map is what is written.
-void generateLaterMap() {
-    char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
-    writeLaterScenario(outputFileName);
-}
 
 void showFlat(int32_t mode, int32_t zoom) {
     previewMode = mode;
@@ -79,11 +46,14 @@ LRESULT runCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_ABOUT: platform::showInformation(mainWindow, aboutText, "About"); return 0;
     case IDM_EXIT: DestroyWindow(mainWindow); return 0;
-    case IDM_LOAD_BITMAP: loadChosenFile(bitmapFilter, importBitmap); return 0;
+    case IDM_LOAD_BITMAP: loadThroughChooser(OpenedKind::bitmap); return 0;
     case IDM_GENERATE_MAP: generateMap(); return 0;
     case IDM_GENERATE_LATER_MAP: generateLaterMap(); return 0;
-    case IDM_LOAD_BIC: loadChosenFile(scenarioFilter, readScenario); return 0;
-    case IDM_LOAD_SAVE: loadChosenFile(savedGameFilter, readSavedGame); return 0;
+    case IDM_GENERATE_MAP_AS: generateMapAs(); return 0;
+    case IDM_EXPORT_BITMAP: exportMapAsBitmap(); return 0;
+    case IDM_CHECK_MAP: checkMap(); return 0;
+    case IDM_LOAD_BIC: loadThroughChooser(OpenedKind::scenario); return 0;
+    case IDM_LOAD_SAVE: loadThroughChooser(OpenedKind::savedGame); return 0;
     case IDM_STANDARD: showFlat(previewStandard, zoomFactor); return 0;
     case IDM_GLOBE: showGlobe(); return 0;
     case IDM_CIV_BOX: showFlat(previewCivBox, zoomFactor); return 0;
@@ -165,6 +135,9 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_DESTROY:
         tearDown();
+        return 0;
+    case WM_DROPFILES:
+        openDroppedFiles(reinterpret_cast<HDROP>(wParam));
         return 0;
     default:
         break;

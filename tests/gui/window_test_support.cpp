@@ -2,6 +2,7 @@
 #include "unique_folder.h"
 #include <fstream>
 #include "app/file_chooser.h"
+#include "app/file_commands.h"
 #include "app/input.h"
 #include "app/main_window.h"
 #include "app/paint.h"
@@ -40,6 +41,10 @@ void resetProgramState() {
     viewSurface = nullptr;
     acceleratorTable = nullptr;
     openFileDialog = fakeOpenFileDialog;
+    saveFileDialog = fakeSaveFileDialog;
+    shownFile.reset();
+    checkMarks.clear();
+    paletteFilePath.clear();
     unitLabeller = labelUnits;
     cityLabeller = labelCity;
     globeBufferSwap = SwapBuffers;
@@ -151,6 +156,19 @@ void WindowTest::cancelNext() {
     recorders().nextChoice.reset();
 }
 
+void WindowTest::saveNext(const std::string& name, DWORD type) {
+    const fs::path path(name);
+    recorders().nextSave = std::pair{(path.is_absolute() ? path : folder_ / path).string(), type};
+}
+
+void WindowTest::cancelNextSave() {
+    recorders().nextSave.reset();
+}
+
+void WindowTest::driveDialog(const std::string& caption, DialogDriver driver) {
+    recorders().drivers[caption].push_back(std::move(driver));
+}
+
 void WindowTest::loadBitmap(const std::string& name, const Image& image) {
     writeBitmapFile(folder_ / name, image);
     chooseNext(name);
@@ -169,6 +187,10 @@ const std::vector<ShownBox>& WindowTest::boxes() const {
 
 const std::vector<ChooserCall>& WindowTest::chooserCalls() const {
     return recorders().chooserCalls;
+}
+
+const std::vector<ChooserCall>& WindowTest::saveCalls() const {
+    return recorders().saveCalls;
 }
 
 }  // namespace gui_testing

@@ -104,4 +104,15 @@ TEST(MapOptions, TheStartCountIsOneToThirtyOne) {
     for (const auto& c : cases) EXPECT_EQ(readStartCountField(c.text), c.count) << c.text;
 }
 
+TEST(MapOptions, TheNoteNamesTheOptionsNotWritten) {
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{}),
+              "Greyed: this version does not write resources, start locations, huts, rivers and a features bitmap "
+              "yet; place them in the game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, false, false}),
+              "Greyed: this version does not write rivers and a features bitmap yet; place them in the game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, false, true, true}),
+              "Greyed: this version does not write huts yet; place them in the game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, true, true}), "");
+}
+
 }  // namespace

@@ -1,0 +1,23 @@
+#pragma once
+// The modal dialogs of the new File items, from the resource script: the options of a
+// last-edition scenario, the summary after writing one, and a report in selectable text.
+// Each runs the system's dialog loop, so Tab moves between the controls, Enter presses the
+// default button and Esc cancels.
+#include <windows.h>
+#include <string>
+#include "app/map_options.h"
+
+// Offers the options and lets the user change them; true, with the options as accepted,
+// on OK (a field that cannot be read is said and the dialog stays); false on Cancel.
+bool runOptionsDialog(HWND owner, MapOptions& options);
+
+// The summary, with a "Details" button that shows the details in a report.
+void showWriteSummary(HWND owner, const std::string& summary, const std::string& details);
+
+// A report (caption, text), its text selectable and copied with Ctrl+C.
+void showReport(HWND owner, const std::string& caption, const std::string& text);
+
+// A message about a new item's work (a refusal, a failed write), owned by owner.
+void showMessage(HWND owner, const std::string& text, UINT icon = MB_ICONWARNING);
+// Its caption.
+extern const char* const messageCaption;

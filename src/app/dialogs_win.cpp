@@ -1,0 +1,292 @@
+#include "app/dialogs.h"
+#include <algorithm>
+#include "app/file_chooser.h"
+#include "app/file_names.h"
+#include "app/gdi_handles.h"
+#include "app/main_window.h"
+#include "biq/later_scenario_encoder.h"
+#include "resource.h"
+
+const char* const messageCaption = "Tilewerk";
+
+void showMessage(HWND owner, const std::string& text, UINT icon) {
+    MessageBoxA(owner, text.c_str(), messageCaption, MB_OK | icon);
+}
+
+namespace {
+
+std::string itemText(HWND dialog, int control) {
+    char text[pathBufferSize] = "";
+    GetDlgItemTextA(dialog, control, text, sizeof text);
+    return text;
+}
+
+bool isTicked(HWND dialog, int control) {
+    return IsDlgButtonChecked(dialog, control) == BST_CHECKED;
+}
+
+void fillChoices(HWND dialog, int control, std::initializer_list<const char*> items, int chosen) {
+    for (const char* item : items) SendDlgItemMessageA(dialog, control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendDlgItemMessageA(dialog, control, CB_SETCURSEL, WPARAM(chosen), 0);
+}
+
+int chosenItem(HWND dialog, int control) {
+    return int(SendDlgItemMessageA(dialog, control, CB_GETCURSEL, 0, 0));
+}
+
+// Over the middle of the window that opened it, as the system's own boxes come up, and
+// within the screen's work area.
+void centreOnOwner(HWND dialog) {
+    const HWND owner = GetWindow(dialog, GW_OWNER);
+    RECT own{}, box{}, screen{};
+    if (!owner || !GetWindowRect(owner, &own) || !GetWindowRect(dialog, &box)) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoA(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    screen = monitor.rcWork;
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    int x = (own.left + own.right - width) / 2, y = (own.top + own.bottom - height) / 2;
+    x = std::max<int>(screen.left, std::min<int>(x, screen.right - width));
+    y = std::max<int>(screen.top, std::min<int>(y, screen.bottom - height));
+    SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A field that cannot be read: said over the dialog, which stays, with the field's text
+// selected for typing anew.
+bool refuseField(HWND dialog, int control, const char* problem) {
+    showMessage(dialog, problem);
+    const HWND field = GetDlgItem(dialog, control);
+    SetFocus(field);
+    SendMessageA(field, EM_SETSEL, 0, -1);
+    return false;
+}
+
+// ---- The options of a last-edition scenario ----
+
+// The order of the lists' items is that of the enumerations.
+void fillOptions(HWND dialog, const MapOptions& o) {
+    for (int k = 0; k < 5; ++k) {
+        SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(worldSizes[k].name));
+    }
+    SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_SETCURSEL, WPARAM(o.worldSize), 0);
+    CheckDlgButton(dialog, IDC_WRAP, o.xWrap ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_POLAR_ICE, o.polarIce ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemTextA(dialog, IDC_SEED, o.seed ? std::to_string(*o.seed).c_str() : "");
+    CheckDlgButton(dialog, IDC_TERRAIN_ONLY, o.terrainOnly ? BST_CHECKED : BST_UNCHECKED);
+    fillChoices(dialog, IDC_RESOURCES, {"Automatic", "Painted", "None"}, int(o.resources));
+    fillChoices(dialog, IDC_STARTS, {"Automatic", "This many", "Painted", "None"}, int(o.starts));
+    SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(o.startCount).c_str());
+    fillChoices(dialog, IDC_HUTS, {"Automatic", "Painted", "None"}, int(o.huts));
+    fillChoices(dialog, IDC_RIVERS, {"Automatic", "Painted", "None"}, int(o.rivers));
+    SetDlgItemTextA(dialog, IDC_FEATURES, o.featuresBitmap.c_str());
+    SetDlgItemTextA(dialog, IDC_NOT_APPLIED, notAppliedNote(appliedMapOptions).c_str());
+}
+
+// What can be changed: what the writer applies, and of that, the placements only while
+// "Terrain only" is not ticked, the count only for "This many".
+void enableOptions(HWND dialog) {
+    const AppliedMapOptions& applied = appliedMapOptions;
+    const bool placing = applied.anyPlacement() && !isTicked(dialog, IDC_TERRAIN_ONLY);
+    const bool counting = chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count);
+    const struct {
+        int control;
+        bool enabled;
+    } controls[] = {
+        {IDC_TERRAIN_ONLY, applied.anyPlacement()},
+        {IDC_RESOURCES, placing && applied.resources},
+        {IDC_STARTS, placing && applied.starts},
+        {IDC_START_COUNT, placing && applied.starts && counting},
+        {IDC_HUTS, placing && applied.huts},
+        {IDC_RIVERS, placing && applied.rivers},
+        {IDC_FEATURES, placing && applied.featuresBitmap},
+        {IDC_BROWSE_FEATURES, placing && applied.featuresBitmap},
+    };
+    for (const auto& c : controls) EnableWindow(GetDlgItem(dialog, c.control), c.enabled ? TRUE : FALSE);
+}
+
+// Takes the fields into the options; false, with the dialog open, where one cannot be read.
+// What the writer does not apply keeps the value offered.
+bool takeOptions(HWND dialog, MapOptions& o) {
+    const std::optional<SeedField> seed = readSeedField(itemText(dialog, IDC_SEED));
+    if (!seed) return refuseField(dialog, IDC_SEED, seedFieldProblem);
+    MapOptions taken = o;
+    const AppliedMapOptions& applied = appliedMapOptions;
+    if (applied.starts && chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count)) {
+        const std::optional<int32_t> count = readStartCountField(itemText(dialog, IDC_START_COUNT));
+        if (!count) return refuseField(dialog, IDC_START_COUNT, startCountFieldProblem);
+        taken.startCount = *count;
+    }
+    taken.worldSize = chosenItem(dialog, IDC_WORLD_SIZE);
+    taken.xWrap = isTicked(dialog, IDC_WRAP);
+    taken.polarIce = isTicked(dialog, IDC_POLAR_ICE);
+    taken.seed = seed->seed;
+    if (applied.anyPlacement()) taken.terrainOnly = isTicked(dialog, IDC_TERRAIN_ONLY);
+    if (applied.resources) taken.resources = Placement(chosenItem(dialog, IDC_RESOURCES));
+    if (applied.starts) taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
+    if (applied.huts) taken.huts = Placement(chosenItem(dialog, IDC_HUTS));
+    if (applied.rivers) taken.rivers = Placement(chosenItem(dialog, IDC_RIVERS));
+    if (applied.featuresBitmap) taken.featuresBitmap = itemText(dialog, IDC_FEATURES);
+    o = taken;
+    return true;
+}
+
+void browseForFeatures(HWND dialog) {
+    const std::optional<std::string> chosen = chooseInput(dialog, bitmapFilter, folderOf(itemText(dialog, IDC_FEATURES)));
+    if (chosen) SetDlgItemTextA(dialog, IDC_FEATURES, chosen->c_str());
+}
+
+INT_PTR CALLBACK optionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* options = reinterpret_cast<MapOptions*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        fillOptions(dialog, *reinterpret_cast<MapOptions*>(lParam));
+        enableOptions(dialog);
+        centreOnOwner(dialog);
+        return TRUE;  // the focus on the first field, the world size
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            if (takeOptions(dialog, *options)) EndDialog(dialog, IDOK);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        case IDC_BROWSE_FEATURES:
+            browseForFeatures(dialog);
+            return TRUE;
+        case IDC_TERRAIN_ONLY:
+        case IDC_STARTS:
+            enableOptions(dialog);
+            return TRUE;
+        case IDC_WORLD_SIZE:
+            // The count offered follows the world size until "This many" is chosen.
+            if (HIWORD(wParam) == CBN_SELCHANGE && chosenItem(dialog, IDC_STARTS) != int(StartPlacement::count)) {
+                const int size = chosenItem(dialog, IDC_WORLD_SIZE);
+                if (size >= 0 && size < 5) SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(worldSizes[size].civs).c_str());
+            }
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    default:
+        return FALSE;
+    }
+}
+
+// ---- A report in selectable text ----
+
+struct Report {
+    const std::string* caption;
+    const std::string* text;
+    HFONT font;
+};
+
+// The edit control's lines end in CR LF.
+std::string withWindowsLineEnds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (const char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// The text fills the dialog above the button, which keeps to the bottom right corner.
+void layOutReport(HWND dialog) {
+    RECT client{}, button{};
+    GetClientRect(dialog, &client);
+    const HWND close = GetDlgItem(dialog, IDOK);
+    GetWindowRect(close, &button);
+    const int width = button.right - button.left, height = button.bottom - button.top;
+    const int margin = 10;
+    MoveWindow(close, client.right - margin - width, client.bottom - margin - height, width, height, TRUE);
+    MoveWindow(GetDlgItem(dialog, IDC_REPORT_TEXT), margin, margin, client.right - 2 * margin,
+               client.bottom - 3 * margin - height, TRUE);
+}
+
+INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        auto* report = reinterpret_cast<Report*>(lParam);
+        SetWindowTextA(dialog, report->caption->c_str());
+        // A fixed-pitch font, so that the report's columns line up.
+        if (report->font) SendDlgItemMessageA(dialog, IDC_REPORT_TEXT, WM_SETFONT, WPARAM(report->font), FALSE);
+        SetDlgItemTextA(dialog, IDC_REPORT_TEXT, withWindowsLineEnds(*report->text).c_str());
+        layOutReport(dialog);
+        centreOnOwner(dialog);
+        // The focus in the text, all of it selected, so that Ctrl+C copies the whole report,
+        // and its start in view: the caret at the start of the selection.
+        const HWND text = GetDlgItem(dialog, IDC_REPORT_TEXT);
+        SetFocus(text);
+        SendMessageA(text, EM_SETSEL, WPARAM(GetWindowTextLengthA(text)), 0);
+        SendMessageA(text, EM_SCROLLCARET, 0, 0);
+        return FALSE;
+    }
+    case WM_SIZE:
+        layOutReport(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+// ---- The summary after writing ----
+
+struct Summary {
+    const std::string* summary;
+    const std::string* details;
+};
+
+INT_PTR CALLBACK summaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        SetDlgItemTextA(dialog, IDC_SUMMARY_TEXT, reinterpret_cast<Summary*>(lParam)->summary->c_str());
+        centreOnOwner(dialog);
+        return TRUE;
+    }
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+        case IDCANCEL:
+            EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        case IDC_DETAILS:
+            showReport(dialog, "Details", *reinterpret_cast<Summary*>(GetWindowLongPtrA(dialog, DWLP_USER))->details);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    default:
+        return FALSE;
+    }
+}
+
+}  // namespace
+
+bool runOptionsDialog(HWND owner, MapOptions& options) {
+    return DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SCENARIO_OPTIONS), owner, optionsDialogProc,
+                           reinterpret_cast<LPARAM>(&options)) == IDOK;
+}
+
+void showWriteSummary(HWND owner, const std::string& summary, const std::string& details) {
+    Summary shown{&summary, &details};
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_WRITE_SUMMARY), owner, summaryDialogProc,
+                    reinterpret_cast<LPARAM>(&shown));
+}
+
+void showReport(HWND owner, const std::string& caption, const std::string& text) {
+    const GdiObject<HFONT> font(CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                            CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                                            "Courier New"));
+    Report report{&caption, &text, font.get()};
+    DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_REPORT), owner, reportDialogProc, reinterpret_cast<LPARAM>(&report));
+}

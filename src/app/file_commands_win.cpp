@@ -1,0 +1,321 @@
+#include "app/file_commands.h"
+#include <cstdio>
+#include <new>
+#include "app/dialogs.h"
+#include "app/file_chooser.h"
+#include "app/main_window.h"
+#include "app/map_options.h"
+#include "app/paint.h"
+#include "app/write_summary.h"
+#include "biq/check_report.h"
+#include "biq/later_map.h"
+#include "biq/later_scenario_writer.h"
+#include "gamefiles/saved_game_reader.h"
+#include "gamefiles/scenario_reader.h"
+#include "gamefiles/terrain_export.h"
+#include "gamefiles/tile_code_reading.h"
+#include "image/bmp_encoder.h"
+#include "map/later_terrain_slots.h"
+#include "map/map_size.h"
+#include "map/repaint.h"
+#include "map/surface.h"
+#include "map/terrain_palette.h"
+#include "map/view_state.h"
+#include "platform/platform.h"
+#include "scenario/bitmap_import.h"
+#include "scenario/scenario_encoder.h"
+#include "scenario/scenario_writer.h"
+
+std::optional<ShownFile> shownFile;
+
+namespace {
+
+const char* const noMapText = "There is no map yet: load a bitmap, a scenario or a saved game first.";
+const char* const exportNeedsGameFileText =
+    "Export Map as Bitmap writes the map of a scenario or saved game as a bitmap to repaint: load one with "
+    "\"Load BIC File\" or \"Load Save File\" first.";
+
+// ---- Loading ----
+
+using Loader = void (*)(const std::string&);
+Loader loaderOf(OpenedKind kind) {
+    switch (kind) {
+    case OpenedKind::bitmap: return importBitmap;
+    case OpenedKind::scenario: return readScenario;
+    case OpenedKind::savedGame: return readSavedGame;
+    }
+    return importBitmap;
+}
+
+const char* filterOf(OpenedKind kind) {
+    switch (kind) {
+    case OpenedKind::bitmap: return bitmapFilter;
+    case OpenedKind::scenario: return scenarioFilter;
+    case OpenedKind::savedGame: return savedGameFilter;
+    }
+    return bitmapFilter;
+}
+
+std::string wholePath(const std::string& path) {
+    char whole[MAX_PATH] = "";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
+    return length > 0 && length < sizeof whole ? std::string(whole) : path;
+}
+
+// A file choice switches to the Standard preview before the loader runs, whatever it finds,
+// and ends the marks of an earlier check. Every load that shows a picture gives
+// terrainSurface a pixel buffer made for it (the readers build the picture apart and swap it
+// in, the import adopts the decoded image), so a new buffer is what tells that the file is
+// the one on show now; a refused or empty file leaves the buffer, and shownFile, as they were.
+void load(OpenedKind kind, const std::string& path) {
+    previewMode = previewStandard;
+    checkMarks.clear();
+    const ColourRef* const before = terrainSurface.pixels.data();
+    loaderOf(kind)(path);
+    if (terrainSurface.pixels.data() != before) shownFile = ShownFile{wholePath(path), kind};
+}
+
+// ---- Writing ----
+
+bool isRegularFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Whether two paths name one file, through any spelling of its path: the volume and the
+// file's index, as the system gives them. A path that names no file is no other file.
+bool sameFile(const std::string& a, const std::string& b) {
+    BY_HANDLE_FILE_INFORMATION info[2]{};
+    const std::string* paths[2] = {&a, &b};
+    for (int i = 0; i < 2; ++i) {
+        const HANDLE file = CreateFileA(paths[i]->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return false;
+        const BOOL got = GetFileInformationByHandle(file, &info[i]);
+        CloseHandle(file);
+        if (!got) return false;
+    }
+    return info[0].dwVolumeSerialNumber == info[1].dwVolumeSerialNumber &&
+           info[0].nFileIndexHigh == info[1].nFileIndexHigh && info[0].nFileIndexLow == info[1].nFileIndexLow;
+}
+
+// Tilewerk never writes over a file it reads: the map on show and the palette image.
+bool refuseInputAsOutput(const std::string& output) {
+    const struct {
+        const std::string path;
+        const char* what;
+    } inputs[] = {{shownFile ? shownFile->path : "", "the file whose map is on show"},
+                  {paletteFilePath, "the palette image"}};
+    for (const auto& input : inputs) {
+        if (input.path.empty() || !sameFile(output, input.path)) continue;
+        showMessage(mainWindow, "Tilewerk does not write over " + nameOf(output) + ": it is " + input.what +
+                                    ", which Tilewerk reads. Choose another name.");
+        return true;
+    }
+    return false;
+}
+
+void reportCannotWrite(const std::string& path, const std::string& whyNot) {
+    showMessage(mainWindow, "Could not write " + path + ": " + (whyNot.empty() ? "the write failed" : whyNot) +
+                                ". Any earlier file of that name is unchanged.");
+}
+
+// The options a loaded game file would be written with; a bitmap carries none of its own.
+LaterScenarioOptions baseOptions() {
+    return LaterScenarioOptions{};
+}
+
+// NAME-features.bmp beside a loaded bitmap NAME.bmp, where that file exists.
+std::string offeredFeaturesBitmap() {
+    if (!shownFile || shownFile->kind != OpenedKind::bitmap) return "";
+    const std::string beside = featuresBitmapBeside(shownFile->path);
+    return isRegularFile(beside) ? beside : "";
+}
+
+// A first-edition scenario holds a map of one of the six sizes, at that size: the map on
+// show, not the size a loaded scenario's header names (that is "Generate Map"'s way).
+void writeFirstEditionAs(const std::string& path) {
+    const Surface& map = terrainSurface;
+    const int32_t row = map.width == map.height ? findMapSize(map.width) : -1;
+    if (row < 0) {
+        showMessage(mainWindow, "A Civ3 Scenario (*.bic) holds a square map of 60, 80, 100, 140, 180 or 256 pixels a "
+                                "side; this map is " +
+                                    std::to_string(map.width) + " x " + std::to_string(map.height) +
+                                    ". Save it as a Civ3 Conquests Scenario (*.biq), which takes other sizes.");
+        return;
+    }
+    std::string whyNot;
+    if (!platform::replaceFile(path, encodeScenario(row, map), whyNot)) return reportCannotWrite(path, whyNot);
+    showMessage(mainWindow,
+                "Wrote " + nameOf(path) + ", a Civ3 Scenario (*.bic) of map size " + mapSizeTable[size_t(row)].sizeName +
+                    ", " + std::to_string(map.width) + " x " + std::to_string(map.height) + ".",
+                MB_ICONINFORMATION);
+}
+
+void writeLastEditionAs(const std::string& path) {
+    const Surface& map = terrainSurface;
+    if (const auto problem = laterMapSizeProblem(map.width, map.height)) {
+        showMessage(mainWindow, "This map cannot be written as a Civ3 Conquests Scenario (*.biq): " + *problem + ".");
+        return;
+    }
+    MapOptions options = offeredMapOptions(map.width, map.height, baseOptions(), offeredFeaturesBitmap());
+    if (!runOptionsDialog(mainWindow, options)) return;
+    const LaterScenarioReport written = writeLaterScenario(path, map, laterScenarioOptionsOf(options));
+    if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
+    if (!written.written) {
+        showMessage(mainWindow, "Nothing was written: " + written.refusal + ".");
+        return;
+    }
+    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), map, options.xWrap);
+    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written), details.text);
+}
+
+// ---- Export ----
+
+std::string unusualTilesText(const ExportedTerrain& exported) {
+    std::string text;
+    for (const auto& [code, count] : exported.codesOfNoTerrain) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
+        text += "\n" + std::to_string(count) + (count == 1 ? " tile has" : " tiles have") + " the terrain code " + hex +
+                ", which names no terrain; exported as ocean.";
+    }
+    if (exported.pixelsWithoutTile > 0) {
+        text += "\n" + std::to_string(exported.pixelsWithoutTile) +
+                " pixels have no tile in the file (it ends early); exported as ocean.";
+    }
+    return text;
+}
+
+// The tile codes of the game file on show, read from it again as the command line's export
+// reads them; an empty grid when it holds no map (any more).
+TileCodeGrid shownTileCodes(std::string& whyNot) {
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path, whyNot);
+    if (!bytes) return TileCodeGrid{};
+    const GameFileKind kind = shownFile->kind == OpenedKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario;
+    return readTileCodes(bytes->data(), bytes->size(), kind);
+}
+
+void exportTo(const std::string& path) {
+    std::string whyNot;
+    const TileCodeGrid codes = shownTileCodes(whyNot);
+    if (codes.tileCount() == 0) {
+        showMessage(mainWindow, "No map can be read from " + shownFile->path + (whyNot.empty() ? "" : ": " + whyNot) +
+                                    ". Nothing was written.");
+        return;
+    }
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
+    whyNot = "the bitmap could not be made";
+    if (bmp.empty() || !platform::replaceFile(path, bmp, whyNot)) return reportCannotWrite(path, whyNot);
+    showMessage(mainWindow,
+                "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
+                    std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
+                    std::to_string(codes.tileCount()) + " tiles), one pair of pixels per tile in the palette's colours." +
+                    unusualTilesText(*exported),
+                MB_ICONINFORMATION);
+}
+
+// A handler's work may need more memory than there is (a huge map): it then says so and
+// everything stays as it was.
+template <class Work>
+void withinMemory(Work work) {
+    try {
+        work();
+    } catch (const std::bad_alloc&) {
+        showMessage(mainWindow, "There is not enough memory for this map. Nothing was changed.");
+    }
+}
+
+}  // namespace
+
+void loadThroughChooser(OpenedKind kind) {
+    // A fresh, empty path buffer every time, so the chooser never starts from an old name.
+    char path[pathBufferSize] = {};
+    if (!chooseFile(path, filterOf(kind), pathBufferSize, mainWindow)) return;
+    load(kind, path);
+}
+
+void generateMap() {
+    // Relative: the file goes into the working directory current at this moment.
+    char outputFileName[pathBufferSize] = "Tilewerk Output.bic";
+    if (mapSizeIndex != -1) writeScenario(outputFileName);
+}
+
+// The last edition takes any even size within its limits, so, unlike "Generate Map", this
+// does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
+// the one the view shows. It does nothing, silently, where the writer refuses: before any
+// map is loaded (the start-up surface is one pixel), and for a game file's map whose size
+// is outside the limits (an odd side, a side below 16, 65,536 tiles or more). After a
+// refused bitmap the view keeps the earlier map, and that map is what is written.
+void generateLaterMap() {
+    char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
+    writeLaterScenario(outputFileName);
+}
+
+// The save dialog offers the loaded file's folder and its name with " (Tilewerk)"; the
+// name's extension, else the type chosen, decides the edition.
+void generateMapAs() {
+    if (!shownFile) return showMessage(mainWindow, noMapText);
+    const std::optional<SaveChoice> choice =
+        chooseOutput(mainWindow, "Generate Map As", scenarioOutputFilter, "biq", folderOf(shownFile->path),
+                     offeredOutputName(shownFile->path, ".biq"));
+    if (!choice) return;
+    const ScenarioOutput output = scenarioOutputOf(
+        choice->path, choice->type == firstEditionType ? ScenarioEdition::first : ScenarioEdition::last);
+    if (refuseInputAsOutput(output.path)) return;
+    withinMemory([&] {
+        if (output.edition == ScenarioEdition::first) {
+            writeFirstEditionAs(output.path);
+        } else {
+            writeLastEditionAs(output.path);
+        }
+    });
+}
+
+void exportMapAsBitmap() {
+    if (!shownFile || shownFile->kind == OpenedKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
+    const std::optional<SaveChoice> choice = chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp",
+                                                          folderOf(shownFile->path), stemOf(shownFile->path) + ".bmp");
+    if (!choice || refuseInputAsOutput(choice->path)) return;
+    withinMemory([&] { exportTo(choice->path); });
+}
+
+// The marks go on the view before the report opens, so that both show side by side.
+void checkMap() {
+    if (!shownFile) return showMessage(mainWindow, noMapText);
+    withinMemory([] {
+        const LaterMapCheck check = checkLaterMap(terrainSurface, baseOptions().xWrap);
+        checkMarks = tilesConcerned(terrainSurface, check);
+        requestRepaint();
+        showReport(mainWindow, "Check Map", laterCheckReportText(nameOf(shownFile->path), check));
+    });
+}
+
+void openFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        const std::optional<OpenedKind> kind = openedKindOf(path);
+        if (!kind) {
+            showMessage(mainWindow, "Tilewerk opens bitmaps (.bmp), scenarios (.bic, .bix, .biq) and saved games (.sav); " +
+                                        nameOf(path) + " is none of these.");
+            continue;
+        }
+        const std::string whole = wholePath(path);
+        // As the load command's dialog does: "Generate Map" then writes beside the file.
+        SetCurrentDirectoryA(folderOf(whole).c_str());
+        load(*kind, whole);
+    }
+}
+
+void openDroppedFiles(HDROP drop) {
+    std::vector<std::string> paths;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::string path(DragQueryFileA(drop, i, nullptr, 0), '\0');
+        if (!path.empty() && DragQueryFileA(drop, i, path.data(), UINT(path.size() + 1)) == path.size()) {
+            paths.push_back(path);
+        }
+    }
+    DragFinish(drop);
+    openFiles(paths);
+}
