@@ -85,12 +85,15 @@ icons: native
 # The version of CMakeLists.txt's project(), which names the package.
 VERSION := $(shell grep -o -m1 'Tilewerk VERSION [0-9][0-9.]*' CMakeLists.txt | cut -d' ' -f3)
 
-# The Windows package, build/dist/Tilewerk-<version>-win32.zip, from a stripped Release
-# exe; then tried as a user would: unpacked, started under Wine in a fresh prefix, quit.
+# The Windows package, build/dist/Tilewerk-<version>-win32.zip, from stripped Release
+# exes; then tried as a user would: unpacked, the window started under Wine in a fresh
+# prefix and quit, the console program's commands compared with the native tool's.
 dist: deps
 	cmake --preset win32-release $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset win32-release -j $(JOBS) --target dist
-	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip
+	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
+	cmake --build --preset native -j $(JOBS) --target tilewerk
+	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip build/native/tilewerk
 
 # tilewerk into $(PREFIX)/bin, the palette image and sample maps into
 # $(PREFIX)/share/tilewerk.

@@ -7,6 +7,7 @@
 #include <csetjmp>
 #include <filesystem>
 #include <string>
+#include "cli/png_tuning.h"
 #include "cli/png_writer.h"
 #include "gamefiles/scenario_reader.h"
 #include "map/surface.h"

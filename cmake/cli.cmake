@@ -1,6 +1,9 @@
 find_package(CLI11 CONFIG QUIET)
 find_package(PNG REQUIRED)
+# The command line of Linux. Its sources are shared with the Windows console program
+# (cmake/windows.cmake), less their Windows companions (*_win.cpp).
 file(GLOB TILEWERK_CLI_SOURCES CONFIGURE_DEPENDS src/cli/*.cpp)
+list(FILTER TILEWERK_CLI_SOURCES EXCLUDE REGEX "_win\\.cpp$")
 add_executable(tilewerk ${TILEWERK_CLI_SOURCES} $<TARGET_OBJECTS:tilewerk_headless>)
 target_link_libraries(tilewerk PRIVATE tilewerk_core PNG::PNG)
 if(TARGET CLI11::CLI11)

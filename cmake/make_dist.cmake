@@ -1,5 +1,6 @@
 # Lays out the Windows package and zips it (the dist target, cmake/windows.cmake):
 #   EXE      the stripped Release Tilewerk.exe
+#   CONSOLE_EXE  the stripped Release console program, tilewerk-cli.exe
 #   SOURCE   the source tree (palette image, sample maps, README.md, LICENSE)
 #   STAGE    an empty folder to lay the package out in
 #   ZIP      the zip file to write
@@ -8,7 +9,7 @@
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}")
-file(COPY "${EXE}" DESTINATION "${STAGE}")
+file(COPY "${EXE}" "${CONSOLE_EXE}" DESTINATION "${STAGE}")
 file(COPY "${SOURCE}/data/Tilewerk Palette.bmp" DESTINATION "${STAGE}")
 file(GLOB samples "${SOURCE}/data/samples/*.bmp")
 file(COPY ${samples} DESTINATION "${STAGE}")

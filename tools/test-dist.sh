@@ -2,12 +2,20 @@
 # Tries the Windows package as a new user would: unzips it into an empty folder, starts
 # Tilewerk.exe from there under Wine in a fresh prefix inside a virtual display, checks that
 # the main window comes up without the palette warning (the palette image was found beside
-# the program), and quits it with Esc, which must end it with exit code 0.
-# Usage: tools/test-dist.sh build/dist/Tilewerk-<version>-win32.zip
+# the program), and quits it with Esc, which must end it with exit code 0. Then runs the
+# package's console program, tilewerk-cli.exe, beside the native command line on the same
+# inputs and compares what they write (tools/compare-console.sh).
+# Usage: tools/test-dist.sh build/dist/Tilewerk-<version>-win32.zip build/native/tilewerk
 set -euo pipefail
+if [ $# -lt 2 ]; then
+  echo "usage: $0 PACKAGE.zip NATIVE_TILEWERK" >&2
+  exit 2
+fi
 zip=$(realpath "$1")
-if [ "${2:-}" != --inside ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$zip" --inside
+native=$(realpath "$2")
+tools=$(cd "$(dirname "$0")" && pwd)
+if [ "${3:-}" != --inside ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$zip" "$native" --inside
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tilewerk-dist-test.XXXXXX")
@@ -22,7 +30,7 @@ export WINEDEBUG=-all WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml=;winemenub
 mkdir "$scratch/unpacked"
 cd "$scratch/unpacked"
 unzip -q "$zip"
-for f in Tilewerk.exe "Tilewerk Palette.bmp" README.txt LICENSE.txt; do
+for f in Tilewerk.exe tilewerk-cli.exe "Tilewerk Palette.bmp" README.txt LICENSE.txt island-100.bmp archipelago-60.bmp; do
   [ -f "$f" ] || { echo "test-dist: $f is not in the package"; exit 1; }
 done
 wineboot -i >/dev/null 2>&1
@@ -65,3 +73,7 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 echo "test-dist: $(basename "$zip") unpacks and runs: no palette warning, Esc quits with 0"
+
+# The real game files lie beside the project, as for the other tests.
+"$tools/compare-console.sh" "$scratch/unpacked/tilewerk-cli.exe" "$native" "$scratch/unpacked" \
+  "$tools/../../shared/samples"

@@ -244,10 +244,12 @@ void generateMap() {
 
 // The last edition takes any even size within its limits, so, unlike "Generate Map", this
 // does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
-// the one the view shows. It does nothing, silently, where the writer refuses: before any
-// map is loaded (the start-up surface is one pixel), and for a game file's map whose size
-// is outside the limits (an odd side, a side below 16, 65,536 tiles or more). After a
-// refused bitmap the view keeps the earlier map, and that map is what is written.
+// the one the view shows; a loaded game file's map as the file holds it, with its own
+// world size, wrap and polar ice (writeLaterScenario). It does nothing, silently, where the
+// writer refuses: before any map is loaded (the start-up surface is one pixel), and for a
+// game file's map whose size is outside the limits (an odd side, a side below 16, 65,536
+// tiles or more). After a refused bitmap the view keeps the earlier map, and that map is
+// what is written.
 void generateLaterMap() {
     char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
     writeLaterScenario(outputFileName);

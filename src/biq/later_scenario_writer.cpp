@@ -1,18 +1,41 @@
 #include "biq/later_scenario_writer.h"
-#include "platform/platform.h"
+#include <new>
+#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_build.h"
+#include "gamefiles/loaded_game_map.h"
+#include "platform/platform.h"
 
-bool writeLaterScenario(const std::string& path) {
-    return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
-}
+namespace {
 
-LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
-                                       const LaterScenarioOptions& options) {
-    LaterScenarioBuild build = buildLaterScenario(terrain, options);
+LaterScenarioReport replaceWith(const std::string& path, LaterScenarioBuild build) {
     if (!build.bytes.empty() && !platform::replaceFile(path, build.bytes, build.report.writeError)) {
         if (build.report.writeError.empty()) build.report.writeError = "the write failed";
     } else {
         build.report.written = !build.bytes.empty();
     }
     return build.report;
+}
+
+// A grid that does not cover the picture is one whose memory ran out while the file was
+// read: then the picture's colours are all there is of the terrain.
+bool coversPicture(const TileCodeGrid& codes) {
+    return codes.width() == terrainSurface.width && codes.height() == terrainSurface.height;
+}
+
+}  // namespace
+
+bool writeLaterScenario(const std::string& path) {
+    if (!loadedGameMap) return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
+    const LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
+    if (!coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options).written;
+    try {
+        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options)).written;
+    } catch (const std::bad_alloc&) {
+        return false;  // nothing written, the earlier file unchanged
+    }
+}
+
+LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
+                                       const LaterScenarioOptions& options) {
+    return replaceWith(path, buildLaterScenario(terrain, options));
 }

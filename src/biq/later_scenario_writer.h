@@ -32,9 +32,13 @@ struct LaterScenarioReport {
     RepairReport repairs;
 };
 
-// Samples terrainSurface at x = 0, 2, 4 ... of every row, as the first-edition writer does,
-// and replaces the file at path with the default options. Silent; false when the map's size
-// is outside the limits or the file cannot be written (an earlier file is then unchanged).
+// The map on show, replacing the file at path: "Generate Map (later editions)". After a
+// loaded game file's map (loaded_game_map.h) the file's own terrain codes, turned into the
+// game's own (laterMapOfTiles), with its world size, wrap and polar ice where it holds them
+// and the default options for the rest (laterOptionsLike); otherwise terrainSurface sampled
+// at x = 0, 2, 4 ... of every row, as the first-edition writer does, with the default
+// options. Either goes through the same repairs. Silent; false when the map's size is
+// outside the limits or the file cannot be written (an earlier file is then unchanged).
 bool writeLaterScenario(const std::string& path);
 
 // The same from any surface, with options, saying what was written or why not.

@@ -1,6 +1,8 @@
 #include "biq/map_repair_pass.h"
 #include <algorithm>
 #include <array>
+#include <optional>
+#include "biq/later_terrain_codes.h"
 #include "biq/terrain_graphics.h"
 
 namespace {
@@ -20,8 +22,9 @@ struct Cursor {
     }
 };
 
-// No tile is changed twice by one kind (water becomes coast once; a land base becomes
-// grassland once and is then never chosen again), so each repair is one more tile.
+// No tile is changed twice by one kind (a code becomes a game code once, water becomes coast
+// once; a land base becomes grassland once and is then never chosen again), so each repair of
+// a kind is one more tile.
 void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t index, uint8_t before, uint8_t after) {
     report.repairs.push_back({kind, map.xOf(index), map.yOf(index), before, after});
     ++report.tilesChanged[size_t(kind)];
@@ -64,38 +67,49 @@ void makeCoasts(LaterMap& map, const Cursor& at, RepairReport& report) {
     }
 }
 
-// The tiles of a tile's north vertex: top, left, right, bottom (off-map ones absent).
-int junctionTiles(const LaterMap& map, const Cursor& at, size_t index, std::array<size_t, 4>& tiles) {
+// The tiles at the corners of a tile's north vertex: top, left, right, bottom; none for a
+// corner off the map. On a map two tiles wide that wraps, left and right are one tile.
+using CornerTiles = std::array<std::optional<size_t>, 4>;
+CornerTiles junctionTiles(const LaterMap& map, const Cursor& at, size_t index) {
     const int32_t x = map.xOf(index), y = map.yOf(index);
     const int32_t offsets[4][2] = {{0, -2}, {-1, -1}, {1, -1}, {0, 0}};
-    int count = 0;
-    for (const auto& o : offsets) {
+    CornerTiles tiles;
+    for (size_t corner = 0; corner < 4; ++corner) {
         size_t tile;
-        if (at.indexAt(x + o[0], y + o[1], tile)) tiles[size_t(count++)] = tile;
+        if (at.indexAt(x + offsets[corner][0], y + offsets[corner][1], tile)) tiles[corner] = tile;
     }
-    return count;
+    return tiles;
 }
 
-// Rule 2 at one vertex: the tile whose base becomes grassland, or false when none can.
-bool tileToChange(const LaterMap& map, const std::array<size_t, 4>& tiles, int count, size_t& chosen) {
-    int best = -1;
+// Rule 2's tiles: a desert, plains or tundra base that the game's codes let change, a flood
+// plain's desert excepted; and what it becomes.
+bool mayTakeGrassland(uint8_t code) {
+    const uint8_t base = baseOf(code);
+    return (base == 0 || base == 1 || base == 3) && overlayOf(code) != 4;
+}
+bool isForest(uint8_t code) { return overlayOf(code) == 7; }
+uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? uint8_t(0x72) : codeGrassland; }
+
+// Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
+std::optional<size_t> tileToChange(const LaterMap& map, const CornerTiles& tiles, const std::array<TileClass, 4>& corners) {
+    std::optional<size_t> best;
     int bestRank = 0;
-    for (int k = 0; k < count; ++k) {
-        const uint8_t code = map.codes[tiles[size_t(k)]];
-        const uint8_t base = baseOf(code);
-        if (!isLandBase(base) || base == 2) continue;
-        int sameClass = 0;
-        for (int j = 0; j < count; ++j) sameClass += baseOf(map.codes[tiles[size_t(j)]]) == base;
-        const bool overlay = overlayOf(code) != base;
-        const int rank = (overlay ? 0 : 8) + sameClass;  // lower is preferred; corner order breaks ties
-        if (best < 0 || rank < bestRank) {
-            best = k;
+    for (size_t k = 0; k < 4; ++k) {
+        if (!tiles[k]) continue;
+        const size_t tile = *tiles[k];
+        const uint8_t code = map.codes[tile];
+        if (!mayTakeGrassland(code)) continue;
+        std::array<TileClass, 4> after = corners;
+        for (size_t j = 0; j < 4; ++j)
+            if (tiles[j] == tile) after[j] = TileClass::grassland;
+        // Lower is preferred; corner order breaks ties.
+        const int rank = (junctionDrawable(after) ? 0 : 2) + (isForest(code) ? 0 : 1);
+        if (!best || rank < bestRank) {
+            best = tile;
             bestRank = rank;
         }
     }
-    if (best < 0) return false;
-    chosen = tiles[size_t(best)];
-    return true;
+    return best;
 }
 
 // The junctions a tile is a corner of: its own (bottom), and those of the tiles below it
@@ -114,25 +128,24 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) 
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
     std::vector<size_t> touched;  // junctions of the tiles changed in this round
     auto settle = [&](size_t index) {
-        while (!junctionDrawable(junctionClasses(bases, map.width, map.height, at.xWrap, index))) {
-            std::array<size_t, 4> tiles{};
-            const int count = junctionTiles(map, at, index, tiles);
-            size_t tile;
-            if (!tileToChange(map, tiles, count, tile)) return;
-            const uint8_t before = map.codes[tile];
-            const bool overlay = overlayOf(before) != baseOf(before);
-            const uint8_t after = overlay ? uint8_t((before & 0xF0) | 2) : codeGrassland;
-            record(report, overlay ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
-                   tile, before, after);
-            map.codes[tile] = after;
-            bases[tile] = 2;
-            junctionsOfTile(map, at, tile, touched);
+        for (;;) {
+            const std::array<TileClass, 4> corners = junctionClasses(bases, map.width, map.height, at.xWrap, index);
+            if (junctionDrawable(corners)) return;
+            const std::optional<size_t> tile = tileToChange(map, junctionTiles(map, at, index), corners);
+            if (!tile) return;
+            const uint8_t before = map.codes[*tile];
+            const uint8_t after = withGrasslandBase(before);
+            record(report, isForest(before) ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
+                   *tile, before, after);
+            map.codes[*tile] = after;
+            bases[*tile] = 2;
+            junctionsOfTile(map, at, *tile, touched);
         }
     };
     // The first round looks at every junction in record order; each later round at the
     // junctions, in record order, of the tiles the round before changed (a change can spoil a
     // junction already passed: grassland joining desert, plains and coast). Each change turns
-    // one non-grassland land base into grassland, so there are at most as many rounds as
+    // one desert, plains or tundra base into grassland, so there are at most as many rounds as
     // tiles; the bound only guards that reasoning.
     forEachJunction(bases, map.width, map.height, at.xWrap, [&](size_t index, const std::array<TileClass, 4>& corners) {
         if (!junctionDrawable(corners)) settle(index);
@@ -146,11 +159,23 @@ void settleLandConflicts(LaterMap& map, const Cursor& at, RepairReport& report) 
     }
 }
 
+// Rule 0: every code that no game file holds becomes the game's code for its terrain.
+void useGameCodes(LaterMap& map, RepairReport& report) {
+    for (size_t i = 0; i < map.codes.size(); ++i) {
+        const uint8_t before = map.codes[i];
+        if (isGameTerrainCode(before)) continue;
+        const uint8_t after = gameCodeOfTerrain(before);
+        record(report, RepairKind::codeMadeGameCode, map, i, before, after);
+        map.codes[i] = after;
+    }
+}
+
 }  // namespace
 
 RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     RepairReport report;
     const Cursor at{map, xWrap};
+    useGameCodes(map, report);
     makeCoasts(map, at, report);
     settleLandConflicts(map, at, report);
     return report;

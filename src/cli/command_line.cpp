@@ -1,4 +1,5 @@
 #include "cli/command_line.h"
+#include <cctype>
 #include <iostream>
 #include <string>
 #include "tilewerk_version.h"
@@ -29,10 +30,24 @@ int usageError(std::string problem, const std::string& helpCommand) {
     return usageErrorStatus;
 }
 
+// The name the program was started by, as a user types it again: "tilewerk" on Linux,
+// "tilewerk-cli" for the Windows console program (started as tilewerk-cli.exe, by any path).
+std::string invokedName(const char* argv0) {
+    std::string name = argv0 ? argv0 : "";
+    const size_t slash = name.find_last_of("/\\");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (name.size() > 4) {
+        std::string extension = name.substr(name.size() - 4);
+        for (char& c : extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (extension == ".exe") name.resize(name.size() - 4);
+    }
+    return name.empty() ? "tilewerk" : name;
+}
+
 // The command whose arguments were wrong, for the pointer to its own --help.
-std::string helpCommandFor(CLI::App& app) {
+std::string helpCommandFor(CLI::App& app, const std::string& program) {
     const std::vector<CLI::App*> parsed = app.get_subcommands();
-    return parsed.empty() ? "tilewerk" : "tilewerk " + parsed.front()->get_name();
+    return parsed.empty() ? program : program + " " + parsed.front()->get_name();
 }
 
 }  // namespace
@@ -41,17 +56,19 @@ int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
     app.set_version_flag("--version", std::string("tilewerk ") + TILEWERK_VERSION_STRING);
     app.footer(exitCodesText);
     for (CLI::App* command : app.get_subcommands({})) command->footer(exitCodesText);
-    if (argc < 2) return usageError("no command given (one of " + commandNames(app) + ")", "tilewerk");
+    const std::string program = invokedName(argc > 0 ? argv[0] : nullptr);
+    app.name(program);  // the usage in --help names it so too, not by its whole path
+    if (argc < 2) return usageError("no command given (one of " + commandNames(app) + ")", program);
     const std::string first = argv[1];
     if (!first.empty() && first[0] != '-' && !isCommand(app, first)) {
-        return usageError("unknown command '" + first + "' (the commands are " + commandNames(app) + ")", "tilewerk");
+        return usageError("unknown command '" + first + "' (the commands are " + commandNames(app) + ")", program);
     }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         // --help and --version end the parse with the code 0: they print what was asked.
         if (e.get_exit_code() == 0) return app.exit(e);
-        return usageError(e.what(), helpCommandFor(app));
+        return usageError(e.what(), helpCommandFor(app, program));
     }
     return status;
 }

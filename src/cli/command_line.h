@@ -1,6 +1,7 @@
 #pragma once
 // The command line's own rules around the commands: --version, the exit codes in --help,
-// and usage errors as one line on stderr with exit code 2.
+// and usage errors as one line on stderr with exit code 2, pointing at --help under the
+// name the program was started by ("tilewerk", or "tilewerk-cli" on Windows).
 #include <CLI/CLI.hpp>
 
 // 0: done; 1: the work failed (the reason is on stderr); 2: the command line was wrong.

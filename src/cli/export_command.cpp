@@ -3,6 +3,7 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
+#include "cli/later_edition_options.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "gamefiles/terrain_export.h"
@@ -43,8 +44,9 @@ int runExport(const ExportOptions& o) {
     if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const TileCodeGrid codes = readTileCodes(bytes->data(), bytes->size(),
+    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
                                              *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
+    const TileCodeGrid& codes = read.codes;
     if (codes.tileCount() == 0) {
         std::cerr << "tilewerk: no map found in " << o.file << "; nothing written\n";
         return 1;
@@ -60,6 +62,9 @@ int runExport(const ExportOptions& o) {
     reportUnusualTiles(*exported);
     std::cout << "Wrote " << o.output << " (" << codes.width() << "x" << codes.height() << ", " << codes.tileCount()
               << " tiles)\n";
+    // A bitmap carries no world settings: say which convert options give the file's again.
+    const std::string rebuild = optionsThatRebuild(read.world);
+    if (!rebuild.empty()) std::cout << "rebuild with: " << rebuild << "\n";
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "cli/game_file_loading.h"
+#include "cli/file_path.h"
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -12,15 +13,20 @@
 #include "scenario/bitmap_import.h"
 #include "map/map_size.h"
 
-std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
-    if (kindOption == "bic") return MapFileKind::scenario;
-    if (kindOption == "sav") return MapFileKind::savedGame;
-    std::string extension = std::filesystem::u8path(path).extension().string();
+std::optional<MapFileKind> mapFileKindByExtension(const std::string& path) {
+    std::string extension = filePath(path).extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (extension == ".bic" || extension == ".bix" || extension == ".biq") return MapFileKind::scenario;
     if (extension == ".sav") return MapFileKind::savedGame;
     if (extension == ".bmp") return MapFileKind::bitmap;
+    return std::nullopt;
+}
+
+std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
+    if (kindOption == "bic") return MapFileKind::scenario;
+    if (kindOption == "sav") return MapFileKind::savedGame;
+    if (const std::optional<MapFileKind> kind = mapFileKindByExtension(path)) return kind;
     std::cerr << "tilewerk: cannot tell what kind of file " << path
               << " is from its extension (.bic, .bix, .biq, .sav or .bmp); name it with --kind bic or --kind sav\n";
     return std::nullopt;

@@ -14,6 +14,8 @@ enum class MapFileKind { scenario, savedGame, bitmap };
 // .bix, .biq, .sav, .bmp, in any case). None, after a one-line error on stderr, when neither
 // tells.
 std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption);
+// The kind the extension alone tells, silently; none for another extension.
+std::optional<MapFileKind> mapFileKindByExtension(const std::string& path);
 
 // The file read whole. The readers stay silent about a file they cannot open, as the window's
 // commands do; the command line says so, with the system's reason (one line on stderr), and

@@ -1,14 +1,26 @@
 #include "cli/later_edition_options.h"
+#include "biq/later_map_of_game_file.h"
 #include "biq/check_report.h"
 
-LaterScenarioOptions LaterEditionOptions::toOptions() const {
-    LaterScenarioOptions o;
-    o.worldSize = worldSize;
+LaterScenarioOptions LaterEditionOptions::toOptions(LaterScenarioOptions base) const {
+    LaterScenarioOptions o = base;
+    if (worldSize) o.worldSize = worldSize;
     if (!wrap.empty()) o.xWrap = wrap == "x";
     if (!polarIce.empty()) o.polarIce = polarIce == "on";
-    o.seed = seed;
-    o.strict = strict;
+    if (seed) o.seed = seed;
+    o.strict = strict || base.strict;
     return o;
+}
+
+std::string optionsThatRebuild(const ScenarioWorld& world) {
+    const LaterScenarioOptions held = laterOptionsLike(world);
+    std::string text;
+    if (held.worldSize) text += "--world-size " + std::to_string(*held.worldSize);
+    if (world.flags) {
+        text += text.empty() ? "" : " ";
+        text += std::string("--wrap ") + (held.xWrap ? "x" : "none") + " --polar-ice " + (held.polarIce ? "on" : "off");
+    }
+    return text;
 }
 
 void addWrapOption(CLI::App& command, LaterEditionOptions& options) {
@@ -26,6 +38,9 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
     command.add_option("--seed", options.seed, "last edition: seed of the terrain-art choices (default: from the map)");
     command.add_flag("--strict", options.strict,
                      "last edition: refuse a map that needs repairs instead of repairing it");
+    command.add_option("--like", options.like,
+                       "last edition: take the world size, wrap and polar ice that this scenario (.bic, .bix, "
+                       ".biq) or saved game (.sav) holds; --world-size, --wrap and --polar-ice given still win");
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {

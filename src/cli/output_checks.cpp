@@ -1,4 +1,5 @@
 #include "cli/output_checks.h"
+#include "cli/file_path.h"
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -6,7 +7,7 @@
 bool outputIsAnInput(const std::string& output, std::initializer_list<std::string> inputs) {
     for (const std::string& input : inputs) {
         std::error_code error;
-        if (std::filesystem::equivalent(std::filesystem::u8path(output), std::filesystem::u8path(input), error)) {
+        if (std::filesystem::equivalent(filePath(output), filePath(input), error)) {
             std::cerr << "tilewerk: will not write " << output << ": it is the input " << input
                       << "; name another output file\n";
             return true;

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/file_path.h"
 #include "cli/output_checks.h"
 #include "image/bmp_encoder.h"
 #include "map/palette_image.h"
@@ -20,7 +21,7 @@ struct PaletteOptions {
 // someone's own (a map, a palette with colours of its own) and is kept unless --force says.
 int runPalette(const PaletteOptions& o) {
     const std::vector<uint8_t> image = encodeBmp24(makePaletteImage());
-    const std::filesystem::path output = std::filesystem::u8path(o.output);
+    const std::filesystem::path output = filePath(o.output);
     std::error_code error;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(output, error));
     std::string whyNot;

@@ -1,7 +1,8 @@
 #include "cli/png_writer.h"
+#include "cli/png_pixels.h"
+#include "cli/png_tuning.h"
 #include <png.h>
 #include <zlib.h>
-#include <algorithm>
 #include <array>
 #include <csetjmp>
 
@@ -21,35 +22,9 @@ struct PngWriteHandle {
     ~PngWriteHandle() { png_destroy_write_struct(&png, &info); }
 };
 
-// The surface's colours in the order first met, while there are at most 256 of them.
-struct ColourIndex {
-    std::vector<ColourRef> colours;
-    std::vector<uint8_t> indices;  // one a pixel, rows from the top
-};
-
-// Colours come in runs along a row, so the last one found is tried first; the rest are few
-// enough for a search.
-std::optional<ColourIndex> indexColours(const Surface& surface) {
-    ColourIndex index;
-    index.indices.resize(surface.pixels.size());
-    size_t last = 0;
-    for (size_t i = 0; i < surface.pixels.size(); ++i) {
-        const ColourRef c = surface.pixels[i];
-        if (last >= index.colours.size() || index.colours[last] != c) {
-            last = size_t(std::find(index.colours.begin(), index.colours.end(), c) - index.colours.begin());
-            if (last == index.colours.size()) {
-                if (last == 256) return std::nullopt;
-                index.colours.push_back(c);
-            }
-        }
-        index.indices[i] = uint8_t(last);
-    }
-    return index;
-}
-
 // Fills one output row from row y: each pixel zoom times, as `channels` bytes (1: its
 // palette index, 3: red, green, blue).
-void fillScaledRow(std::vector<png_byte>& row, const Surface& surface, const ColourIndex* index, int32_t y, int zoom) {
+void fillScaledRow(std::vector<png_byte>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom) {
     size_t at = 0;
     const size_t first = size_t(y) * size_t(surface.width);
     for (int32_t x = 0; x < surface.width; ++x) {
@@ -68,7 +43,7 @@ void fillScaledRow(std::vector<png_byte>& row, const Surface& surface, const Col
 }
 
 void setPalette(png_structp png, png_infop info, const std::vector<ColourRef>& colours) {
-    std::array<png_color, 256> palette{};
+    std::array<png_color, largestPngPalette> palette{};
     for (size_t i = 0; i < colours.size(); ++i) palette[i] = png_color{redOf(colours[i]), greenOf(colours[i]), blueOf(colours[i])};
     png_set_PLTE(png, info, palette.data(), int(colours.size()));
 }
@@ -84,9 +59,8 @@ std::optional<std::vector<uint8_t>> encodePng(const Surface& surface, int zoom) 
 }
 
 std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zoom, const PngSettings& settings) {
-    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > 4) return std::nullopt;
-    if (surface.pixels.size() != size_t(surface.width) * size_t(surface.height)) return std::nullopt;
-    const std::optional<ColourIndex> index = indexColours(surface);
+    if (!canEncodePng(surface, zoom)) return std::nullopt;
+    const std::optional<PngColourIndex> index = indexPngColours(surface);
     const int channels = index ? 1 : 3;
     std::vector<uint8_t> out;
     std::vector<png_byte> row(size_t(surface.width) * size_t(zoom) * size_t(channels));

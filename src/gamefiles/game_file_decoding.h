@@ -7,10 +7,14 @@
 #include "gamefiles/game_file_facts.h"
 #include "gamefiles/map_rebuild.h"
 #include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/scenario_world.h"
 
 struct DecodedGameFile {
     SurfaceSize copy;  // the size of the final copy onto the display
     GameFileFacts facts;
+    // The world settings the file holds (readScenarioWorld, readSavedGameWorld), read from
+    // the same decoded bytes.
+    ScenarioWorld world;
 };
 
 DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);

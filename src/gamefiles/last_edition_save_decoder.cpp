@@ -92,7 +92,7 @@ struct LastEditionSaveLoad {
 }  // namespace
 
 SurfaceSize decodeLastEditionSave(const uint8_t* data, size_t size, SavedGameTarget target) {
-    LastEditionSaveLoad load{data, size, bytes::ByteReader(data, size), target, MapRebuild(target.map)};
+    LastEditionSaveLoad load{data, size, bytes::ByteReader(data, size), target, MapRebuild(target.map, CodeReading::namedTerrain)};
     // A unit is a whole section of its length; the walk goes on after it.
     reserveUnitsFor(target.units, size, dataAt + unitLength);
     scanEveryOffset(data, size, {leadTag, wrldTag, tileTag, unitTag, cityTag},

@@ -10,8 +10,6 @@ namespace {
 using namespace later_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
-constexpr size_t resourceCountAt = 12;
-constexpr uint64_t worldBlockBytes = 164;
 constexpr size_t heightInBlock = 4;
 constexpr size_t widthInBlock = 24;
 constexpr size_t firstRecordAt = 8;
@@ -30,13 +28,10 @@ struct LaterScenarioLoad {
     size_t readWmap(size_t at) {
         const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
         if (!wmap) return at + 1;
-        const uint32_t length = *wmap;
-        const int32_t resources = file.i32(at + resourceCountAt);
-        const uint64_t block = 16 + 4 * uint64_t(resources);  // resources >= 0 when it is used
-        if (resources < 0 || block + worldBlockBytes > headBytes + uint64_t(length)) return at + 1;
-        const size_t blockAt = at + size_t(block);
+        // The head holds the resource entries and then the world block.
+        const size_t blockAt = at + resourceCountAt + 4 + 4 * size_t(file.i32(at + resourceCountAt));
         map.setSize(file.i32(blockAt + widthInBlock), file.i32(blockAt + heightInBlock));
-        return at + headBytes + length;
+        return at + headBytes + *wmap;
     }
 
     // The records of a section; returns the offset after the last one drawn.
@@ -70,7 +65,7 @@ struct LaterScenarioLoad {
 }  // namespace
 
 SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target), mapSizeIndex};
+    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();
     return load.map.copySize();

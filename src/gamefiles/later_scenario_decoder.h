@@ -12,5 +12,6 @@
 // first record has a known layout. Each "TILE" section renews the surfaces at width x height
 // and draws its records, stepped by their own length fields, until its count is reached, a
 // record of an unknown length comes, or the file cuts one off. The next window starts after
-// what a taken section read. Returns the size of the final copy (0 x 0 without a "WMAP").
+// what a taken section read. Each tile shows the terrain its code names (CodeReading::namedTerrain).
+// Returns the size of the final copy (0 x 0 without a "WMAP").
 SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);

@@ -14,7 +14,8 @@ constexpr size_t lengthAt = 8;
 constexpr size_t headBytes = 12;  // tag, count and length of a single record
 constexpr uint32_t wchrLength = 52;
 constexpr size_t mapSizeIndexAt = 60;  // in "WCHR"
-constexpr uint32_t smallestWmapLength = 164;  // its world block alone
+constexpr size_t resourceCountAt = 12;  // in "WMAP": R, then R int32 and the world block
+constexpr uint32_t worldBlockLength = 164;
 
 inline bool hasSingleHead(const bytes::ByteReader& file, size_t at) {
     return file.has(at, headBytes) && file.i32(at + countAt) == 1;
@@ -25,12 +26,15 @@ inline bool isWchrAt(const bytes::ByteReader& file, size_t at) {
     return hasSingleHead(file, at) && file.u32(at + lengthAt) == wchrLength && file.has(at, headBytes + wchrLength);
 }
 
-// The record length of a "WMAP" of count 1 whose record, at least its world block long, the
-// file holds whole; none for any other head.
+// The record length of a "WMAP" of count 1 whose record the file holds whole and which has
+// room for its R resource entries and then the world block (4 + 4R + 164 bytes at least);
+// none for any other head.
 inline std::optional<uint32_t> wmapLengthAt(const bytes::ByteReader& file, size_t at) {
-    if (!hasSingleHead(file, at)) return std::nullopt;
+    if (!hasSingleHead(file, at) || !file.has(at, resourceCountAt + 4)) return std::nullopt;
     const uint32_t length = file.u32(at + lengthAt);
-    if (length < smallestWmapLength || !file.has(at + headBytes, length)) return std::nullopt;
+    const int32_t resources = file.i32(at + resourceCountAt);
+    if (resources < 0 || 4 + 4 * uint64_t(resources) + worldBlockLength > length) return std::nullopt;
+    if (!file.has(at + headBytes, length)) return std::nullopt;
     return length;
 }
 

@@ -1,11 +1,24 @@
 #include "gamefiles/map_rebuild.h"
 #include <algorithm>
 #include "gamefiles/game_limits.h"
+#include "map/named_terrain.h"
 #include "map/terrain_classes.h"
 
-MapRebuild::MapRebuild(MapTarget target) : target_(target) {
-    for (size_t code = 0; code < colourOfCode_.size(); ++code)
-        colourOfCode_[code] = target_.palette[size_t(slotForCode(uint8_t(code)))];
+namespace {
+
+int slotOf(uint8_t code, TerrainNumbering numbering, CodeReading reading) {
+    if (reading == CodeReading::namedTerrain) return viewSlotOfCode(code, numbering);
+    return slotForCode(numbering == TerrainNumbering::lastEdition ? firstEditionCode(code) : code);
+}
+
+}  // namespace
+
+MapRebuild::MapRebuild(MapTarget target, CodeReading reading) : target_(target) {
+    for (TerrainNumbering numbering : {TerrainNumbering::firstEdition, TerrainNumbering::lastEdition}) {
+        auto& colours = colourOfCode_[size_t(numbering)];
+        for (size_t code = 0; code < colours.size(); ++code)
+            colours[code] = target_.palette[size_t(slotOf(uint8_t(code), numbering, reading))];
+    }
 }
 
 void MapRebuild::setSize(int32_t width, int32_t height) {
@@ -36,7 +49,6 @@ void MapRebuild::renewSurfaces() {
 void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     if (!drawable_) return;
     if (target_.codes) target_.codes->putPair(x_, y_, {terrainCode, numbering});
-    const uint8_t shown = numbering == TerrainNumbering::lastEdition ? firstEditionCode(terrainCode) : terrainCode;
     // The cursor keeps 0 <= x < width, so only the right pixel of a pair at an odd width's
     // edge, and rows below the map, fall outside. Written straight into the pixels: a saved
     // game draws tens of thousands of tiles.
@@ -47,7 +59,7 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
         // maxGameMapSide a side, so one picture is bounded, and later pictures of the load
         // reuse it. Growing it piece by piece would copy it over and over.
         if (pixels_.size() < end) pixels_.resize(size_t(width_) * size_t(height_), 0);
-        const ColourRef colour = colourOfCode_[shown];
+        const ColourRef colour = colourOfCode_[size_t(numbering)][terrainCode];
         std::fill(pixels_.begin() + ptrdiff_t(at), pixels_.begin() + ptrdiff_t(end), colour);
         drawnEnd_ = std::max(drawnEnd_, end);
     }

@@ -19,13 +19,20 @@ struct MapTarget {
     TileCodeGrid* codes = nullptr;
 };
 
+// How a load turns a tile's code into the slot it paints. The first edition's readers look
+// the code up in the slot table (slotForCode), which shows every code it does not list as
+// ocean. The later editions' readers take the terrain the code names (viewSlotOfCode), so
+// that a code the game's editor never writes (flood plain over grassland) still shows its
+// terrain; for the codes of the slot table both give the same slot.
+enum class CodeReading : uint8_t { slotTable, namedTerrain };
+
 // The picture is built aside and reaches the target's surfaces only in finish(), so a load
 // that fails part way (an allocation that fails) leaves them as they were. Renewing costs
 // nothing until a pixel is drawn: a file of many map sections, each of which starts a fresh
 // picture, pays for the pixels it draws and one image at the end, not for every section.
 class MapRebuild {
 public:
-    explicit MapRebuild(MapTarget target);
+    explicit MapRebuild(MapTarget target, CodeReading reading = CodeReading::slotTable);
 
     // The map's width and height as the file being read gives them.
     void setSize(int32_t width, int32_t height);
@@ -33,8 +40,9 @@ public:
     // given a size nothing is renewed; a size that no game map has (isGameMapSize) keeps the
     // picture there was, and the tiles that follow are passed over.
     void renewSurfaces();
-    // Paints the pair at the cursor in the colour of the code's slot and moves the cursor on.
-    // A last-edition code is shown in the first edition's numbering, as the palette has it.
+    // Paints the pair at the cursor in the colour of the code's slot (as the load's
+    // CodeReading finds it) and moves the cursor on. The slot table reads a last-edition
+    // code in the first edition's numbering, as the palette has it.
     void drawPair(uint8_t terrainCode, TerrainNumbering numbering = TerrainNumbering::firstEdition);
     // At the end of the load: when a picture was renewed, both surfaces get new images of its
     // size, displaySurface blank and terrainSurface the picture. Otherwise they are untouched.
@@ -45,7 +53,8 @@ public:
 
 private:
     MapTarget target_;
-    std::array<ColourRef, 256> colourOfCode_;  // the palette colour of each code's slot
+    // The palette colour of each code's slot, by numbering.
+    std::array<std::array<ColourRef, 256>, 2> colourOfCode_;
     bool sizeKnown_ = false;
     bool drawable_ = false;
     int32_t width_ = 0;

@@ -6,6 +6,7 @@
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/loaded_game_map.h"
 #include "gamefiles/record_decoding.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
@@ -58,9 +59,10 @@ bool appendUpTo(std::vector<Record>& list, std::vector<Record>& read, size_t cou
 // A load appends and never empties the lists or the selector first: after a second saved
 // game they hold the records and players of both, and the overlays mark from both. The lists
 // never grow past their caps (game_limits.h), and the selector gets the numbers of the
-// leaders that joined the list. The file is read into lists of its own first; only once the
-// whole file is read, and room made in every list, does anything program-wide change, so an
-// allocation that fails (std::bad_alloc, passed on) leaves everything as it was.
+// leaders that joined the list. The file is read into lists, surfaces and a grid of its tiles'
+// codes of its own first; only once the whole file is read, and room made in every list, does
+// anything program-wide change, so an allocation that fails (std::bad_alloc, passed on)
+// leaves everything as it was.
 GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
@@ -69,9 +71,10 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
+    TileCodeGrid codes;
     DecodedGameFile decoded = decodeSavedGameFile(
         bytes.data(), bytes.size(),
-        {{terrain, display, terrainPalette}, readMapSizeIndex, leaders, units, cities, playerItems});
+        {{terrain, display, terrainPalette, &codes}, readMapSizeIndex, leaders, units, cities, playerItems});
     const size_t newLeaders = roomFor(leaderList, leaders, maxLeaders);
     const size_t newUnits = roomFor(unitList, units, maxUnits);
     const size_t newCities = roomFor(cityList, cities, maxCities);
@@ -85,6 +88,7 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     if (terrain.width > 0) {  // the file renewed the picture
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
     }
     decoded.facts.capsReached.leaders = appendUpTo(leaderList, leaders, newLeaders, maxLeaders);
     decoded.facts.capsReached.units = appendUpTo(unitList, units, newUnits, maxUnits);

@@ -1,6 +1,8 @@
 #include "gamefiles/scenario_reader.h"
 #include <new>
+#include <utility>
 #include "gamefiles/game_file_decoding.h"
+#include "gamefiles/loaded_game_map.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
 #include "map/map_size.h"
@@ -17,13 +19,23 @@ void readScenario(const std::string& path) {
 
 // The final copy and the repaint also run for an empty file and for one in which the scan
 // found nothing. Without a whole "WMAP" section the copy is 0 x 0: the display keeps what it
-// showed, markers included. The map size is taken over only once the whole file is read, so
-// an allocation that fails part way (std::bad_alloc, passed on) changes nothing.
+// showed, markers included. The picture is built in surfaces of the load's own, which are
+// given a size only when the file renewed it; the map size, the surfaces and the loaded
+// game map are taken over only once the whole file is read, so an allocation that fails
+// part way (std::bad_alloc, passed on) changes nothing.
 GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
     int32_t readMapSizeIndex = mapSizeIndex;
+    Surface terrain;
+    Surface display;
+    TileCodeGrid codes;
     const DecodedGameFile decoded =
-        decodeScenarioFile(bytes.data(), bytes.size(), {terrainSurface, displaySurface, terrainPalette}, readMapSizeIndex);
+        decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
+    if (terrain.width > 0) {  // the file renewed the picture
+        std::swap(terrainSurface, terrain);
+        std::swap(displaySurface, display);
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
+    }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
     return decoded.facts;

@@ -17,7 +17,8 @@ constexpr uint32_t xWrapFlag = 1, yWrapFlag = 2, polarIceFlag = 4;
 
 // From the decoded bytes of a scenario file. Sections are found at any byte offset, each
 // taken only when its head is plausible (count 1 and length 52 for "WCHR"; count 1 and a
-// length of at least 164 that the file holds for "WMAP"; for "CONT" a count of 0 or more
+// record that the file holds, long enough for its R resource entries and the world block
+// (4 + 4R + 164 bytes), for "WMAP", as the map reader takes it; for "CONT" a count of 0 or more
 // whose records the file holds, each of length 8); the first plausible one of each counts.
 // A tile section is stepped over by its records' lengths so that no tag is looked for
 // inside it.

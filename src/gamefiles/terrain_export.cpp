@@ -1,56 +1,20 @@
 #include "gamefiles/terrain_export.h"
 #include <new>
-#include "map/terrain_numbering.h"
+#include "map/named_terrain.h"
 
 namespace {
 
-// Slots of the palette, by the terrain they hold.
-// Desert to mountains (0-6) lie in the order of their terrain numbers.
-constexpr int desertSlot = 0, forestOverPlainsSlot = 7, forestOverGrasslandSlot = 8, forestOverTundraSlot = 9,
-              jungleSlot = 10, seaSlot = 11, coastSlot = 12, oceanSlot = 13;
-
-// The last edition's terrain numbers; a first-edition nibble is turned into them first.
-enum Terrain : uint8_t {
-    desert, plains, grassland, tundra, floodPlain, hills, mountains, forest, jungle,
-    marsh, volcano, coast, sea, ocean, noTerrain
-};
-
-Terrain terrainOfNibble(uint8_t nibble, TerrainNumbering numbering) {
-    const uint8_t last = numbering == TerrainNumbering::firstEdition ? lastEditionNibble(nibble) : nibble;
-    return last <= ocean ? Terrain(last) : noTerrain;
-}
-
-int forestSlot(Terrain base) {
-    switch (base) {
-        case plains: return forestOverPlainsSlot;
-        case tundra: return forestOverTundraSlot;
-        default: return forestOverGrasslandSlot;
-    }
-}
+constexpr int oceanSlot = 13;
 
 }  // namespace
 
 std::optional<ColourRef> exportColour(FileTerrainCode code, const TerrainPalette& palette,
                                       const LaterTerrainColours& later) {
-    const Terrain terrain = terrainOfNibble(code.code >> 4, code.numbering);
-    switch (terrain) {
-        case desert:
-        case plains:
-        case grassland:
-        case tundra:
-        case floodPlain:
-        case hills:
-        case mountains: return palette[size_t(desertSlot + terrain)];
-        case forest: return palette[size_t(forestSlot(terrainOfNibble(code.code & 0x0F, code.numbering)))];
-        case jungle: return palette[jungleSlot];
-        case marsh: return later[size_t(LaterTerrainSlot::marsh)];
-        case volcano: return later[size_t(LaterTerrainSlot::volcano)];
-        case coast: return palette[coastSlot];
-        case sea: return palette[seaSlot];
-        case ocean: return palette[oceanSlot];
-        case noTerrain: break;
-    }
-    return std::nullopt;
+    const std::optional<NamedTerrain> terrain = namedTerrainOf(code.code, code.numbering);
+    if (!terrain) return std::nullopt;
+    if (*terrain == NamedTerrain::marsh) return later[size_t(LaterTerrainSlot::marsh)];
+    if (*terrain == NamedTerrain::volcano) return later[size_t(LaterTerrainSlot::volcano)];
+    return palette[size_t(slotShowing(*terrain, code.code, code.numbering))];
 }
 
 std::optional<ExportedTerrain> exportTerrain(const TileCodeGrid& grid, const TerrainPalette& palette,

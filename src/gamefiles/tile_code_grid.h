@@ -1,8 +1,9 @@
 #pragma once
 // The terrain code of every tile as the file's record holds it, at the pixels where the
 // readers' rebuilt image puts the tile. The views turn codes into the colours of their
-// slots, which merges terrains (marsh shows as jungle, every code they do not list as
-// ocean); what needs the terrain itself, the export back to a bitmap, reads it here.
+// slots, which merges terrains (marsh shows as jungle; the first edition's slot table shows
+// every code it does not list as ocean); what needs the terrain itself, the export back to a
+// bitmap, reads it here.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

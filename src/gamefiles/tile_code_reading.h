@@ -4,6 +4,7 @@
 // surfaces and lists of their own: the program's state is not touched.
 #include <cstddef>
 #include <cstdint>
+#include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
 enum class GameFileKind { scenario, savedGame };
@@ -11,3 +12,11 @@ enum class GameFileKind { scenario, savedGame };
 // The codes of the image the reader is left with (a file with several "TILE" sections keeps
 // its last one). A grid with no tile when the reader found no map.
 TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind);
+
+// The same codes and, from the same read, the world settings the file holds
+// (readScenarioWorld, readSavedGameWorld).
+struct GameFileMap {
+    TileCodeGrid codes;
+    ScenarioWorld world;
+};
+GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind);

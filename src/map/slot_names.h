@@ -1,5 +1,6 @@
 #pragma once
-// The names of the sixteen palette slots, as the check report and the command line give them.
+// What the sixteen palette slots are called: in the command line's reports and on the
+// palette image's labels.
 #include <cstddef>
 
 // "desert" ... "ocean" for the terrain slots 0-13, then "unit marker" and "city marker".

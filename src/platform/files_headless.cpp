@@ -1,3 +1,6 @@
+// File sizes in 64 bits wherever the system has a narrower default (mingw's stat, for the
+// unit tests under Wine, keeps 32): a size of 4 GiB + 1 must not read as 1 byte.
+#define _FILE_OFFSET_BITS 64
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,7 @@
 #include "scenario/bitmap_import.h"
 #include <new>
 #include <optional>
+#include "gamefiles/loaded_game_map.h"
 #include "image/bmp_decoder.h"
 #include "map/repaint.h"
 #include "map/surface.h"
@@ -53,6 +54,7 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     const int32_t height = image->height;
     adoptSurfaceImage(terrainSurface, std::move(*image));
     adoptSurfaceImage(displaySurface, Image{width, height, std::move(display)});
+    loadedGameMap.reset();  // the picture is a painted map now, of no game file
     copyTerrainToDisplay(width, height);
     requestRepaint();
     return {BitmapRefusal::none, width, height};

@@ -9,7 +9,8 @@ extern const char* const mapSizeRefusalCaption;
 
 // Loads a terrain bitmap into the surfaces when it is square and of one of the six map
 // sizes; otherwise shows the refusal and leaves the surfaces as they were. Either way
-// mapSizeIndex is -1 unless the bitmap was accepted.
+// mapSizeIndex is -1 unless the bitmap was accepted. An accepted bitmap ends the loaded
+// game map (loaded_game_map.h); a refused one leaves it with the picture.
 void importBitmap(const std::string& path);
 
 // Why a bitmap was refused, for the command line, which explains more than the one message

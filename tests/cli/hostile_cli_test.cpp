@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include "cli_runner.h"
-#include "gamefiles/game_limits.h"
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "image/bmp_encoder.h"
 #include "map/palette_image.h"
@@ -185,9 +184,9 @@ TEST_F(HostileCliTest, AnOutputNameTooLongForATemporaryBesideItIsStillWritten) {
 // says so, and the report stays small.
 TEST_F(HostileCliTest, RecordFloodsStopAtTheirCapsAndInfoSaysSo) {
     const struct { const char* tag; uint32_t length; size_t cap; const char* line; } cases[] = {
-        {"CITY", 136, maxCities, "cities: 65536 (the cap was reached: further cities were not kept)"},
-        {"UNIT", 472, maxUnits, "units: 262144 (the cap was reached: further units were not kept)"},
-        {"LEAD", 5532, maxLeaders, "leaders: 4096 (the cap was reached: further leaders were not kept)"},
+        {"CITY", 136, 65536, "cities: 65536 (the cap was reached: further cities were not kept)"},
+        {"UNIT", 472, 262144, "units: 262144 (the cap was reached: further units were not kept)"},
+        {"LEAD", 5532, 4096, "leaders: 4096 (the cap was reached: further leaders were not kept)"},
     };
     for (const auto& c : cases) {
         GameFileBuilder save;

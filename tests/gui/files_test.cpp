@@ -65,16 +65,22 @@ TEST_F(FilesTest, ReadSharesWithReadersButNotWithWriters) {
     CloseHandle(writer);
 }
 
+// The limit is 1 GiB (2^30 bytes); sizes a 32-bit count would wrap are refused as well.
 TEST_F(FilesTest, ReadRefusesAFileBeyondTheLimitBeforeReadingIt) {
-    // Sparse: the size is set, no bytes are written.
-    const HANDLE file = CreateFileA(path("huge.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    LARGE_INTEGER end;
-    end.QuadPart = LONGLONG(platform::maxReadableFileSize) + 1;
-    const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
-    CloseHandle(file);
-    ASSERT_TRUE(sized);
-    EXPECT_EQ(platform::readFile(path("huge.bin")), std::nullopt);
+    for (const LONGLONG size : {(LONGLONG(1) << 30) + 1, LONGLONG(1) << 31, (LONGLONG(1) << 32) + 1}) {
+        SCOPED_TRACE(size);
+        // Sparse: the size is set, no bytes are written.
+        const HANDLE file = CreateFileA(path("huge.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end;
+        end.QuadPart = size;
+        const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+        CloseHandle(file);
+        ASSERT_TRUE(sized);
+        std::string whyNot;
+        EXPECT_EQ(platform::readFile(path("huge.bin"), whyNot), std::nullopt);
+        EXPECT_EQ(whyNot, "larger than the 1 GB a game file or bitmap may have");
+    }
 }
 
 TEST_F(FilesTest, ReplaceWritesAllBytesOrLeavesEverythingAsItWas) {

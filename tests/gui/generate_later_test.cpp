@@ -1,10 +1,17 @@
 // "Generate Map (later editions)": nothing before a map; afterwards "Tilewerk Output.biq" in
 // the working directory of that moment, byte for byte the file the core's writer makes of
 // the same map in this process (the one "tilewerk convert MAP -o X.biq" writes), silently.
+// After "Load BIC File" or "Load Save File" the file's own terrain and world: read at the
+// writer's layout (formats.md: WCHR world size at 796; WMAP distance between civilisations
+// at 928, their number at 932, flags at 1080; tile record i at 1092 + 49 i, its terrain at
+// +38), with the default WSIZ table's distances and numbers.
+#include <filesystem>
 #include <fstream>
+#include "biq/real_map_records.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
 #include "map/surface.h"
+#include "map/terrain_palette.h"
 #include "resource.h"
 #include "biq/later_scenario_build.h"
 #include "window_test_support.h"
@@ -33,9 +40,39 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
     return files;
 }
 
-// What the writer makes of a surface with the default options, called natively.
-std::vector<uint8_t> expectedFile(const Surface& map) {
-    return buildLaterScenario(map, LaterScenarioOptions{}).bytes;
+// What the writer makes of a surface, called natively: with the default options unless given.
+std::vector<uint8_t> expectedFile(const Surface& map, const LaterScenarioOptions& options = {}) {
+    return buildLaterScenario(map, options).bytes;
+}
+
+constexpr int32_t distanceOf[5] = {11, 11, 12, 18, 24};
+constexpr int32_t civsOf[5] = {4, 6, 8, 12, 16};
+
+void expectWorld(const std::vector<uint8_t>& file, int32_t worldSize, uint32_t flags) {
+    ASSERT_GT(file.size(), 1084u);
+    EXPECT_EQ(int32At(file, 796), worldSize);
+    EXPECT_EQ(int32At(file, 928), distanceOf[worldSize]);
+    EXPECT_EQ(int32At(file, 932), civsOf[worldSize]);
+    EXPECT_EQ(uint32_t(int32At(file, 1080)), flags);
+}
+
+std::vector<uint8_t> writtenCodes(const std::vector<uint8_t>& file, size_t tiles) {
+    std::vector<uint8_t> codes;
+    for (size_t i = 0; i < tiles && 1092 + 49 * i + 49 <= file.size(); ++i) codes.push_back(file[1092 + 49 * i + 38]);
+    return codes;
+}
+
+// A last-edition scenario of its tile codes, with WCHR's world size and WMAP's flags.
+std::vector<uint8_t> lastEditionScenario(int32_t width, int32_t height, const std::vector<uint8_t>& codes,
+                                         int32_t worldSize, uint32_t flags) {
+    using namespace game_files;
+    std::vector<TileRecord> records;
+    for (uint8_t code : codes) records.push_back(record45(code));
+    Bytes wmap = laterWmap(width, height, 26);
+    putInt32(wmap, wmap.size() - 4, flags);
+    GameFileBuilder b;
+    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(worldSize)).raw(wmap);
+    return b.raw(laterTileSection(int32_t(codes.size()), records)).bytes();
 }
 
 class GenerateLaterTest : public WindowTest {};
@@ -91,8 +128,10 @@ TEST_F(GenerateLaterTest, AGameFilesMapOfAnyAllowedSizeIsWritten) {
         const int column = i % 30;  // ocean at both sides, coast next to it, grassland between
         records.push_back(record45(column < 3 || column > 26 ? 0xDD : column < 5 || column > 24 ? 0xBB : 0x22));
     }
+    Bytes wmap = laterWmap(60, 40, 26);
+    putInt32(wmap, wmap.size() - 4, 0);  // no wrap, no polar ice
     GameFileBuilder b;
-    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(laterWmap(60, 40, 26)).raw(laterTileSection(1200, records));
+    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(wmap).raw(laterTileSection(1200, records));
     writeBytesTo(folder() / "small.biq", b.bytes());
     start();
     chooseNext("small.biq");
@@ -101,7 +140,13 @@ TEST_F(GenerateLaterTest, AGameFilesMapOfAnyAllowedSizeIsWritten) {
     EXPECT_TRUE(boxes().empty());
     const std::vector<uint8_t> written = fileBytes(folder() / outputName);
     ASSERT_FALSE(written.empty());
-    EXPECT_TRUE(written == expectedFile(terrainSurface));
+    // Ocean, coast and grassland show in their own colours: the view's map is the file's.
+    LaterScenarioOptions options;
+    options.worldSize = 0;
+    options.xWrap = false;
+    options.polarIce = false;
+    EXPECT_TRUE(written == expectedFile(terrainSurface, options));
+    expectWorld(written, 0, 0);
     // WMAP at 800 with 26 resource entries: height at +124, width at +144.
     EXPECT_EQ(int32At(written, 800 + 124), 40);
     EXPECT_EQ(int32At(written, 800 + 144), 60);
@@ -120,6 +165,87 @@ TEST_F(GenerateLaterTest, AMapOutsideTheLimitsWritesNothing) {
     command(generateLaterCommand);
     EXPECT_TRUE(boxes().empty());
     EXPECT_FALSE(fs::exists(folder() / outputName));
+}
+
+// A 32 x 16 scenario, 16 tiles a row: ocean in column 0, coast in column 1, land to the right
+// edge, so that only a wrap would put land beside the ocean; marsh, volcano, and a flood
+// plain over grassland, a code no game file holds. Written as the file holds it (the flood
+// plain over the desert base the game gives it), with world size 1, no wrap, no polar ice.
+TEST_F(GenerateLaterTest, ALoadedScenarioIsWrittenWithItsOwnTerrainAndWorld) {
+    std::vector<uint8_t> codes, expected;
+    for (int32_t i = 0; i < 256; ++i) {
+        const int32_t column = i % 16, row = i / 16;
+        uint8_t code = column == 0 ? 0xDD : column == 1 ? 0xBB : 0x22;
+        uint8_t game = code;
+        if (column == 5) code = game = 0x92;
+        if (column == 8 && row % 2 == 0) code = game = 0xA2;
+        if (column == 11 && row == 4) code = 0x42, game = 0x40;
+        codes.push_back(code);
+        expected.push_back(game);
+    }
+    writeBytesTo(folder() / "world.biq", lastEditionScenario(32, 16, codes, 1, 0));
+    start();
+    loadThrough(loadBicCommand, "world.biq");
+    command(generateLaterCommand);
+    EXPECT_TRUE(boxes().empty());
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    expectWorld(written, 1, 0);
+    EXPECT_EQ(writtenCodes(written, 256), expected);
+}
+
+// A bitmap loaded after the scenario is written as painted, with the default options.
+TEST_F(GenerateLaterTest, ABitmapAfterAScenarioTakesTheDefaultsAgain) {
+    writeBytesTo(folder() / "world.biq", lastEditionScenario(32, 16, std::vector<uint8_t>(256, 0x92), 4, 0));
+    start();
+    loadThrough(loadBicCommand, "world.biq");
+    const Image map{60, 60, std::vector<uint32_t>(3600, builtInPalette()[2])};
+    loadBitmap("grass.bmp", map);
+    command(generateLaterCommand);
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    EXPECT_TRUE(written == expectedFile(Surface{60, 60, map.pixels}));
+    expectWorld(written, 0, 5);  // Tiny, the size nearest 60 x 60; wrap and polar ice
+    EXPECT_EQ(writtenCodes(written, 1800), std::vector<uint8_t>(1800, 0x22));
+}
+
+// A last-edition save: world size 3 in the "WRLD" of length 52 after its world block, whose
+// flags are 4 (polar ice, no wrap).
+TEST_F(GenerateLaterTest, ALoadedSaveIsWrittenWithItsWorld) {
+    using namespace game_files;
+    Bytes world = lastWorld(16, 16);
+    putInt32(world, 8 + 160, 4);
+    Bytes characteristics(52, 1);
+    putInt32(characteristics, 48, 3);
+    GameFileBuilder save;
+    save.raw(lastEditionSaveHead()).raw(lastLead(1, 1)).raw(world).section("WRLD", 52, characteristics);
+    std::vector<uint8_t> expected;
+    for (int32_t i = 0; i < 128; ++i) {
+        const uint8_t code = i == 37 ? 0x92 : i == 90 ? 0xA2 : 0x22;
+        save.raw(lastTile(code));
+        expected.push_back(code);
+    }
+    writeBytesTo(folder() / "game.sav", save.bytes());
+    start();
+    loadThrough(IDM_LOAD_SAVE, "game.sav");
+    command(generateLaterCommand);
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    expectWorld(written, 3, 4);
+    EXPECT_EQ(writtenCodes(written, 128), expected);
+}
+
+// The compressed Mesoamerica scenario: every tile's terrain byte as the file has it (marsh and
+// volcano included), world size 2, no wrap, no polar ice.
+TEST_F(GenerateLaterTest, TheRealScenarioIsWrittenAsItIs) {
+    const fs::path sample = fs::path(hostPath(TILEWERK_SAMPLES_DIR)) / "last-edition-mesoamerica.biq";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    fs::copy_file(sample, folder() / "meso.biq");
+    const std::optional<real_maps::RealMap> original = real_maps::readRealMap(fileBytes(sample));
+    ASSERT_TRUE(original);
+    start();
+    loadThrough(loadBicCommand, "meso.biq");
+    command(generateLaterCommand);
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    expectWorld(written, 2, 0);
+    EXPECT_EQ(writtenCodes(written, 3600), original->codes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/paint.h"
 #include "app/window_proc.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/loaded_game_map.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -31,6 +32,7 @@ void resetProgramState() {
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;
+    loadedGameMap.reset();
     globeAngle = 0.0f;
     labelShown = 0;
     leaderList.clear();

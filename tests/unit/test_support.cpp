@@ -2,6 +2,7 @@
 #include "unique_folder.h"
 #include <fstream>
 #include "gamefiles/game_records.h"
+#include "gamefiles/loaded_game_map.h"
 #include "image/bmp_encoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/surface.h"
@@ -21,6 +22,7 @@ void resetProgramState() {
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;
+    loadedGameMap.reset();
     leaderList.clear();
     unitList.clear();
     cityList.clear();

@@ -14,7 +14,8 @@ TEST(WriteSummary, SizeContinentsAndRepairsByKind) {
     r.landBodies = 3;
     r.sampledPixels = 3000;
     r.repairs.repairs.push_back({RepairKind::waterMadeCoast, 2, 0, 0xDD, 0xBB});
-    r.repairs.tilesChanged = {12, 0, 1};
+    r.repairs.tilesChanged[size_t(RepairKind::waterMadeCoast)] = 12;
+    r.repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)] = 1;
     EXPECT_EQ(laterWriteSummary("island (Tilewerk).biq", r),
               "Wrote island (Tilewerk).biq, a scenario of the last edition.\n\n"
               "Size: 100 x 60, 3000 tiles, world size Small\n"

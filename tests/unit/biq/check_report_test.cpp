@@ -78,7 +78,8 @@ TEST_F(CheckReportTest, RepairCountsNameEachKindThatOccurred) {
     RepairReport repairs;
     EXPECT_EQ(repairCountsText(repairs), "No tile needed a repair.\n");
     repairs.repairs.push_back({RepairKind::waterMadeCoast, 2, 0, 0xDD, 0xBB});
-    repairs.tilesChanged = {7, 0, 2};
+    repairs.tilesChanged[size_t(RepairKind::waterMadeCoast)] = 7;
+    repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)] = 2;
     EXPECT_EQ(repairCountsText(repairs),
               std::string("Repaired, so that the game can draw every junction (tilewerk check --edition last lists "
                           "each tile):\n  7 tiles: ") +

@@ -2,14 +2,15 @@
 // later-edition reader; the layout's map-dependent fields at the offsets docs/formats.md gives;
 // refusals of sizes outside the game's limits.
 #include <gtest/gtest.h>
+#include <map>
 #include "gamefiles/later_scenario_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/headless_record.h"
-#include "biq/graphics_choosers.h"
 #include "biq/later_scenario_build.h"
 #include "biq/later_scenario_writer.h"
+#include "later_file_judge.h"
 #include "test_support.h"
 
 namespace {
@@ -35,6 +36,15 @@ Surface bandedMap(int32_t width, int32_t height) {
     for (int32_t y = 0; y < height; ++y)
         for (int32_t x = 0; x < width; ++x) s.pixels[size_t(y) * size_t(width) + size_t(x)] = colourOf(bandOfRow(y));
     return s;
+}
+
+// The terrain byte of each band, from the list of the game's codes.
+uint8_t codeOfBand(int band) {
+    static const std::map<int, uint8_t> codes = {
+        {0, 0x00}, {1, 0x11}, {2, 0x22}, {3, 0x33}, {4, 0x40},  {5, 0x52},  {6, 0x62},  {7, 0x71}, {8, 0x72},
+        {9, 0x73}, {10, 0x82}, {11, 0xCC}, {12, 0xBB}, {13, 0xDD}, {-1, 0x92}, {-2, 0xA2},
+    };
+    return codes.at(band);
 }
 
 // What the reader shows for each band, from the tables alone: the slot of the terrain in the
@@ -68,21 +78,15 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
     EXPECT_EQ(int32At(file, 936), root);
     EXPECT_EQ(int32At(file, 1080), 5);  // x-wrap and polar ice, as the editor writes
 
-    // The art bytes the seeded choices gave are valid by the rule: replaying them reproduces
-    // every tile's image and sheet without a choice outside what the rule allows.
-    std::vector<uint8_t> bases;
-    std::vector<TileGraphics> stored;
-    for (int64_t i = 0; i < tiles; ++i) {
-        const size_t record = 1092 + 49 * size_t(i);
-        bases.push_back(file[record + 38] & 0x0F);
-        stored.push_back({file[record + 10], file[record + 11]});
-    }
-    ReplayGraphicsChooser replay(stored);
-    const auto again = computeTerrainGraphics(bases, size.width, size.height, true, replay);
-    EXPECT_EQ(replay.disagreements(), 0);
-    int64_t differing = 0;
-    for (size_t i = 0; i < again.size(); ++i) differing += again[i].image != stored[i].image || again[i].sheet != stored[i].sheet;
-    EXPECT_EQ(differing, 0);
+    // The judge's own tables: the sixteen codes, every junction drawable, each tile's image and
+    // sheet allowed by the rule, the continents those of the map; and each band's code.
+    EXPECT_EQ(later_judge::writtenFileFault(file), "");
+    const auto written = later_judge::readWrittenFile(file);
+    ASSERT_TRUE(written);
+    int64_t wrongCodes = 0;
+    for (size_t i = 0; i < written->map.codes.size(); ++i)
+        wrongCodes += written->map.codes[i] != codeOfBand(bandOfRow(written->map.yOf(i)));
+    EXPECT_EQ(wrongCodes, 0);
 
     Surface terrain, display;
     int32_t sizeIndex = -7;
@@ -104,6 +108,17 @@ INSTANTIATE_TEST_SUITE_P(, LaterWriteReadBack,
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// Without wrap the side corners are off the map too: on sheets 0-3 at digit 2, on 5 and 6 at 0.
+TEST(LaterWriteJudged, AMapThatDoesNotWrapFollowsTheRuleAtItsSides) {
+    LaterScenarioOptions options;
+    options.xWrap = false;
+    const LaterScenarioBuild build = buildLaterScenario(bandedMap(60, 120), options);
+    ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
+    EXPECT_TRUE(build.report.repairs.empty());
+    EXPECT_EQ(int32At(build.bytes, 1080), 4);  // polar ice only
+    EXPECT_EQ(later_judge::writtenFileFault(build.bytes), "");
+}
 
 TEST(LaterWriterRefusals, SizesOutsideTheLimitsNameTheSizeAndTheLimits) {
     // Odd side, too small, 65,536 tiles (one too many), more.
@@ -133,10 +148,30 @@ TEST_F(LaterWriterWindow, KeepsAnEarlierFileWhenRefusingAndSaysNothing) {
     EXPECT_EQ(testing_support::readBytes(path).size(), 8725 + 49 * 450 + 12 * size_t(2));
 }
 
-TEST(LaterWriterOptions, SameMapSameFileAndTheOptionsReachTheirFields) {
+// FNV-1a of 32 bits, as published: offset basis 2166136261, prime 16777619.
+uint32_t fnv1a(const std::vector<uint8_t>& bytes) {
+    uint32_t hash = 2166136261u;
+    for (uint8_t b : bytes) hash = (hash ^ b) * 16777619u;
+    return hash;
+}
+
+TEST(LaterWriterOptions, TheDefaultSeedIsTheHashOfTheMapsSizeAndCodes) {
+    EXPECT_EQ(fnv1a({'a'}), 0xE40C292Cu) << "the published test vector";
+    const int32_t width = 80, height = 60;
+    // The width and the height as 4 bytes each, low first, then each tile's code.
+    std::vector<uint8_t> hashed = {80, 0, 0, 0, 60, 0, 0, 0};
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t k = 0; k < width / 2; ++k) hashed.push_back(codeOfBand(bandOfRow(y)));
+    const auto build = buildLaterScenario(bandedMap(width, height), {});
+    ASSERT_FALSE(build.bytes.empty());
+    EXPECT_EQ(uint32_t(int32At(build.bytes, 1076)), fnv1a(hashed));
+    EXPECT_EQ(build.report.seed, fnv1a(hashed));
+    EXPECT_EQ(build.bytes, buildLaterScenario(bandedMap(width, height), {}).bytes) << "the same map, the same file";
+}
+
+TEST(LaterWriterOptions, TheOptionsReachTheirFields) {
     const Surface map = bandedMap(80, 60);
     const auto first = buildLaterScenario(map, {});
-    EXPECT_EQ(first.bytes, buildLaterScenario(map, {}).bytes) << "the default seed comes from the map";
     LaterScenarioOptions options;
     options.worldSize = 4;
     options.xWrap = false;

@@ -1,12 +1,12 @@
-// Repairs of painted maps whose junctions no sheet can draw: a table of small maps with the
-// tiles each rule must change, a check over many random maps that the repaired map has no
-// undrawable junction left, and --strict's refusal.
+// Repairs of maps that hold codes of no game file or junctions no sheet can draw: a table of
+// small maps with the tiles each rule must change, random maps judged by a sheet table of
+// the test's own (later_file_judge.h), and --strict's refusal.
 #include <gtest/gtest.h>
 #include <random>
 #include "map/terrain_slots.h"
 #include "biq/later_scenario_build.h"
 #include "biq/map_repair_pass.h"
-#include "biq/terrain_graphics.h"
+#include "later_file_judge.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct RepairCase {
 };
 
 using K = RepairKind;
-const uint8_t ocean = 0xDD, coast = 0xBB, grass = 0x22, desert = 0x00, plains = 0x11, tundra = 0x33;
+const uint8_t ocean = 0xDD, coast = 0xBB, grass = 0x22, desert = 0x00, plains = 0x11, tundra = 0x33, flood = 0x40;
 
 const RepairCase repairCases[] = {
     {"LandInOceanGetsACoastRing", false, ocean, {{4, 4, grass}},
@@ -50,18 +50,49 @@ const RepairCase repairCases[] = {
     // Left corner before right when both are flat and alone at the vertex.
     {"TundraBesideDesertFlatTileChanges", false, grass, {{2, 2, tundra}, {4, 2, desert}},
      {{K::flatTerrainChanged, 2, 2, tundra, grass}}},
-    {"TundraBesideFloodPlainChangesTheHiddenBase", false, grass, {{2, 2, tundra}, {4, 2, 0x40}},
-     {{K::overlayBaseChanged, 4, 2, 0x40, 0x42}}},
+    // A flood plain keeps its desert base (0x42 is a code of no game file): the tundra changes,
+    // though it comes first in corner order.
+    {"TundraBesideFloodPlainTheTundraChanges", false, grass, {{2, 2, tundra}, {4, 2, flood}},
+     {{K::flatTerrainChanged, 2, 2, tundra, grass}}},
+    {"FloodPlainBesideTundraTheTundraChanges", false, grass, {{2, 2, flood}, {4, 2, tundra}},
+     {{K::flatTerrainChanged, 4, 2, tundra, grass}}},
+    {"ForestOverTundraBesideFloodPlainKeepsItsForest", false, grass, {{2, 2, flood}, {4, 2, 0x73}},
+     {{K::overlayBaseChanged, 4, 2, 0x73, 0x72}}},
+    // A forest before a flat tile, though the plains come first in corner order.
     {"ForestOverTundraBesidePlainsKeepsItsForest", false, grass, {{2, 2, plains}, {4, 2, 0x73}},
      {{K::overlayBaseChanged, 4, 2, 0x73, 0x72}}},
+    {"ForestOverPlainsBesideTundraKeepsItsForest", false, grass, {{2, 2, tundra}, {4, 2, 0x71}},
+     {{K::overlayBaseChanged, 4, 2, 0x71, 0x72}}},
     {"TheOddTileOutChanges", false, tundra, {{4, 2, desert}},
      {{K::flatTerrainChanged, 4, 2, desert, grass}}},
+    // At the vertex of (4, 4): plains on top, grassland left, flood plain right, tundra at the
+    // bottom. Changing the plains first in corner order would leave tundra with the flood
+    // plain; the tundra alone settles the vertex.
+    {"AChangeThatSettlesTheVertexAloneComesFirst", false, grass, {{4, 2, plains}, {5, 3, flood}, {4, 4, tundra}},
+     {{K::flatTerrainChanged, 4, 4, tundra, grass}}},
+    // At the vertex of (4, 4): coast on top, desert left, plains right, tundra at the bottom.
+    // No one change settles it: corner order decides, the desert, then the plains.
+    {"NoSingleChangeSettlesTheVertexCornerOrderDecides", false, grass,
+     {{4, 2, coast}, {3, 3, desert}, {5, 3, plains}, {4, 4, tundra}},
+     {{K::flatTerrainChanged, 3, 3, desert, grass}, {K::flatTerrainChanged, 5, 3, plains, grass}}},
     // Coast, desert, plains and grassland at the north vertex of (4, 2).
     {"FourClassesAtOneVertex", false, grass, {{4, 0, coast}, {3, 1, desert}, {5, 1, plains}},
      {{K::flatTerrainChanged, 3, 1, desert, grass}}},
+    {"FourClassesWithAFloodPlainThePlainsChange", false, grass, {{4, 0, coast}, {3, 1, flood}, {5, 1, plains}},
+     {{K::flatTerrainChanged, 5, 1, plains, grass}}},
+    // At the vertex of (3, 1) the top corner is off the map and counts as coast.
+    {"AnOffMapCornerCountsAsCoast", false, grass, {{2, 0, desert}, {4, 0, plains}},
+     {{K::flatTerrainChanged, 2, 0, desert, grass}}},
     // The coast that rule 1 makes completes a four-class vertex, which rule 2 then settles.
     {"CoastMadeByRuleOneIsSettledByRuleTwo", false, grass, {{4, 0, ocean}, {3, 1, desert}, {5, 1, plains}},
      {{K::waterMadeCoast, 4, 0, ocean, coast}, {K::flatTerrainChanged, 3, 1, desert, grass}}},
+    // Codes of no game file (from a file another tool made) become the game's code for their
+    // terrain first; the flood plain then keeps its desert and the tundra beside it changes.
+    {"FloodPlainOverGrasslandBecomesTheGamesFloodPlain", false, grass, {{4, 2, 0x42}, {6, 2, tundra}},
+     {{K::codeMadeGameCode, 4, 2, 0x42, flood}, {K::flatTerrainChanged, 6, 2, tundra, grass}}},
+    {"AnOceanOfNoGameCodeBecomesOceanThenCoast", false, grass, {{4, 2, 0xD3}, {4, 6, 0xF2}},
+     {{K::codeMadeGameCode, 4, 2, 0xD3, ocean}, {K::codeMadeGameCode, 4, 6, 0xF2, ocean},
+      {K::waterMadeCoast, 4, 2, ocean, coast}, {K::waterMadeCoast, 4, 6, ocean, coast}}},
 };
 
 class Repairs : public ::testing::TestWithParam<RepairCase> {};
@@ -91,49 +122,102 @@ INSTANTIATE_TEST_SUITE_P(, Repairs, ::testing::ValuesIn(repairCases), [](const a
 constexpr uint8_t paintable[] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71, 0x72,
                                  0x73, 0x82, 0xCC, 0xBB, 0xDD, 0x92, 0xA2};
 
-TEST(RepairsOnRandomMaps, LeaveEveryJunctionDrawableAndChangeOnlyWhatTheRulesAllow) {
-    std::mt19937 random(20261221);
-    for (int round = 0; round < 200; ++round) {
+// Whether a rule may make one code of another: rule 0 the judge's gameCodeNamedBy, rule 1
+// sea or ocean to coast, rule 2 forest over plains or tundra to forest over grassland and
+// flat desert, plains or tundra to grassland. Nothing else.
+bool allowedRepair(RepairKind kind, uint8_t before, uint8_t after) {
+    switch (kind) {
+    case K::codeMadeGameCode: return !later_judge::isGameCode(before) && after == later_judge::gameCodeNamedBy(before);
+    case K::waterMadeCoast: return (before == 0xCC || before == 0xDD) && after == coast;
+    case K::overlayBaseChanged: return (before == 0x71 || before == 0x73) && after == 0x72;
+    case K::flatTerrainChanged: return (before == desert || before == plains || before == tundra) && after == grass;
+    }
+    return false;
+}
+
+// Random maps of blobs (a run of one code, then another) from the given codes, repaired and
+// judged by the judge's own sheet table: only the sixteen codes, every junction drawable, and
+// the map is the painted one with the reported repairs applied in order, each one a change
+// the rules allow.
+void repairRandomMaps(uint32_t seed, const std::vector<uint8_t>& codes) {
+    std::mt19937 random(seed);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
         const int32_t width = 2 * int32_t(1 + random() % 12), height = int32_t(1 + random() % 24);
         const bool xWrap = random() % 2 == 0;
         LaterMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height))};
-        // Blobs rather than noise: a run of one code, then another.
         for (size_t i = 0; i < map.codes.size(); ++i)
-            map.codes[i] = i > 0 && random() % 4 ? map.codes[i - 1] : paintable[random() % 16];
-        const LaterMap painted = map;
+            map.codes[i] = i > 0 && random() % 4 ? map.codes[i - 1] : codes[random() % codes.size()];
+        std::vector<uint8_t> replayed = map.codes;
         const RepairReport report = repairLaterMap(map, xWrap);
-        std::vector<uint8_t> bases;
-        for (uint8_t code : map.codes) bases.push_back(code & 0x0F);
-        for (size_t i = 0; i < map.codes.size(); ++i) {
-            ASSERT_TRUE(junctionDrawable(junctionClasses(bases, width, height, xWrap, i)))
-                << "round " << round << ", tile " << i;
-            const uint8_t before = painted.codes[i], after = map.codes[i];
-            if (before == after) continue;
-            const bool toCoast = (before == 0xCC || before == 0xDD) && after == coast;
-            // An overlay keeps its overlay over a grassland base; a flat tile becomes grassland.
-            const bool overlay = (before >> 4) != (before & 0x0F);
-            const bool toGrassBase = (before & 0x0F) <= 3 && (before & 0x0F) != 2 &&
-                                     after == (overlay ? ((before & 0xF0) | 2) : grass);
-            EXPECT_TRUE(toCoast || toGrassBase) << std::hex << int(before) << " -> " << int(after);
+
+        const later_judge::Map judged{width, height, xWrap, map.codes};
+        ASSERT_EQ(later_judge::terrainFault(judged), "");
+        std::array<int64_t, repairKindCount> perKind{};
+        for (const TileRepair& r : report.repairs) {
+            ASSERT_TRUE(r.x >= 0 && r.x < width && r.y >= 0 && r.y < height && (r.x + r.y) % 2 == 0) << r.x << ", " << r.y;
+            uint8_t& tile = replayed[judged.indexOf(r.x, r.y)];
+            EXPECT_EQ(tile, r.before) << "the repair starts from the tile as it was";
+            EXPECT_TRUE(allowedRepair(r.kind, r.before, r.after))
+                << repairKindName(r.kind) << ": " << std::hex << int(r.before) << " -> " << int(r.after);
+            tile = r.after;
+            ++perKind[size_t(r.kind)];
         }
-        int64_t changedTiles = 0;
-        for (size_t i = 0; i < map.codes.size(); ++i) changedTiles += painted.codes[i] != map.codes[i];
-        EXPECT_EQ(int64_t(report.repairs.size()), changedTiles) << "every change is reported, once";
+        EXPECT_EQ(replayed, map.codes) << "every change is reported";
+        EXPECT_EQ(report.tilesChanged, perKind);
     }
 }
 
-TEST(RepairsStrict, RefusesAMapThatNeedsRepairsAndOtherwiseRepairs) {
+TEST(RepairsOnRandomMaps, PaintedMapsKeepToTheGameCodesAndEveryJunctionDraws) {
+    repairRandomMaps(20261221, std::vector<uint8_t>(std::begin(paintable), std::end(paintable)));
+}
+
+// Maps taken from other files may hold any byte.
+TEST(RepairsOnRandomMaps, AnyCodesComeOutAsGameCodesAndEveryJunctionDraws) {
+    std::vector<uint8_t> every(256);
+    for (size_t c = 0; c < every.size(); ++c) every[c] = uint8_t(c);
+    repairRandomMaps(77031, every);
+}
+
+// The smallest maps: one tile wide wraps onto itself, left and right corners are one tile.
+TEST(RepairsOnRandomMaps, NarrowWrappingMapsToo) {
+    for (uint8_t a : paintable) {
+        for (uint8_t b : paintable) {
+            LaterMap map{2, 4, {a, b, b, a}};
+            repairLaterMap(map, true);
+            EXPECT_EQ(later_judge::terrainFault({2, 4, true, map.codes}), "") << std::hex << int(a) << ", " << int(b);
+        }
+    }
+}
+
+// A 16 x 16 grassland map with a flood plain at pixel (8, 8) and tundra at (10, 8): they meet
+// at the vertex of tile (9, 9). The flood plain keeps its desert base (0x40), the tundra
+// becomes grassland; under --strict the map is refused.
+TEST(RepairsOfAPaintedMap, FloodPlainKeepsItsDesertAndStrictRefuses) {
     Surface surface{16, 16, std::vector<ColourRef>(256, terrainSlots[2].builtIn)};
-    surface.pixels[2 * 16 + 2] = terrainSlots[3].builtIn;  // tundra at (2, 2), tile (2, 2)
-    surface.pixels[2 * 16 + 4] = terrainSlots[0].builtIn;  // desert at (4, 2), tile (4, 2)
+    surface.pixels[8 * 16 + 8] = terrainSlots[4].builtIn;   // flood plain, tile (8, 8)
+    surface.pixels[8 * 16 + 10] = terrainSlots[3].builtIn;  // tundra, tile (10, 8)
     LaterScenarioOptions options;
     options.strict = true;
     const LaterScenarioBuild strict = buildLaterScenario(surface, options);
     EXPECT_TRUE(strict.bytes.empty());
     EXPECT_NE(strict.report.refusal.find("--strict"), std::string::npos) << strict.report.refusal;
+
     const LaterScenarioBuild repaired = buildLaterScenario(surface, {});
-    EXPECT_FALSE(repaired.bytes.empty());
-    EXPECT_EQ(repaired.report.repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)], 1);
+    ASSERT_FALSE(repaired.bytes.empty()) << repaired.report.refusal;
+    ASSERT_EQ(repaired.report.repairs.repairs.size(), 1u);
+    const TileRepair& r = repaired.report.repairs.repairs[0];
+    EXPECT_EQ(r.kind, K::flatTerrainChanged);
+    EXPECT_EQ(r.x, 10);
+    EXPECT_EQ(r.y, 8);
+    EXPECT_EQ(r.before, tundra);
+    EXPECT_EQ(r.after, grass);
+    EXPECT_EQ(later_judge::writtenFileFault(repaired.bytes), "");
+    const auto file = later_judge::readWrittenFile(repaired.bytes);
+    ASSERT_TRUE(file);
+    std::vector<uint8_t> expected(128, grass);
+    expected[8 * 8 + 4] = flood;  // record y * 8 + x / 2
+    EXPECT_EQ(file->map.codes, expected);
 }
 
 }  // namespace

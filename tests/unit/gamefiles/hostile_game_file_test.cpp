@@ -1,11 +1,13 @@
 // Game files made to cost: sizes no game has, floods of map sections and of records. Each
 // must cost in proportion to the file, and show what the readers have always shown.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include "game_file_test_support.h"
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/last_edition_save_decoder.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "later_edition_builder.h"
@@ -121,13 +123,16 @@ TEST_F(HostileGameFileTest, AFloodOfEmptyTileSectionsCostsWhatTheFileHolds) {
     EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(maxGameMapSide) * maxGameMapSide, 0));
 }
 
+// The caps as the README states them: 4,096 leaders, 262,144 units, 65,536 cities.
+constexpr size_t leaderCap = 4096, unitCap = 262144, cityCap = 65536;
+
 // Floods of one record kind in a first-edition save (the last edition's are in the command
 // line's tests): the list stops at its cap, and the scan goes on past it.
 TEST_F(HostileGameFileTest, RecordFloodsStopAtTheirCaps) {
     const struct { const char* kind; Bytes section; size_t cap; } floods[] = {
-        {"leaders", GameFileBuilder().section("LEAD", leadData(1, 2)).bytes(), maxLeaders},
-        {"units", GameFileBuilder().section("UNIT", Bytes(24, 0)).bytes(), maxUnits},
-        {"cities", GameFileBuilder().section("CITY", 136, Bytes(540, 0)).bytes(), maxCities},
+        {"leaders", GameFileBuilder().section("LEAD", leadData(1, 2)).bytes(), leaderCap},
+        {"units", GameFileBuilder().section("UNIT", Bytes(24, 0)).bytes(), unitCap},
+        {"cities", GameFileBuilder().section("CITY", 136, Bytes(540, 0)).bytes(), cityCap},
     };
     for (const auto& f : floods) {
         GameFileBuilder file;
@@ -140,22 +145,59 @@ TEST_F(HostileGameFileTest, RecordFloodsStopAtTheirCaps) {
     }
 }
 
+// A last-edition save's walk keeps no more units than the cap in its own list either: the
+// program-wide list's cap alone would still let one load hold them all first.
+TEST_F(HostileGameFileTest, ALastEditionSavesUnitFloodStopsAtTheCapInTheLoadsOwnList) {
+    GameFileBuilder file;
+    file.raw(lastEditionSaveHead());
+    for (size_t i = 0; i < unitCap + 10; ++i) file.text("UNIT").int32(472);
+    DecodedSave d;
+    decodeSavedGameFile(file.bytes().data(), file.size(),
+                        {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
+    EXPECT_EQ(d.units.size(), unitCap);
+}
+
+// Before its walk, each layout reserves room for as many units as the file could hold, so
+// that the list is not copied as it grows, but no more than the cap: a first-edition unit
+// takes at least its tag and length (8 bytes), a last-edition one its tag, length and 472
+// bytes of data (480).
+TEST_F(HostileGameFileTest, UnitRoomIsReservedByTheFilesSizeUpToTheCap) {
+    using Decode = SurfaceSize (*)(const uint8_t*, size_t, SavedGameTarget);
+    const Bytes firstUnit = GameFileBuilder().section("UNIT", Bytes(24, 0)).bytes();
+    const struct { const char* what; Decode decode; Bytes unit; size_t fill; size_t bytesPerUnit; } cases[] = {
+        {"first-edition save of 1 MB", decodeSavedGame, firstUnit, 1 << 20, 8},
+        {"first-edition save of 4 MB", decodeSavedGame, firstUnit, 4 << 20, 8},  // 524,288 would fit: the cap is less
+        {"last-edition save of 1 MB", decodeLastEditionSave, lastUnit(1, 2, 3, 4), 1 << 20, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes file = GameFileBuilder().fill(c.fill, 0).raw(c.unit).bytes();
+        DecodedSave d;
+        c.decode(file.data(), file.size(),
+                 {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
+        ASSERT_EQ(d.units.size(), 1u);
+        const size_t room = std::min(file.size() / c.bytesPerUnit, unitCap);
+        EXPECT_GE(d.units.capacity(), room);
+        EXPECT_LE(d.units.capacity(), room + room / 8) << "room for " << room << " units";
+    }
+}
+
 // Across loads the program-wide lists stop at their caps too; the selector lists the players
 // of the leaders kept, and info learns that the cap was reached.
 TEST_F(HostileGameFileTest, ProgramWideListsStopAtTheirCapsAcrossLoads) {
-    leaderList.assign(maxLeaders - 2, LeaderEntry{9, 99});
+    leaderList.assign(leaderCap - 2, LeaderEntry{9, 99});
     const Bytes file = GameFileBuilder()
                            .section("LEAD", leadData(1, 1))
                            .section("LEAD", leadData(2, 2))
                            .section("LEAD", leadData(3, 3))
                            .bytes();
     GameFileFacts facts = readSavedGameBytes(file);
-    EXPECT_EQ(leaderList.size(), maxLeaders);
+    EXPECT_EQ(leaderList.size(), leaderCap);
     EXPECT_TRUE(facts.capsReached.leaders);
     EXPECT_FALSE(facts.capsReached.units);
     EXPECT_EQ(headlessRecord().playerItems, (std::vector<std::string>{"1", "2"}));
     facts = readSavedGameBytes(file);
-    EXPECT_EQ(leaderList.size(), maxLeaders);
+    EXPECT_EQ(leaderList.size(), leaderCap);
     EXPECT_EQ(headlessRecord().playerItems.size(), 2u);
 }
 

@@ -2,6 +2,7 @@
 // before the fault, and none reads outside its bytes (the asan preset runs these too).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,24 @@ std::vector<uint8_t> runOfLongCopies(unsigned copies) {
     return stream(0, 4, bits + endCode);
 }
 
+// `n` mode-1 literals: spaces, whose code is 4 bits long ("1111" inverted from 0000).
+std::string codedSpaces(unsigned n) {
+    std::string bits;
+    for (unsigned i = 0; i < n; ++i) bits += "0 1111 ";
+    return bits;
+}
+
+// A copy of length 3 (length code "11") reaching `distance` back, 99 to 114, in a stream of
+// dictionary code 4: distance code 6 ("10000", from 01111 inverted) and 4 low bits.
+std::string copyOfThree(unsigned distance) {
+    return "1 11 10000 " + lowBitsFirst(distance - 1 - 96, 4);
+}
+
+std::vector<uint8_t> concatenated(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 struct DamageCase {
     const char* what;
     std::vector<uint8_t> stream;
@@ -64,6 +83,19 @@ const std::vector<DamageCase> damageCases = {
      bytesOf("AI")},
     {"a copy of 518 past a bound of 518", runOfLongCopies(1), 518, ExplodeResult::outputTooLarge, bytesOf("q")},
     {"exactly at a bound of 519", runOfLongCopies(1), 519, ExplodeResult::ok, std::vector<uint8_t>(519, 'q')},
+    // A copy reaching exactly to the first byte of the output, and one reaching a byte
+    // before it: with more than eight bytes of stream after it (the fast loop decodes it)
+    // and in the last bytes (the careful loop does).
+    {"distance 100 after 100 bytes, a long stream after it",
+     stream(0, 4, literalRun(100) + copyOfThree(100) + literalRun(20) + endCode), defaultExplodeLimit, ExplodeResult::ok,
+     concatenated(concatenated(counting(100), counting(3)), counting(20))},
+    {"distance 101 after 100 bytes, a long stream after it",
+     stream(0, 4, literalRun(100) + copyOfThree(101) + literalRun(20) + endCode), defaultExplodeLimit,
+     ExplodeResult::distanceTooFar, counting(100)},
+    {"distance 100 after 100 bytes at the end", stream(0, 4, literalRun(100) + copyOfThree(100) + endCode),
+     defaultExplodeLimit, ExplodeResult::ok, concatenated(counting(100), counting(3))},
+    {"distance 101 after 100 bytes at the end", stream(0, 4, literalRun(100) + copyOfThree(101) + endCode),
+     defaultExplodeLimit, ExplodeResult::distanceTooFar, counting(100)},
 };
 
 TEST(ImplodeDamage, EachDamageHasItsResult) {
@@ -116,6 +148,36 @@ TEST(ImplodeDamage, EveryPrefixOfAValidStreamIsTruncated) {
             const std::vector<uint8_t> prefix(whole.begin(), whole.begin() + std::ptrdiff_t(length));
             const ExplodeResult result = explodeBytes(prefix.data(), prefix.size()).result;
             EXPECT_EQ(result, length < 2 ? ExplodeResult::badHeader : ExplodeResult::truncated);
+        }
+    }
+}
+
+// A stream cut short in a buffer that still holds the rest of it: a decoder that took bits
+// from past the end it was given would find the stream's own next bits there and could
+// decode it as whole. Each cut must be truncated, and what it decoded a part of the whole
+// output. Runs of 100 to 115 literals put the end code at every bit position of a byte, in
+// both literal modes, so that some cut falls in the last bytes that the fast loop reads. The
+// same cut is decoded from a copy of its own size too, where the asan preset sees a read of
+// even one byte too many.
+TEST(ImplodeDamage, ACutStreamIsTruncatedWhateverFollowsItInMemory) {
+    std::vector<std::vector<uint8_t>> streams;
+    for (unsigned n = 100; n < 116; ++n) {
+        streams.push_back(stream(0, 4, literalRun(n) + endCode));
+        streams.push_back(stream(0, 4, literalRun(n) + copyOfThree(99) + endCode));
+        streams.push_back(stream(1, 4, codedSpaces(n) + endCode));
+    }
+    for (const std::vector<uint8_t>& whole : streams) {
+        const ExplodeOutcome full = explodeBytes(whole.data(), whole.size());
+        ASSERT_EQ(full.result, ExplodeResult::ok);
+        ASSERT_EQ(full.consumed, whole.size());
+        for (size_t length = 2; length < whole.size(); ++length) {
+            SCOPED_TRACE(::testing::Message() << "first " << length << " of " << whole.size() << " bytes");
+            const ExplodeOutcome cut = explodeBytes(whole.data(), length);
+            EXPECT_EQ(cut.result, ExplodeResult::truncated);
+            ASSERT_LE(cut.bytes.size(), full.bytes.size());
+            EXPECT_TRUE(std::equal(cut.bytes.begin(), cut.bytes.end(), full.bytes.begin()));
+            const std::vector<uint8_t> alone(whole.begin(), whole.begin() + std::ptrdiff_t(length));
+            EXPECT_EQ(explodeBytes(alone.data(), alone.size()).bytes, cut.bytes);
         }
     }
 }

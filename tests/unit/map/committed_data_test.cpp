@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "image/bmp_decoder.h"
+#include "image/bmp_encoder.h"
 #include "map/later_terrain_slots.h"
+#include "map/palette_image.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
 #include "map/map_size.h"
@@ -24,6 +26,13 @@ TEST(CommittedData, PaletteImageSamplesToTheBuiltInColours) {
     EXPECT_EQ(paletteFromImage(*image), builtInPalette());
     EXPECT_EQ(laterTerrainColoursFromImage(*image), builtInLaterTerrainColours());
     EXPECT_GE(image->height, 486) << "the image must hold the volcano's sample point";
+}
+
+// The image shipped is the one "tilewerk palette" draws, byte for byte, on each platform the
+// tests run on: its labels come from the program's own glyphs, not a system font.
+TEST(CommittedData, PaletteImageIsTheOneTheProgramDraws) {
+    EXPECT_EQ(readBytes(std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp"), encodeBmp24(makePaletteImage()))
+        << "run make data";
 }
 
 TEST(CommittedData, SampleMapsAreValidAndUseOnlyTerrainColours) {

@@ -25,14 +25,26 @@ TEST(TemporaryNameTest, RandomPartsAreTwelveLettersOfTheAlphabetAndDiffer) {
     EXPECT_EQ(seen.size(), 200u);
 }
 
+// The suffix ".tilewerk-" + 12 letters + ".tmp" has 26 characters: a name of up to 229 keeps
+// its temporary beside it within 255; only the name counts, not the folders before it.
 TEST(TemporaryNameTest, BesideTheTargetOrShortWhenTheNameWouldBeTooLong) {
-    const std::string longName(250, 'n');
+    const std::string longName(250, 'n'), longest(229, 'n'), oneMore(230, 'n');
+    const std::string deepFolders = "C:\\Users\\" + std::string(200, 'u') + "\\maps\\";
     const struct { std::string target, expected; } cases[] = {
         {"out.bic", "out.bic.tilewerk-abcdefghijkl.tmp"},
         {"maps/out.bic", "maps/out.bic.tilewerk-abcdefghijkl.tmp"},
         {"C:\\maps\\out.bic", "C:\\maps\\out.bic.tilewerk-abcdefghijkl.tmp"},
         {"maps/" + longName, "maps/.tilewerk-abcdefghijkl.tmp"},
         {longName, ".tilewerk-abcdefghijkl.tmp"},
+        {longest, longest + ".tilewerk-abcdefghijkl.tmp"},
+        {oneMore, ".tilewerk-abcdefghijkl.tmp"},
+        // A long Windows path: the name after the last backslash is what must fit.
+        {deepFolders + longest, deepFolders + longest + ".tilewerk-abcdefghijkl.tmp"},
+        {deepFolders + oneMore, deepFolders + ".tilewerk-abcdefghijkl.tmp"},
+        {deepFolders + "out.bic", deepFolders + "out.bic.tilewerk-abcdefghijkl.tmp"},
+        {"C:\\maps\\" + longName, "C:\\maps\\.tilewerk-abcdefghijkl.tmp"},
+        {"C:/maps\\sub/" + longName, "C:/maps\\sub/.tilewerk-abcdefghijkl.tmp"},
+        {"C:/maps/sub\\" + longName, "C:/maps/sub\\.tilewerk-abcdefghijkl.tmp"},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::temporaryNameFor(c.target, "abcdefghijkl"), c.expected) << c.target;
 }

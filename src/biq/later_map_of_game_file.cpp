@@ -1,0 +1,25 @@
+#include "biq/later_map_of_game_file.h"
+#include "gamefiles/game_terrain_code.h"
+
+LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
+    LaterMap map;
+    map.width = grid.width();
+    map.height = grid.height();
+    map.codes.reserve(size_t(map.width / 2) * size_t(map.height));
+    for (int32_t y = 0; y < map.height; ++y) {
+        for (int32_t x = 0; x + 1 < map.width; x += 2) {
+            const std::optional<FileTerrainCode> code = grid.at(x, y);
+            map.codes.push_back(code ? gameTerrainCode(*code).value_or(codeOcean) : codeOcean);
+        }
+    }
+    return map;
+}
+
+LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults) {
+    if (world.worldSize && *world.worldSize >= 0 && *world.worldSize <= 4) defaults.worldSize = world.worldSize;
+    if (world.flags) {
+        defaults.xWrap = (*world.flags & xWrapFlag) != 0;
+        defaults.polarIce = (*world.flags & polarIceFlag) != 0;
+    }
+    return defaults;
+}

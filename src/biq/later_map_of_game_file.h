@@ -1,0 +1,20 @@
+#pragma once
+// A game file's map and world as the last-edition writer takes them, so that a loaded
+// scenario or saved game is written as it is rather than as the view's colours show it.
+#include "biq/later_map.h"
+#include "biq/later_scenario_writer.h"
+#include "gamefiles/scenario_world.h"
+#include "gamefiles/tile_code_grid.h"
+
+// The grid's width x height map, each tile's terrain as the game's own files write it
+// (gameTerrainCode: a code of no game file becomes the one of the terrain the game treats
+// it as, which is what the export's colour of it converts to). A tile the grid lacks (a
+// file cut short) or whose code names no terrain becomes ocean, as in the export. The tile
+// of record i is the grid's pair at (2 (i mod (w/2)), i div (w/2)), where the readers put it.
+LaterMap laterMapOfTiles(const TileCodeGrid& grid);
+
+// The options that write a file's world settings again: its world size where the file holds
+// one of the five (0 tiny .. 4 huge; the writer then takes that size's distance between
+// civilisations and their number), its x-wrap and polar ice where it holds the flags. What
+// the file lacks keeps the value in `defaults`. A y-wrap is not kept: the writer writes none.
+LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults = {});

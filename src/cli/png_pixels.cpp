@@ -1,0 +1,27 @@
+#include "cli/png_pixels.h"
+#include <algorithm>
+
+bool canEncodePng(const Surface& surface, int zoom) {
+    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > 4) return false;
+    return surface.pixels.size() == size_t(surface.width) * size_t(surface.height);
+}
+
+// Colours come in runs along a row, so the last one found is tried first; the rest are few
+// enough for a search.
+std::optional<PngColourIndex> indexPngColours(const Surface& surface) {
+    PngColourIndex index;
+    index.indices.resize(surface.pixels.size());
+    size_t last = 0;
+    for (size_t i = 0; i < surface.pixels.size(); ++i) {
+        const ColourRef c = surface.pixels[i];
+        if (last >= index.colours.size() || index.colours[last] != c) {
+            last = size_t(std::find(index.colours.begin(), index.colours.end(), c) - index.colours.begin());
+            if (last == index.colours.size()) {
+                if (last == largestPngPalette) return std::nullopt;
+                index.colours.push_back(c);
+            }
+        }
+        index.indices[i] = uint8_t(last);
+    }
+    return index;
+}

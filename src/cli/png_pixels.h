@@ -1,0 +1,24 @@
+#pragma once
+// What both PNG writers share (libpng natively, the system's codec on Windows): which
+// surfaces they take, and whether and how a surface fits an 8-bit palette. Both index the
+// same way, so the two platforms write the same kind of file with the same palette.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+#include "map/surface.h"
+
+constexpr size_t largestPngPalette = 256;
+
+// A surface with pixels whose every pixel the writers can make a zoom x zoom block of: not
+// empty, as many pixels as its sides say, zoom 1 to 4.
+bool canEncodePng(const Surface& surface, int zoom);
+
+struct PngColourIndex {
+    std::vector<ColourRef> colours;  // in the order first met, at most largestPngPalette
+    std::vector<uint8_t> indices;    // one a pixel, rows from the top
+};
+
+// The surface's colours and each pixel's index among them; none when it has more colours
+// than an 8-bit palette holds.
+std::optional<PngColourIndex> indexPngColours(const Surface& surface);

@@ -1,0 +1,146 @@
+// PNG output of the Windows console program through Windows Imaging Component, the system's
+// own codec (Wine implements it too): Debian has no libpng for mingw, and every Windows
+// since XP SP3 has WIC. The file is written into a stream in memory and copied out, so that
+// the caller replaces the output whole, as with the native writer.
+#include <windows.h>
+#include <objbase.h>
+#include <wincodec.h>
+#include <new>
+#include "cli/png_pixels.h"
+#include "cli/png_writer.h"
+
+namespace {
+
+// Releases a COM interface on every way out.
+template <class Interface>
+class ComRef {
+public:
+    ComRef() = default;
+    ~ComRef() {
+        if (pointer_) pointer_->Release();
+    }
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    Interface** put() { return &pointer_; }
+    Interface* get() const { return pointer_; }
+    Interface* operator->() const { return pointer_; }
+
+private:
+    Interface* pointer_ = nullptr;
+};
+
+// COM on this thread for the encoding. A thread already in COM (in another mode) is used as
+// it is, and left so.
+class ComApartment {
+public:
+    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    ~ComApartment() {
+        if (SUCCEEDED(result_)) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
+
+private:
+    HRESULT result_;
+};
+
+// WIC's colours are 0xAARRGGBB; every colour of a map is opaque.
+WICColor wicColour(ColourRef c) {
+    return 0xFF000000u | (WICColor(redOf(c)) << 16) | (WICColor(greenOf(c)) << 8) | WICColor(blueOf(c));
+}
+
+bool setPalette(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const std::vector<ColourRef>& colours) {
+    std::vector<WICColor> entries;
+    for (ColourRef c : colours) entries.push_back(wicColour(c));
+    ComRef<IWICPalette> palette;
+    return SUCCEEDED(factory->CreatePalette(palette.put())) &&
+           SUCCEEDED(palette->InitializeCustom(entries.data(), UINT(entries.size()))) &&
+           SUCCEEDED(frame->SetPalette(palette.get()));
+}
+
+// Fills one output row from row y: each pixel zoom times, as its palette index or as blue,
+// green, red (the byte order of WIC's 24-bit format).
+void fillScaledRow(std::vector<BYTE>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom) {
+    size_t at = 0;
+    const size_t first = size_t(y) * size_t(surface.width);
+    for (int32_t x = 0; x < surface.width; ++x) {
+        if (index) {
+            const BYTE i = index->indices[first + size_t(x)];
+            for (int k = 0; k < zoom; ++k) row[at++] = i;
+            continue;
+        }
+        const ColourRef c = surface.pixels[first + size_t(x)];
+        for (int k = 0; k < zoom; ++k) {
+            row[at++] = blueOf(c);
+            row[at++] = greenOf(c);
+            row[at++] = redOf(c);
+        }
+    }
+}
+
+// The frame's pixels in the format asked for; a codec that offers another one instead
+// (SetPixelFormat may substitute) fails the encoding rather than write other colours.
+bool writeFrame(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const Surface& surface,
+                const PngColourIndex* index, int zoom) {
+    const UINT width = UINT(surface.width) * UINT(zoom);
+    const UINT height = UINT(surface.height) * UINT(zoom);
+    const WICPixelFormatGUID wanted = index ? GUID_WICPixelFormat8bppIndexed : GUID_WICPixelFormat24bppBGR;
+    WICPixelFormatGUID format = wanted;
+    if (FAILED(frame->SetSize(width, height)) || FAILED(frame->SetPixelFormat(&format))) return false;
+    if (!IsEqualGUID(format, wanted)) return false;
+    if (index && !setPalette(factory, frame, index->colours)) return false;
+    const UINT stride = width * (index ? 1u : 3u);
+    std::vector<BYTE> row(stride);
+    for (int32_t y = 0; y < surface.height; ++y) {
+        fillScaledRow(row, surface, index, y, zoom);
+        for (int i = 0; i < zoom; ++i) {
+            if (FAILED(frame->WritePixels(1, stride, stride, row.data()))) return false;
+        }
+    }
+    return SUCCEEDED(frame->Commit());
+}
+
+// The bytes the encoder left in the memory stream, from its start to where it stopped.
+std::optional<std::vector<uint8_t>> streamBytes(IStream* stream) {
+    ULARGE_INTEGER end{};
+    const LARGE_INTEGER here{};
+    if (FAILED(stream->Seek(here, STREAM_SEEK_CUR, &end)) || end.QuadPart > SIZE_MAX) return std::nullopt;
+    HGLOBAL memory = nullptr;
+    if (FAILED(GetHGlobalFromStream(stream, &memory)) || GlobalSize(memory) < end.QuadPart) return std::nullopt;
+    const auto* start = static_cast<const uint8_t*>(GlobalLock(memory));
+    if (!start) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+        bytes.emplace(start, start + size_t(end.QuadPart));
+    } catch (const std::bad_alloc&) {
+        bytes.reset();  // no room for the copy: no file, as with any other failure
+    }
+    GlobalUnlock(memory);
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> encodePng(const Surface& surface, int zoom) {
+    if (!canEncodePng(surface, zoom)) return std::nullopt;
+    const std::optional<PngColourIndex> index = indexPngColours(surface);
+    const ComApartment apartment;
+    if (!apartment.usable()) return std::nullopt;
+    ComRef<IWICImagingFactory> factory;
+    ComRef<IStream> stream;
+    ComRef<IWICBitmapEncoder> encoder;
+    ComRef<IWICBitmapFrameEncode> frame;
+    ComRef<IPropertyBag2> frameOptions;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                reinterpret_cast<void**>(factory.put()))) ||
+        FAILED(CreateStreamOnHGlobal(nullptr, TRUE, stream.put())) ||
+        FAILED(factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, encoder.put())) ||
+        FAILED(encoder->Initialize(stream.get(), WICBitmapEncoderNoCache)) ||
+        FAILED(encoder->CreateNewFrame(frame.put(), frameOptions.put())) || FAILED(frame->Initialize(frameOptions.get()))) {
+        return std::nullopt;
+    }
+    if (!writeFrame(factory.get(), frame.get(), surface, index ? &*index : nullptr, zoom)) return std::nullopt;
+    if (FAILED(encoder->Commit())) return std::nullopt;
+    return streamBytes(stream.get());
+}

@@ -1,0 +1,3 @@
+#include "gamefiles/loaded_game_map.h"
+
+std::optional<LoadedGameMap> loadedGameMap;
