@@ -9,7 +9,9 @@
 #include "app/write_summary.h"
 #include "biq/check_report.h"
 #include "biq/later_map.h"
+#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_writer.h"
+#include "gamefiles/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/terrain_export.h"
@@ -120,9 +122,30 @@ void reportCannotWrite(const std::string& path, const std::string& whyNot) {
                                 ". Any earlier file of that name is unchanged.");
 }
 
-// The options a loaded game file would be written with; a bitmap carries none of its own.
+// The loaded game file's map (loaded_game_map.h) where its tiles' codes cover the picture;
+// none after a bitmap, or where memory for the codes ran out.
+const LoadedGameMap* shownGameMap() {
+    if (!loadedGameMap) return nullptr;
+    const TileCodeGrid& codes = loadedGameMap->codes;
+    return codes.width() == terrainSurface.width && codes.height() == terrainSurface.height ? &*loadedGameMap : nullptr;
+}
+
+// The options the map on show is offered with: a loaded game file's world size, wrap and
+// polar ice where it holds them, as "Generate Map (later editions)" writes them; else the
+// command line's defaults.
 LaterScenarioOptions baseOptions() {
-    return LaterScenarioOptions{};
+    return loadedGameMap ? laterOptionsLike(loadedGameMap->world) : LaterScenarioOptions{};
+}
+
+// The picture a check looks at: a loaded game file's terrain in the colours its export
+// paints (what "tilewerk export" writes and "tilewerk check" then reads, and what converts
+// back to the file's own terrain), a bitmap's own pixels.
+Surface checkedPicture() {
+    if (const LoadedGameMap* map = shownGameMap()) {
+        std::optional<ExportedTerrain> exported = exportTerrain(map->codes, terrainPalette, laterTerrainColours);
+        if (exported) return Surface{exported->image.width, exported->image.height, std::move(exported->image.pixels)};
+    }
+    return terrainSurface;
 }
 
 // NAME-features.bmp beside a loaded bitmap NAME.bmp, where that file exists.
@@ -160,13 +183,13 @@ void writeLastEditionAs(const std::string& path) {
     }
     MapOptions options = offeredMapOptions(map.width, map.height, baseOptions(), offeredFeaturesBitmap());
     if (!runOptionsDialog(mainWindow, options)) return;
-    const LaterScenarioReport written = writeLaterScenario(path, map, laterScenarioOptionsOf(options));
+    const LaterScenarioReport written = writeShownLaterScenario(path, laterScenarioOptionsOf(options));
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
         showMessage(mainWindow, "Nothing was written: " + written.refusal + ".");
         return;
     }
-    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), map, options.xWrap);
+    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options.xWrap);
     showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written), details.text);
 }
 
@@ -187,9 +210,11 @@ std::string unusualTilesText(const ExportedTerrain& exported) {
     return text;
 }
 
-// The tile codes of the game file on show, read from it again as the command line's export
-// reads them; an empty grid when it holds no map (any more).
+// The tile codes of the game file on show, as its load kept them; where memory for them ran
+// out, read from the file again as the command line's export reads it (an empty grid when
+// it holds no map any more).
 TileCodeGrid shownTileCodes(std::string& whyNot) {
+    if (const LoadedGameMap* map = shownGameMap()) return map->codes;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path, whyNot);
     if (!bytes) return TileCodeGrid{};
     const GameFileKind kind = shownFile->kind == OpenedKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario;
@@ -287,8 +312,9 @@ void exportMapAsBitmap() {
 void checkMap() {
     if (!shownFile) return showMessage(mainWindow, noMapText);
     withinMemory([] {
-        const LaterMapCheck check = checkLaterMap(terrainSurface, baseOptions().xWrap);
-        checkMarks = tilesConcerned(terrainSurface, check);
+        const Surface picture = checkedPicture();
+        const LaterMapCheck check = checkLaterMap(picture, baseOptions().xWrap);
+        checkMarks = tilesConcerned(picture, check);
         requestRepaint();
         showReport(mainWindow, "Check Map", laterCheckReportText(nameOf(shownFile->path), check));
     });

@@ -25,13 +25,18 @@ bool coversPicture(const TileCodeGrid& codes) {
 }  // namespace
 
 bool writeLaterScenario(const std::string& path) {
-    if (!loadedGameMap) return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
-    const LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
-    if (!coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options).written;
+    const LaterScenarioOptions options = loadedGameMap ? laterOptionsLike(loadedGameMap->world) : LaterScenarioOptions{};
+    return writeShownLaterScenario(path, options).written;
+}
+
+LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options) {
+    if (!loadedGameMap || !coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options);
     try {
-        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options)).written;
+        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options));
     } catch (const std::bad_alloc&) {
-        return false;  // nothing written, the earlier file unchanged
+        LaterScenarioReport nothing;  // nothing written, the earlier file unchanged
+        nothing.refusal = "not enough memory to build the scenario";
+        return nothing;
     }
 }
 

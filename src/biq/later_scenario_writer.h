@@ -40,6 +40,9 @@ struct LaterScenarioReport {
 // options. Either goes through the same repairs. Silent; false when the map's size is
 // outside the limits or the file cannot be written (an earlier file is then unchanged).
 bool writeLaterScenario(const std::string& path);
+// The same map on show with the options given, saying what was written or why not (the
+// window's "Generate Map As...").
+LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options);
 
 // The same from any surface, with options, saying what was written or why not.
 LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,

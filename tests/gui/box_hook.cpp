@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cstring>
+#include <gtest/gtest.h>
 #include "app/main_window.h"
 #include "recorders.h"
 
@@ -9,18 +10,12 @@ namespace {
 
 HHOOK boxHook = nullptr;
 
-std::string wholeTextOf(HWND window) {
-    std::string text(size_t(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(size_t(GetWindowTextA(window, text.data(), int(text.size()))));
-    return text;
-}
-
 // The box's icon and message are static controls: one shows an icon, the other the text.
 // A report's text is in an edit control.
 BOOL CALLBACK readControl(HWND control, LPARAM into) {
     ShownBox& box = *reinterpret_cast<ShownBox*>(into);
     if (classOf(control) == "Edit") {
-        box.editText = wholeTextOf(control);
+        box.editText = textOf(control);
         return TRUE;
     }
     if (classOf(control) != "Static") return TRUE;
@@ -28,7 +23,7 @@ BOOL CALLBACK readControl(HWND control, LPARAM into) {
         const HICON shown = reinterpret_cast<HICON>(SendMessageA(control, STM_GETICON, 0, 0));
         box.informationIcon = shown && shown == LoadIconA(nullptr, IDI_INFORMATION);
     } else if (!textOf(control).empty()) {
-        box.text = wholeTextOf(control);
+        box.text = textOf(control);
     }
     return TRUE;
 }
@@ -40,13 +35,33 @@ std::map<UINT_PTR, std::pair<HWND, DialogDriver>>& scheduled() {
     return all;
 }
 
+// A driver that left its dialog open would leave the test waiting for ever: after a while
+// the dialog is cancelled, and the test fails.
+std::map<UINT_PTR, HWND>& watched() {
+    static std::map<UINT_PTR, HWND> all;
+    return all;
+}
+
+void CALLBACK cancelLeftOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    const auto found = watched().find(timer);
+    if (found == watched().end()) return;
+    const HWND dialog = found->second;
+    watched().erase(found);
+    if (!IsWindow(dialog) || !IsWindowVisible(dialog)) return;
+    ADD_FAILURE() << "the dialog \"" << textOf(dialog) << "\" was left open by its driver";
+    PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
 void CALLBACK runScheduledDriver(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     const auto found = scheduled().find(timer);
     if (found == scheduled().end()) return;
     const auto [dialog, driver] = found->second;
     scheduled().erase(found);
-    if (IsWindow(dialog)) driver(dialog);
+    if (!IsWindow(dialog)) return;
+    driver(dialog);
+    if (IsWindow(dialog)) watched()[SetTimer(nullptr, 0, 5000, cancelLeftOpen)] = dialog;
 }
 
 LRESULT CALLBACK onWindowEvent(int code, WPARAM wParam, LPARAM lParam) {
@@ -107,6 +122,8 @@ void removeBoxHook() {
     boxHook = nullptr;
     for (const auto& [timer, pending] : scheduled()) KillTimer(nullptr, timer);
     scheduled().clear();
+    for (const auto& [timer, dialog] : watched()) KillTimer(nullptr, timer);
+    watched().clear();
 }
 
 BOOL APIENTRY fakeOpenFileDialog(LPOPENFILENAMEA record) {

@@ -195,6 +195,52 @@ TEST_F(GenerateAsTest, TheOptionsChangedInTheDialogAreWritten) {
     EXPECT_NE(summary->text.find("world size Huge\n"), std::string::npos) << summary->text;
 }
 
+// A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice), its
+// own terrain written (marsh stays marsh: the view shows it as jungle), the wrap changed in
+// the dialog written too. Tile record i at 1092 + 49 i, its terrain at +38.
+TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndWrittenAsItsOwnTerrain) {
+    using namespace game_files;
+    std::vector<TileRecord> records;
+    for (int i = 0; i < 256; ++i) records.push_back(record45(i % 16 == 0 ? 0xDD : i % 16 == 1 ? 0xBB : 0x92));
+    Bytes wmap = laterWmap(32, 16, 26);
+    putInt32(wmap, wmap.size() - 4, 4);  // the flags: polar ice, no wrap
+    GameFileBuilder b;
+    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(3)).raw(wmap).raw(laterTileSection(256, records));
+    writeBytesTo(folder() / "marsh.biq", b.bytes());
+    start();
+    loadThrough(loadBicCommand, "marsh.biq");
+    int offeredSize = -1;
+    bool offeredWrap = true, offeredIce = false;
+    saveNext("again.biq");
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        offeredSize = int(SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_GETCURSEL, 0, 0));
+        offeredWrap = IsDlgButtonChecked(dialog, IDC_WRAP) == BST_CHECKED;
+        offeredIce = IsDlgButtonChecked(dialog, IDC_POLAR_ICE) == BST_CHECKED;
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    EXPECT_EQ(offeredSize, 3);
+    EXPECT_FALSE(offeredWrap);
+    EXPECT_TRUE(offeredIce);
+    std::vector<uint8_t> written = fileBytes(folder() / "again.biq");
+    ASSERT_GE(written.size(), 1092u + 49u * 256u);
+    EXPECT_EQ(int32At(written, worldSizeAt), 3);
+    EXPECT_EQ(int32At(written, flagsAt), 4);
+    for (size_t i = 0; i < 256; ++i) {
+        ASSERT_EQ(written[1092 + 49 * i + 38], i % 16 == 0 ? 0xDD : i % 16 == 1 ? 0xBB : 0x92) << i;
+    }
+
+    saveNext("wrapped.biq");
+    driveDialog("Scenario Options", [](HWND dialog) {
+        CheckDlgButton(dialog, IDC_WRAP, BST_CHECKED);
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    written = fileBytes(folder() / "wrapped.biq");
+    ASSERT_GE(written.size(), flagsAt + 4);
+    EXPECT_EQ(int32At(written, flagsAt), 5);
+}
+
 // A seed that is no number is said over the dialog, which stays open with what was typed;
 // a good one then writes.
 TEST_F(GenerateAsTest, ASeedThatCannotBeReadKeepsTheDialogOpen) {

@@ -83,8 +83,8 @@ std::vector<uint8_t> fileBytes(const fs::path& path) {
 }
 
 std::string textOf(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
+    std::string text(size_t(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(size_t(GetWindowTextA(window, text.data(), int(text.size()))));
     return text;
 }
 
