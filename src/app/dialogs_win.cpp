@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 #include <algorithm>
+#include <cstring>
 #include "app/file_chooser.h"
 #include "app/file_names.h"
 #include "app/gdi_handles.h"
@@ -193,17 +194,42 @@ std::string withWindowsLineEnds(const std::string& text) {
     return out;
 }
 
-// The text fills the dialog above the button, which keeps to the bottom right corner.
+// The text fills the dialog above the buttons, which keep to the bottom right corner.
 void layOutReport(HWND dialog) {
     RECT client{}, button{};
     GetClientRect(dialog, &client);
-    const HWND close = GetDlgItem(dialog, IDOK);
+    const HWND close = GetDlgItem(dialog, IDOK), copy = GetDlgItem(dialog, IDC_COPY_REPORT);
     GetWindowRect(close, &button);
     const int width = button.right - button.left, height = button.bottom - button.top;
-    const int margin = 10;
-    MoveWindow(close, client.right - margin - width, client.bottom - margin - height, width, height, TRUE);
+    const int margin = 10, gap = 6;
+    const int top = client.bottom - margin - height;
+    MoveWindow(close, client.right - margin - width, top, width, height, TRUE);
+    MoveWindow(copy, client.right - margin - 2 * width - gap, top, width, height, TRUE);
     MoveWindow(GetDlgItem(dialog, IDC_REPORT_TEXT), margin, margin, client.right - 2 * margin,
                client.bottom - 3 * margin - height, TRUE);
+}
+
+// The whole report onto the clipboard, as text with CR LF line ends.
+void copyReport(HWND dialog) {
+    const std::string text = [&] {
+        const HWND edit = GetDlgItem(dialog, IDC_REPORT_TEXT);
+        std::string all(size_t(GetWindowTextLengthA(edit)) + 1, '\0');
+        all.resize(size_t(GetWindowTextA(edit, all.data(), int(all.size()))));
+        return all;
+    }();
+    if (!OpenClipboard(dialog)) return;
+    EmptyClipboard();
+    if (const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
+        if (void* bytes = GlobalLock(block)) {
+            std::memcpy(bytes, text.c_str(), text.size() + 1);
+            GlobalUnlock(block);
+            // The clipboard owns the block once it took it.
+            if (!SetClipboardData(CF_TEXT, block)) GlobalFree(block);
+        } else {
+            GlobalFree(block);
+        }
+    }
+    CloseClipboard();
 }
 
 INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -216,12 +242,11 @@ INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         SetDlgItemTextA(dialog, IDC_REPORT_TEXT, withWindowsLineEnds(*report->text).c_str());
         layOutReport(dialog);
         centreOnOwner(dialog);
-        // The focus in the text, all of it selected, so that Ctrl+C copies the whole report,
-        // and its start in view: the caret at the start of the selection.
+        // The focus in the text, from its start, nothing selected: the arrows and the page
+        // keys scroll it, the mouse selects, Ctrl+C copies the selection.
         const HWND text = GetDlgItem(dialog, IDC_REPORT_TEXT);
         SetFocus(text);
-        SendMessageA(text, EM_SETSEL, WPARAM(GetWindowTextLengthA(text)), 0);
-        SendMessageA(text, EM_SCROLLCARET, 0, 0);
+        SendMessageA(text, EM_SETSEL, 0, 0);
         return FALSE;
     }
     case WM_SIZE:
@@ -230,6 +255,10 @@ INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
             EndDialog(dialog, LOWORD(wParam));
+            return TRUE;
+        }
+        if (LOWORD(wParam) == IDC_COPY_REPORT) {
+            copyReport(dialog);
             return TRUE;
         }
         return FALSE;

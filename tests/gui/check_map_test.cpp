@@ -44,23 +44,29 @@ TEST_F(CheckMapTest, BeforeAnyMapItSaysSo) {
 TEST_F(CheckMapTest, TheReportListsStrayColoursWithTheirFirstPositionsAndTheRepairs) {
     start();
     loadBitmap("strays.bmp", strayMap());
-    std::string text;
+    std::string text, copied;
     bool selectable = false;
     driveDialog("Check Map", [&](HWND report) {
         const HWND edit = GetDlgItem(report, IDC_REPORT_TEXT);
         text = textOf(edit);
-        // Read-only text in the focus, all of it selected: Ctrl+C copies it.
+        // Read-only text in the focus, which the mouse or Shift with the arrows selects.
         selectable = (GetWindowLongA(edit, GWL_STYLE) & ES_READONLY) && GetFocus() == edit;
-        DWORD from = 1, to = 0;
-        SendMessageA(edit, EM_GETSEL, WPARAM(&from), LPARAM(&to));
-        EXPECT_EQ(from, 0u);
-        EXPECT_EQ(to, DWORD(GetWindowTextLengthA(edit)));
+        // "Copy" (Alt+C) puts all of it on the clipboard.
+        pressKey(report, 'C', true);
+        if (OpenClipboard(report)) {
+            if (const HANDLE block = GetClipboardData(CF_TEXT)) {
+                if (const char* bytes = static_cast<const char*>(GlobalLock(block))) copied = bytes;
+                GlobalUnlock(block);
+            }
+            CloseClipboard();
+        }
         pressKey(report, VK_ESCAPE);
     });
     command(checkCommand);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].owner, mainWindow);
     EXPECT_TRUE(selectable);
+    EXPECT_EQ(copied, text);
     EXPECT_EQ(text.rfind("strays.bmp: 60x60, allowed for the last edition (1800 tiles)\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("\r\nColours that match no terrain (written as ocean):\r\n"
                         "  #010203        3 pixels, first at (10, 4)\r\n"

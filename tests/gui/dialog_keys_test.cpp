@@ -60,7 +60,7 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
 }
 
 // The summary: OK first, then "Details"; Enter on "Details" opens the report, whose text has
-// the focus and whose "Close" Tab reaches; Esc closes the report, Enter the summary.
+// the focus and whose "Copy" and "Close" Tab reaches; Esc closes the report, Enter too.
 TEST_F(DialogKeysTest, TheSummaryAndTheReportWithTheKeyboard) {
     loadMap();
     std::vector<int> summaryWalk, reportWalk;
@@ -73,13 +73,13 @@ TEST_F(DialogKeysTest, TheSummaryAndTheReportWithTheKeyboard) {
         pressKey(summary, VK_ESCAPE);
     });
     driveDialog("Details", [&](HWND report) {
-        reportWalk = tabWalk(report, 2);
+        reportWalk = tabWalk(report, 3);
         pressKey(report, VK_ESCAPE);
     });
     driveDialog("Details", [](HWND report) { pressKey(report, VK_RETURN); });
     command(generateAsCommand);
     EXPECT_EQ(summaryWalk, (std::vector<int>{IDOK, IDC_DETAILS, IDOK}));
-    EXPECT_EQ(reportWalk, (std::vector<int>{IDC_REPORT_TEXT, IDOK, IDC_REPORT_TEXT}));
+    EXPECT_EQ(reportWalk, (std::vector<int>{IDC_REPORT_TEXT, IDC_COPY_REPORT, IDOK, IDC_REPORT_TEXT}));
     int reports = 0;
     for (const ShownBox& box : boxes()) reports += box.caption == "Details";
     EXPECT_EQ(reports, 2);
