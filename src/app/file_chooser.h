@@ -1,7 +1,8 @@
 #pragma once
 // The file dialogs: the file-open dialog the three loading commands share, exactly as it
 // always was, and beside it the dialogs of the new items, which choose where to write and
-// leave the working directory as it is.
+// leave the working directory as it is; and the two questions about a chosen path that the
+// window asks the system.
 #include <windows.h>
 #include <commdlg.h>
 #include <optional>
@@ -39,3 +40,8 @@ std::optional<SaveChoice> chooseOutput(HWND owner, const char* title, const char
                                        const std::string& folder, const std::string& name);
 // An open dialog for a file to read that leaves the working directory as it is.
 std::optional<std::string> chooseInput(HWND owner, const char* filter, const std::string& folder);
+
+// The path made whole against the working directory of this moment (itself where it cannot be).
+std::string wholePath(const std::string& path);
+// Whether the path names an existing file that is no folder.
+bool isRegularFile(const std::string& path);

@@ -72,3 +72,14 @@ std::optional<std::string> chooseInput(HWND owner, const char* filter, const std
     if (!openFileDialog(&record)) return std::nullopt;
     return std::string(path);
 }
+
+std::string wholePath(const std::string& path) {
+    char whole[MAX_PATH] = "";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
+    return length > 0 && length < sizeof whole ? std::string(whole) : path;
+}
+
+bool isRegularFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}

@@ -58,12 +58,6 @@ const char* filterOf(OpenedKind kind) {
     return bitmapFilter;
 }
 
-std::string wholePath(const std::string& path) {
-    char whole[MAX_PATH] = "";
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
-    return length > 0 && length < sizeof whole ? std::string(whole) : path;
-}
-
 // A file choice switches to the Standard preview before the loader runs, whatever it finds,
 // and ends the marks of an earlier check. Every load that shows a picture gives
 // terrainSurface a pixel buffer made for it (the readers build the picture apart and swap it
@@ -78,11 +72,6 @@ void load(OpenedKind kind, const std::string& path) {
 }
 
 // ---- Writing ----
-
-bool isRegularFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
 
 // Whether two paths name one file, through any spelling of its path: the volume and the
 // file's index, as the system gives them. A path that names no file is no other file.

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include <shellapi.h>
+#include "app/file_chooser.h"
 #include "app/file_commands.h"
 #include "app/file_names.h"
 #include "app/window_proc.h"
@@ -48,17 +49,6 @@ void createChildren(HINSTANCE instance) {
 // The files named on the command line, whole, as the working directory at start names them.
 std::vector<std::string> startupFiles;
 
-std::string wholePathOf(const std::string& path) {
-    char whole[MAX_PATH] = "";
-    const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
-    return length > 0 && length < sizeof whole ? std::string(whole) : path;
-}
-
-bool isRegularFile(const std::string& path) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::string programFolder() {
     char program[MAX_PATH] = "";
     const DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
@@ -77,7 +67,7 @@ void loadStartupPalette() {
             return;
         }
     }
-    paletteFilePath = wholePathOf(paletteFileName);
+    paletteFilePath = wholePath(paletteFileName);
     loadTerrainPalette(mainWindow);
 }
 
@@ -117,7 +107,7 @@ int createMainWindow(HINSTANCE instance, int showCommand) {
 
 bool startMainWindow(HINSTANCE instance, int showCommand, const std::vector<std::string>& files) {
     startupFiles.clear();
-    for (const std::string& file : files) startupFiles.push_back(wholePathOf(file));
+    for (const std::string& file : files) startupFiles.push_back(wholePath(file));
     LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof windowTitle);
     LoadStringA(instance, IDC_MAP, windowClassName, sizeof windowClassName);
     registerMainClass(instance);
