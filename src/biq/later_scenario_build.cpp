@@ -3,6 +3,7 @@
 #include "biq/continents.h"
 #include "biq/graphics_choosers.h"
 #include "biq/later_scenario_encoder.h"
+#include "biq/later_scenario_features.h"
 #include "biq/later_terrain_codes.h"
 #include "biq/map_repair_pass.h"
 
@@ -30,16 +31,22 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
         result.report = std::move(report);
         return result;
     }
+    const int32_t worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
+    const std::optional<MapFeatures> features = scenarioFeatures(map, options, worldSize, report);
+    if (!features) {
+        result.report = std::move(report);
+        return result;
+    }
     const std::vector<uint8_t> bases = basesOf(map);
     const Continents continents = findContinents(bases, map.width, map.height, options.xWrap);
     LaterScenarioLayout layout;
-    layout.worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
+    layout.worldSize = worldSize;
     layout.xWrap = options.xWrap;
     layout.polarIce = options.polarIce;
     layout.seed = options.seed.value_or(seedOfMap(map));
     SeededGraphicsChooser chooser(layout.seed);
     const std::vector<TileGraphics> graphics = computeTerrainGraphics(bases, map.width, map.height, options.xWrap, chooser);
-    result.bytes = encodeLaterScenario(map, graphics, continents, layout);
+    result.bytes = encodeLaterScenario(map, graphics, continents, layout, *features);
     report.worldSize = layout.worldSize;
     report.seed = layout.seed;
     report.continents = int32_t(continents.bodies.size());

@@ -1,4 +1,5 @@
 #include "biq/later_scenario_encoder.h"
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include "bytes/byte_writer.h"
@@ -107,17 +108,69 @@ void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vecto
     }
 }
 
+// ---- The features of a playable map, stored over the terrain-only bytes above. ----
+// TILE fields from the record's length field: river byte +4, resource +6 (int32), barbarian
+// tribe +18 (int16, on camps), overlays +33 (u32), bonuses +43 (u32, the start bit on start
+// tiles); WMAP: the count of each resource at +16 + 4i; SLOC: 16-byte records, owner type 0,
+// owner 0, x, y, in tile order.
+constexpr size_t resourceCountsAt = 736 + 64 + 16;  // WMAP follows the header and WCHR
+constexpr size_t riverAt = 4, resourceAt = 6, tribeAt = 18, overlaysAt = 33, bonusesAt = 43;
+
+void putInt(uint8_t* at, uint32_t value, int bytes) {
+    for (int k = 0; k < bytes; ++k) at[k] = uint8_t(value >> (8 * k));
+}
+
+void storeFeatures(std::vector<uint8_t>& out, size_t firstRecordAt, const MapFeatures& f) {
+    std::array<uint32_t, resourceTypes> counts{};
+    std::vector<bool> start;
+    for (const StartLocation& s : f.starts) {
+        if (s.tile >= start.size()) start.resize(s.tile + 1, false);
+        start[s.tile] = true;
+    }
+    const size_t tiles = (out.size() - firstRecordAt) / sizeof tileTemplate;
+    for (size_t i = 0; i < tiles; ++i) {
+        uint8_t* record = &out[firstRecordAt + i * sizeof tileTemplate];
+        if (i < f.rivers.size()) record[riverAt] = f.rivers[i];
+        if (i < f.resources.size() && f.resources[i] >= 0 && f.resources[i] < resourceTypes) {
+            putInt(record + resourceAt, uint32_t(f.resources[i]), 4);
+            ++counts[size_t(f.resources[i])];
+        }
+        const uint32_t overlays = i < f.overlays.size() ? f.overlays[i] : 0;
+        putInt(record + overlaysAt, overlays, 4);
+        if (overlays & overlayBarbarianCamp) putInt(record + tribeAt, uint32_t(uint16_t(randomBarbarianTribe)), 2);
+        uint32_t bonuses = i < f.bonuses.size() ? f.bonuses[i] : 0;
+        if (i < start.size() && start[i]) bonuses |= bonusStartLocation;
+        putInt(record + bonusesAt, bonuses, 4);
+    }
+    for (size_t k = 0; k < counts.size(); ++k) putInt(&out[resourceCountsAt + 4 * k], counts[k], 4);
+}
+
+void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& f) {
+    w.text("SLOC");
+    w.int32(int32_t(f.starts.size()));
+    for (const StartLocation& s : f.starts) {
+        w.int32(16);
+        w.int32(0);  // any civilisation
+        w.int32(0);
+        w.int32(map.xOf(s.tile));
+        w.int32(map.yOf(s.tile));
+    }
+}
+
 }  // namespace
 
 std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout) {
+                                         const Continents& continents, const LaterScenarioLayout& layout,
+                                         const MapFeatures& features) {
     std::vector<uint8_t> out;
-    out.reserve(8725 + 49 * map.tileCount() + 12 * continents.bodies.size());
+    out.reserve(8725 + 49 * map.tileCount() + 12 * continents.bodies.size() + 20 * features.starts.size());
     ByteWriter w(out);
     writeHeader(w);
     writeWorldCharacteristics(w, layout.worldSize);
     writeWorldMap(w, map, continents, layout);
+    const size_t firstRecordAt = out.size() + 8;
     writeTiles(out, map, graphics, continents);
+    if (!features.empty()) storeFeatures(out, firstRecordAt, features);
     w.text("CONT");
     w.int32(int32_t(continents.bodies.size()));
     for (const ContinentBody& body : continents.bodies) {
@@ -125,7 +178,8 @@ std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<
         w.int32(body.landClass);
         w.int32(body.tiles);
     }
-    for (const char* empty : {"SLOC", "CITY", "UNIT", "CLNY"}) {
+    writeStartLocations(w, map, features);
+    for (const char* empty : {"CITY", "UNIT", "CLNY"}) {
         w.text(empty);
         w.int32(0);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 #include "biq/continents.h"
 #include "biq/later_map.h"
+#include "biq/map_features.h"
 #include "biq/terrain_graphics.h"
 
 // The default world sizes of the game's rules: dimension, distance between civilisations and
@@ -30,9 +31,11 @@ struct LaterScenarioLayout {
 };
 
 // The whole file. map must be of an allowed size and free of undrawable junctions; graphics
-// and continents are those computed for it.
+// and continents are those computed for it. features (none by default) go into the tile
+// records, the resource counts and the start locations (SLOC, 20 bytes more each).
 std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout);
+                                         const Continents& continents, const LaterScenarioLayout& layout,
+                                         const MapFeatures& features = MapFeatures{});
 
 // A seed for a map that has none given: FNV-1a over the size and the terrain codes, so the
 // same map always gives the same file.

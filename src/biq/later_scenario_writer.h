@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 #include "map/surface.h"
+#include "biq/map_features.h"
 #include "biq/map_repairs.h"
+#include "biq/painted_features.h"
 
 struct LaterScenarioOptions {
     std::optional<int32_t> worldSize;  // 0 tiny .. 4 huge; none: the default size nearest the map
@@ -15,6 +17,22 @@ struct LaterScenarioOptions {
     bool polarIce = true;              // what the editor writes
     std::optional<uint32_t> seed;      // none: a seed derived from the map's terrain
     bool strict = false;               // refuse a map that needs repairs instead of repairing it
+
+    // Features painted on a layer of their own, as the layer reader gives them; placed on
+    // the repaired map (painted_features.h). Rivers: none, the painted edges, or drawn
+    // automatically.
+    std::optional<MapFeatures> paintedFeatures;
+    bool repairFeatures = false;  // move misplaced painted items instead of refusing the map
+    enum class Rivers { none, painted, automatic } rivers = Rivers::none;
+};
+
+// How many of each feature a written map holds.
+struct FeatureCounts {
+    size_t resources = 0;
+    size_t starts = 0;
+    size_t goodyHuts = 0;
+    size_t barbarianCamps = 0;
+    size_t riverTiles = 0;  // tiles whose river byte is not 0
 };
 
 struct LaterScenarioReport {
@@ -30,6 +48,10 @@ struct LaterScenarioReport {
     int64_t unmatchedPixels = 0;  // sampled pixels of no terrain colour, written as ocean
     int64_t sampledPixels = 0;
     RepairReport repairs;
+    PaintedFeaturesReport paintedFeatures;
+    size_t riversDrawn = 0;              // by --rivers auto
+    size_t floodPlainsWithoutRiver = 0;  // that --rivers auto could not reach
+    FeatureCounts features;
 };
 
 // The map on show, replacing the file at path: "Generate Map (later editions)". After a

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 #include "cli/command_line.h"
+#include "cli/features_options.h"
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
@@ -26,6 +27,7 @@ struct ConvertOptions {
     PaletteChoice palette;
     std::string edition;  // empty: chosen by the output's extension
     LaterEditionOptions later;
+    FeaturesOptions features;
 };
 
 // More sampled pixels than this share of no terrain colour is worth a warning: a map painted
@@ -86,13 +88,16 @@ int convertLastEdition(const ConvertOptions& o) {
     if (!like) return 1;
     const std::optional<Surface> terrain = readBitmapSurface(o.map);
     if (!terrain) return 1;
-    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, o.later.toOptions(*like));
+    LaterScenarioOptions options = o.later.toOptions(*like);
+    if (const int status = o.features.apply(options, *terrain, o.map)) return status;
+    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, options);
     if (!r.writeError.empty()) {
         reportCannotWrite(o.output, r.writeError);
         return 1;
     }
     if (!r.written) {
-        std::cerr << "tilewerk: " << o.map << ": " << r.refusal << "\n";
+        const std::string& culprit = r.paintedFeatures.refuses() ? o.features.layer : o.map;
+        std::cerr << "tilewerk: " << culprit << ": " << r.refusal << "\n";
         return 1;
     }
     warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);
@@ -101,13 +106,19 @@ int convertLastEdition(const ConvertOptions& o) {
               << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
               << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
+    printFeatures(r, o.features, r.width);
     return 0;
 }
 
 int runConvert(const ConvertOptions& o) {
-    if (outputIsAnInput(o.output, {o.map, o.palette.path, o.later.like})) return 1;
+    if (outputIsAnInput(o.output, {o.map, o.palette.path, o.later.like, o.features.layer})) return 1;
     if (!loadChosenPalette(o.palette)) return 1;
     const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
+    if (!last && o.features.given()) {
+        std::cerr << "tilewerk convert: --features, --repair-features and --rivers are for the last edition (an "
+                     "output ending in .biq, or --edition last); see tilewerk convert --help\n";
+        return usageErrorStatus;
+    }
     if (!last && o.later.given()) {
         std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict and --like are for the last "
                      "edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
@@ -133,5 +144,6 @@ void addConvertCommand(CLI::App& app, int& status) {
     command->add_option("--edition", options->edition, "first or last; default: by the output's extension")
         ->check(CLI::IsMember({"first", "last"}));
     addLaterEditionOptions(*command, options->later);
+    addFeaturesOptions(*command, options->features);
     command->callback([options, &status] { status = runConvert(*options); });
 }

@@ -2,8 +2,10 @@
 #include <iostream>
 #include <memory>
 #include "cli/commands.h"
+#include "cli/features_export.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
+#include "cli/map_found.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "gamefiles/terrain_export.h"
@@ -20,18 +22,38 @@ struct ExportOptions {
     std::string output;
     std::string kind;
     PaletteChoice palette;
+    std::string features;  // --features: the features layer to write beside the terrain
 };
 
-void reportUnusualTiles(const ExportedTerrain& exported) {
+// The map's size against the tiles the file holds: a file cut short ends early; a complete
+// one may still hold fewer tiles than its size has, or more.
+void reportTileCount(const TileCodeGrid& codes, size_t pixelsWithoutTile) {
+    const std::string map = " of its " + std::to_string(codes.width()) + "x" + std::to_string(codes.height()) + " map";
+    const char* const pixels = pixelsWithoutTile == 1 ? " pixel" : " pixels";
+    if (pixelsWithoutTile > 0 && codes.fileEnded()) {
+        std::cerr << "tilewerk: " << pixelsWithoutTile << pixels << (pixelsWithoutTile == 1 ? " has" : " have")
+                  << " no tile in the file (it ends early after " << codes.tileCount() << " of the " << codes.tilesOfMap()
+                  << " tiles" << map << "); exported as ocean\n";
+    } else if (pixelsWithoutTile > 0) {
+        std::cerr << "tilewerk: the file holds " << codes.tileCount() << " tiles, fewer than the " << codes.tilesOfMap()
+                  << map << "; the " << pixelsWithoutTile << pixels << " without a tile "
+                  << (pixelsWithoutTile == 1 ? "is" : "are") << " exported as ocean\n";
+    }
+    if (codes.tilesBeyondMap() > 0) {
+        std::cerr << "tilewerk: the file holds " << codes.tileCount() + codes.tilesBeyondMap() << " tiles, more than the "
+                  << codes.tilesOfMap() << map << "; the " << codes.tilesBeyondMap() << " after its last row "
+                  << (codes.tilesBeyondMap() == 1 ? "is" : "are") << " not exported\n";
+    }
+}
+
+void reportUnusualTiles(const ExportedTerrain& exported, const TileCodeGrid& codes) {
     for (const auto& [code, count] : exported.codesOfNoTerrain) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
         std::cerr << "tilewerk: " << count << (count == 1 ? " tile has" : " tiles have") << " the terrain code " << hex
                   << ", which names no terrain; exported as ocean\n";
     }
-    if (exported.pixelsWithoutTile > 0)
-        std::cerr << "tilewerk: " << exported.pixelsWithoutTile
-                  << " pixels have no tile in the file (it ends early); exported as ocean\n";
+    reportTileCount(codes, exported.pixelsWithoutTile);
 }
 
 int runExport(const ExportOptions& o) {
@@ -42,13 +64,17 @@ int runExport(const ExportOptions& o) {
         return 1;
     }
     if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
+    if (!o.features.empty() && (outputIsAnInput(o.features, {o.file, o.palette.path}) || sameOutputs(o.output, o.features)))
+        return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
                                              *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
     const TileCodeGrid& codes = read.codes;
+    const GameFileFacts& facts = read.facts;
     if (codes.tileCount() == 0) {
-        std::cerr << "tilewerk: no map found in " << o.file << "; nothing written\n";
+        std::cerr << "tilewerk: " << unpackingProblem(o.file, facts).value_or("no map found in " + o.file)
+                  << "; nothing written\n";
         return 1;
     }
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
@@ -59,12 +85,14 @@ int runExport(const ExportOptions& o) {
         reportCannotWrite(o.output, whyNot);
         return 1;
     }
-    reportUnusualTiles(*exported);
+    reportUnusualTiles(*exported, codes);
     std::cout << "Wrote " << o.output << " (" << codes.width() << "x" << codes.height() << ", " << codes.tileCount()
               << " tiles)\n";
     // A bitmap carries no world settings: say which convert options give the file's again.
     const std::string rebuild = optionsThatRebuild(read.world);
     if (!rebuild.empty()) std::cout << "rebuild with: " << rebuild << "\n";
+    if (!o.features.empty() && !exportFeaturesLayer(o.features, o.file, *bytes, *kind, codes.width(), codes.height()))
+        return 1;
     return 0;
 }
 
@@ -79,5 +107,8 @@ void addExportCommand(CLI::App& app, int& status) {
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     addPaletteOption(command, options->palette);
+    command->add_option("--features", options->features,
+                        "also write the features layer (.bmp): a last-edition scenario's resources, start locations, "
+                        "goody huts, barbarian camps and river edges, in the colours of tilewerk palette --features");
     command->callback([options, &status] { status = runExport(*options); });
 }

@@ -24,7 +24,12 @@ int runInfo(const InfoOptions& o) {
     const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
     if (!facts) return 1;
     // Still reported: what little was found may tell why (the edition, the sections' lists).
-    if (!mapWasFound()) std::cerr << "tilewerk: nothing was recognised as a map in " << o.file << '\n';
+    if (!mapWasFound()) {
+        const std::optional<std::string> problem = unpackingProblem(o.file, *facts);
+        std::cerr << "tilewerk: "
+                  << (problem ? *problem + "; nothing was recognised as a map" : "nothing was recognised as a map in " + o.file)
+                  << '\n';
+    }
     std::optional<ScenarioWorld> world;
     if (*kind == MapFileKind::scenario) {
         const UnpackedGameFile file(bytes->data(), bytes->size());

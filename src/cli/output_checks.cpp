@@ -19,3 +19,13 @@ bool outputIsAnInput(const std::string& output, std::initializer_list<std::strin
 void reportCannotWrite(const std::string& output, const std::string& whyNot) {
     std::cerr << "tilewerk: cannot write " << output << ": " << whyNot << "; any earlier file of that name is unchanged\n";
 }
+
+bool sameOutputs(const std::string& first, const std::string& second) {
+    namespace fs = std::filesystem;
+    std::error_code firstError, secondError;
+    const fs::path a = fs::weakly_canonical(fs::absolute(fs::u8path(first)), firstError);
+    const fs::path b = fs::weakly_canonical(fs::absolute(fs::u8path(second)), secondError);
+    if (firstError || secondError || a != b) return false;
+    std::cerr << "tilewerk: will not write " << first << " twice; name two different output files\n";
+    return true;
+}

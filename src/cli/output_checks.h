@@ -10,3 +10,7 @@ bool outputIsAnInput(const std::string& output, std::initializer_list<std::strin
 
 // "cannot write X: reason" on stderr.
 void reportCannotWrite(const std::string& output, const std::string& whyNot);
+
+// True, after a one-line error on stderr, when two outputs of one command name the same
+// file (through any path, whether it exists or not).
+bool sameOutputs(const std::string& first, const std::string& second);

@@ -6,21 +6,26 @@
 #include "cli/file_path.h"
 #include "cli/output_checks.h"
 #include "image/bmp_encoder.h"
+#include "biq/features_palette_image.h"
 #include "map/palette_image.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 
 namespace {
 
+constexpr const char* featuresPaletteFileName = "Tilewerk Features Palette.bmp";
+
 struct PaletteOptions {
-    std::string output = paletteFileName;
+    std::string output;  // by default the terrain palette's fixed name, or the features palette's
     bool force = false;
+    bool features = false;
 };
 
 // The palette image is the same bytes every time, so a file of other bytes at the output is
 // someone's own (a map, a palette with colours of its own) and is kept unless --force says.
-int runPalette(const PaletteOptions& o) {
-    const std::vector<uint8_t> image = encodeBmp24(makePaletteImage());
+int runPalette(PaletteOptions o) {
+    if (o.output.empty()) o.output = o.features ? featuresPaletteFileName : paletteFileName;
+    const std::vector<uint8_t> image = encodeBmp24(o.features ? makeFeaturesPaletteImage() : makePaletteImage());
     const std::filesystem::path output = filePath(o.output);
     std::error_code error;
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(output, error));
@@ -31,8 +36,8 @@ int runPalette(const PaletteOptions& o) {
         const std::optional<std::vector<uint8_t>> existing =
             sameSize ? platform::readFile(o.output, whyNot) : std::nullopt;
         if (!existing || *existing != image) {
-            std::cerr << "tilewerk: will not write " << o.output
-                      << ": it exists and is not the palette image this program writes; use --force to replace it\n";
+            std::cerr << "tilewerk: will not write " << o.output << ": it exists and is not the "
+                      << (o.features ? "features palette" : "palette") << " image this program writes; use --force to replace it\n";
             return 1;
         }
     }
@@ -49,7 +54,11 @@ int runPalette(const PaletteOptions& o) {
 void addPaletteCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<PaletteOptions>();
     CLI::App* command = app.add_subcommand("palette", "Write the palette image of the built-in terrain colours");
-    command->add_option("-o,--output", options->output, "image to write")->capture_default_str();
+    command->add_option("-o,--output", options->output,
+                        std::string("image to write (default \"") + paletteFileName + "\", with --features \"" +
+                            featuresPaletteFileName + "\")");
+    command->add_flag("--features", options->features,
+                      "write the features palette instead: the labelled colours of a features layer (convert --features)");
     command->add_flag("--force", options->force, "replace an existing file that is not this program's palette image");
     command->callback([options, &status] { status = runPalette(*options); });
 }

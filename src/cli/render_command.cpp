@@ -43,9 +43,11 @@ int runRender(const RenderOptions& o) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    if (!loadMapFile(o.file, *bytes, *kind)) return 1;
+    const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
+    if (!facts) return 1;
     if (!mapWasFound()) {
-        std::cerr << "tilewerk: no map found in " << o.file << "; nothing written\n";
+        std::cerr << "tilewerk: " << unpackingProblem(o.file, *facts).value_or("no map found in " + o.file)
+                  << "; nothing written\n";
         return 1;
     }
     showOverlays(o);

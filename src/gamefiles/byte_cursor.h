@@ -23,6 +23,7 @@ public:
         : data_(data), size_(size), tagStart_(tagStart), position_(tagStart + 4) {}
 
     size_t position() const { return position_; }
+    bool atEnd() const { return position_ >= size_; }
     size_t tagStart() const { return tagStart_; }
 
     // The next n bytes, or as many as are left.

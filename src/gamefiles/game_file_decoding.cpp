@@ -7,7 +7,7 @@
 
 DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}};
+    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
     const ScenarioWorld world = readScenarioWorld(file.data(), file.size());
     if (scenarioLayout(file.data(), file.size()) == ScenarioLayout::later)
         return {decodeLaterScenario(file.data(), file.size(), target, mapSizeIndex), facts, world};
@@ -16,7 +16,7 @@ DecodedGameFile decodeScenarioFile(const uint8_t* data, size_t size, MapTarget t
 
 DecodedGameFile decodeSavedGameFile(const uint8_t* data, size_t size, SavedGameTarget target) {
     const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}};
+    const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking()};
     const ScenarioWorld world = readSavedGameWorld(file.data(), file.size());
     if (savedGameLayout(file.data(), file.size()) == SavedGameLayout::lastEdition)
         return {decodeLastEditionSave(file.data(), file.size(), target), facts, world};

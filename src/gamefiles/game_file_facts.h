@@ -1,6 +1,7 @@
 #pragma once
 // What the command line reports of a game file besides its contents.
 #include "gamefiles/game_edition.h"
+#include "gamefiles/game_file_unpacking.h"
 
 // Which record lists are full (game_limits.h) after a load: records of that kind beyond the
 // cap were passed over.
@@ -14,4 +15,5 @@ struct GameFileFacts {
     Edition edition = Edition::unknown;
     bool compressed = false;  // read from the decoded bytes
     RecordCapsReached capsReached;
+    Unpacking unpacking = Unpacking::notCompressed;  // what became of compressed data
 };

@@ -1,5 +1,6 @@
 #include "gamefiles/game_file_unpacking.h"
 #include <new>
+#include <utility>
 #include "gamefiles/implode_decoder.h"
 
 // A stream that decodes only in part (cut off, a copy from before the start, more output
@@ -8,8 +9,17 @@
 UnpackedGameFile::UnpackedGameFile(const uint8_t* data, size_t size) : data_(data), size_(size) {
     if (!looksImploded(data, size)) return;
     try {
-        decoded_ = explodeWhole(data, size);
+        ExplodeOutcome outcome = explodeBytes(data, size);
+        switch (outcome.result) {
+            case ExplodeResult::ok:
+                decoded_ = std::move(outcome.bytes);
+                unpacking_ = Unpacking::unpacked;
+                return;
+            case ExplodeResult::outputTooLarge: unpacking_ = Unpacking::pastBound; return;
+            default: unpacking_ = Unpacking::damaged; return;
+        }
     } catch (const std::bad_alloc&) {
         decoded_.reset();
+        unpacking_ = Unpacking::noMemory;
     }
 }

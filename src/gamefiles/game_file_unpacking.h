@@ -1,11 +1,21 @@
 #pragma once
 // The bytes a game-file reader walks. Most files that players share are compressed with the
 // PKWARE DCL implode method; such a file is read from its decoded bytes. Every other file,
-// and one whose stream is damaged, is read as it is.
+// and one whose stream does not decode, is read as it is.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include "bytes/byte_buffer.h"
+
+// What became of a file's compressed data, for the command line to tell why a file showed
+// no map.
+enum class Unpacking {
+    notCompressed,  // no compression header: the file is read as it is
+    unpacked,       // the stream decoded to its end code; the decoded bytes are read
+    damaged,        // the stream is cut off or corrupt; the file is read as it is
+    pastBound,      // the stream decodes to more than defaultExplodeLimit (implode_decoder.h)
+    noMemory,       // the system could not give the room the decoded bytes need
+};
 
 class UnpackedGameFile {
 public:
@@ -17,9 +27,11 @@ public:
     // Whether the bytes are the decoded ones: the file starts with a compression header and
     // its stream decodes to its end code.
     bool compressed() const { return decoded_.has_value(); }
+    Unpacking unpacking() const { return unpacking_; }
 
 private:
     const uint8_t* data_;
     size_t size_;
     std::optional<bytes::ByteBuffer> decoded_;
+    Unpacking unpacking_ = Unpacking::notCompressed;
 };

@@ -4,14 +4,21 @@
 // above what any edition of the game itself can hold.
 #include <cstddef>
 #include <cstdint>
+#include "image/image.h"
 
-// The widest and tallest map a game file may set. Every edition stores tile indices in
-// 16-bit fields (fewer than 65,536 tiles, w x h / 2) and its editor allows sides of a few
-// hundred (362 is reported as the most the game handles unless the other side is small); real
-// maps are at most 256 a side. 1024 leaves room for any of them and keeps one surface at
-// 4 MB, so one field cannot ask for 64 MB images or a 16384 x 16384 preview. Bitmaps keep the
-// image limit of image.h.
-constexpr int32_t maxGameMapSide = 1024;
+// The largest map a game file may set: a picture (two pixels a tile) of at most
+// maxGameMapPixels pixels, 1024 x 1024 (4 MB a surface), with no side longer than a
+// bitmap's (image.h), so that one field cannot ask for a 64 MB image or a 16384 x 16384
+// preview, and the export of any map it reads is a bitmap that the readers take back. Every
+// edition stores tile indices in 16-bit fields (fewer than 65,536 tiles, w x h / 2) and its
+// editor allows sides of a few hundred (362 is reported as the most the game handles unless
+// the other side is small); real maps are at most 256 a side. Every map the last-edition
+// writer writes (even sides of at least 16, fewer than 65,536 tiles: from 8190 x 16 to
+// 16 x 8190) lies within both bounds, and so does every map of 1 to 1024 a side.
+constexpr int64_t maxGameMapPixels = int64_t(1024) * 1024;
+constexpr int32_t maxGameMapSide = maxImageSide;
+// The side of the largest square map.
+constexpr int32_t largestSquareGameMapSide = 1024;
 
 // The most records of each kind that the program-wide lists hold. A game has 32 player slots
 // (32 "LEAD" sections in every real save): 4,096 leaders are the saves of 128 loads. A map has
@@ -22,9 +29,11 @@ constexpr size_t maxLeaders = 4096;
 constexpr size_t maxCities = 65536;
 constexpr size_t maxUnits = 262144;
 
-// Whether width x height is a map a game file may set: both sides 1 to maxGameMapSide.
+// Whether width x height is a map a game file may set: both sides 1 to maxGameMapSide, and
+// at most maxGameMapPixels pixels.
 constexpr bool isGameMapSize(int64_t width, int64_t height) {
-    return width >= 1 && height >= 1 && width <= maxGameMapSide && height <= maxGameMapSide;
+    return width >= 1 && height >= 1 && width <= maxGameMapSide && height <= maxGameMapSide &&
+           width * height <= maxGameMapPixels;
 }
 
 // Room for the units a file of `fileBytes` could hold, when each takes at least

@@ -66,14 +66,19 @@ struct LastEditionSaveLoad {
         map.renewSurfaces();
     }
 
-    // Only a whole group of four is a tile.
+    // Only a whole group of four is a tile. A save has no count of its tiles: its end cuts
+    // them short when it comes inside a group that has begun, or right after one.
     void readTile(size_t at) {
-        if (!file.has(at, tileGroupBytes)) return;
+        if (!file.has(at, tileGroupBytes)) {
+            if (hasLength(at, tilePartLength[0])) map.fileEndedInTiles();
+            return;
+        }
         for (size_t part = 0; part < 4; ++part) {
             const size_t partAt = at + tilePartAt[part];
             if (file.u32(partAt) != tileTag || file.u32(partAt + lengthAt) != tilePartLength[part]) return;
         }
         map.drawPair(file.u8(at + tileCodeAt), TerrainNumbering::lastEdition);
+        if (!file.has(at + tileGroupBytes, 1)) map.fileEndedInTiles();
     }
 
     size_t read(uint32_t tag, size_t at) {

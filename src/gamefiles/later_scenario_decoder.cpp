@@ -41,10 +41,19 @@ struct LaterScenarioLoad {
         if (count < 1 || !tileRecordLayout(file.u32(at + firstRecordAt))) return at + 1;
         map.renewSurfaces();
         size_t record = at + firstRecordAt;
-        for (int32_t i = 0; i < count && file.has(record, 4); ++i) {
+        // A record of no known length ends the section; the end of the file ends it early.
+        for (int32_t i = 0; i < count; ++i) {
+            if (!file.has(record, 4)) {
+                map.fileEndedInTiles();
+                break;
+            }
             const uint32_t lengthField = file.u32(record);
             const std::optional<TileRecordLayout> layout = tileRecordLayout(lengthField);
-            if (!layout || !file.has(record + 4, lengthField)) break;
+            if (!layout) break;
+            if (!file.has(record + 4, lengthField)) {
+                map.fileEndedInTiles();
+                break;
+            }
             const uint8_t code = file.u8(record + layout->terrainCodeAt);
             map.drawPair(code, layout->lastEditionCodes ? TerrainNumbering::lastEdition : TerrainNumbering::firstEdition);
             record += 4 + size_t(lengthField);

@@ -55,8 +55,8 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
     if (y_ < height_) {
         const size_t at = size_t(y_) * size_t(width_) + size_t(x_);
         const size_t end = at + (x_ + 1 < width_ ? 2 : 1);
-        // Made only once a pixel is drawn, and then whole: a game map is at most
-        // maxGameMapSide a side, so one picture is bounded, and later pictures of the load
+        // Made only once a pixel is drawn, and then whole: a game map has at most
+        // maxGameMapPixels pixels, so one picture is bounded, and later pictures of the load
         // reuse it. Growing it piece by piece would copy it over and over.
         if (pixels_.size() < end) pixels_.resize(size_t(width_) * size_t(height_), 0);
         const ColourRef colour = colourOfCode_[size_t(numbering)][terrainCode];
@@ -69,6 +69,10 @@ void MapRebuild::drawPair(uint8_t terrainCode, TerrainNumbering numbering) {
         x_ = 0;
         ++y_;
     }
+}
+
+void MapRebuild::fileEndedInTiles() {
+    if (drawable_ && target_.codes) target_.codes->noteFileEnded();
 }
 
 void MapRebuild::finish() {

@@ -44,6 +44,9 @@ public:
     // CodeReading finds it) and moves the cursor on. The slot table reads a last-edition
     // code in the first edition's numbering, as the palette has it.
     void drawPair(uint8_t terrainCode, TerrainNumbering numbering = TerrainNumbering::firstEdition);
+    // The reader met the end of the file inside the tiles of the picture (see
+    // TileCodeGrid::noteFileEnded); the grid of codes, when there is one, keeps it.
+    void fileEndedInTiles();
     // At the end of the load: when a picture was renewed, both surfaces get new images of its
     // size, displaySurface blank and terrainSurface the picture. Otherwise they are untouched.
     // May throw std::bad_alloc before it changes anything.

@@ -62,8 +62,12 @@ struct SavedGameLoad {
     SectionEnd readTile(ByteCursor& cursor, uint32_t length) {
         if (length != tileLength) return endAfter(cursor.skip(otherTileBytes));
         const Block block = cursor.take(tileLength);
+        if (target.mapSizeIndex == -1) return block.complete ? SectionEnd::stepOfTwo : SectionEnd::cutOff;
+        // A save has no count of its tiles: its end cuts them short when it comes inside or
+        // right after one.
+        if (!block.complete || cursor.atEnd()) map.fileEndedInTiles();
         if (!block.complete) return SectionEnd::cutOff;
-        if (target.mapSizeIndex != -1) map.drawPair(block.bytes.u8(tileCodeAt));
+        map.drawPair(block.bytes.u8(tileCodeAt));
         return SectionEnd::stepOfTwo;
     }
 

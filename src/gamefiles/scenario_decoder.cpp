@@ -43,7 +43,10 @@ struct ScenarioLoad {
         map.renewSurfaces();
         for (int32_t i = 0; i < count; ++i) {
             const Block record = cursor.take(tileRecordBytes);
-            if (!record.complete) return SectionEnd::cutOff;
+            if (!record.complete) {
+                map.fileEndedInTiles();
+                return SectionEnd::cutOff;
+            }
             map.drawPair(record.bytes.u8(terrainCodeAt));
         }
         // No step of 2: the last 2 bytes of the section are searched again.

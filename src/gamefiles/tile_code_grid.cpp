@@ -9,6 +9,8 @@ void TileCodeGrid::renew(int32_t width, int32_t height) {
     std::fill_n(cells_.begin(), std::min(usedEnd_, cells_.size()), Cell{0, 0});
     usedEnd_ = 0;
     tiles_ = 0;
+    beyond_ = 0;
+    fileEnded_ = false;
     width_ = height_ = 0;
     if (width <= 0 || height <= 0) return;
     width_ = width;
@@ -16,7 +18,10 @@ void TileCodeGrid::renew(int32_t width, int32_t height) {
 }
 
 void TileCodeGrid::putPair(int64_t x, int64_t y, FileTerrainCode code) {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        if (x >= 0 && x < width_ && y >= height_) ++beyond_;
+        return;
+    }
     const size_t at = size_t(y) * size_t(width_) + size_t(x);
     const size_t end = at + (x + 1 < width_ ? 2 : 1);
     if (cells_.size() < end) {

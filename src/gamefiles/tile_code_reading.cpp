@@ -5,8 +5,10 @@
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_records.h"
 
-TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind) {
-    return std::move(readGameFileMap(data, size, kind).codes);
+TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind, GameFileFacts* facts) {
+    GameFileMap read = readGameFileMap(data, size, kind);
+    if (facts) *facts = read.facts;
+    return std::move(read.codes);
 }
 
 GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind) {
@@ -15,13 +17,17 @@ GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind)
     const MapTarget map{terrain, display, builtInPalette(), &read.codes};  // the colours are not used
     int32_t mapSizeIndex = -1;
     if (kind == GameFileKind::scenario) {
-        read.world = decodeScenarioFile(data, size, map, mapSizeIndex).world;
+        const DecodedGameFile decoded = decodeScenarioFile(data, size, map, mapSizeIndex);
+        read.world = decoded.world;
+        read.facts = decoded.facts;
         return read;
     }
     std::vector<LeaderEntry> leaders;
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
-    read.world = decodeSavedGameFile(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems}).world;
+    const DecodedGameFile decoded = decodeSavedGameFile(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems});
+    read.world = decoded.world;
+    read.facts = decoded.facts;
     return read;
 }

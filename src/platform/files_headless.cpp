@@ -6,24 +6,18 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <new>
-#include <system_error>
 #include "platform/headless_record.h"
+#include "platform/output_target.h"
 #include "platform/platform.h"
-#include "platform/temporary_name.h"
-
-namespace fs = std::filesystem;
+#include "platform/temporary_file.h"
 
 // Where a system has no such flag (Windows, for the unit tests under Wine) it is 0: those
-// systems have no links to follow and no FIFOs to block on, and CRLF translation is theirs.
-#ifndef O_NOFOLLOW
-#define O_NOFOLLOW 0
-#endif
+// systems have no FIFOs to block on, and CRLF translation is theirs.
 #ifndef O_CLOEXEC
 #define O_CLOEXEC 0
 #endif
@@ -121,38 +115,18 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::strin
 
 namespace {
 
-// How often a fresh random name is tried when the one chosen exists already.
-constexpr int namingAttempts = 64;
-
-std::string nextNamePart() {
-    std::vector<std::string>& chosen = headlessRecord().temporaryNameParts;
-    if (chosen.empty()) return randomNamePart();
-    std::string part = chosen.front();
-    chosen.erase(chosen.begin());
-    return part;
+// The seam of the tests: the signal they asked for, raised at this point of the write.
+void interruptionPoint(WriteStage stage) {
+    std::optional<WriteInterruption>& asked = headlessRecord().interruptWrite;
+    if (!asked || asked->stage != stage) return;
+    const int signal = asked->signal;
+    asked.reset();
+    std::raise(signal);
 }
 
-// Creates a file of its own beside the target: exclusively (an existing file, or a link
-// planted at the name, makes the attempt fail, and another name is tried), with the mode
-// 0666 less the umask that any new file gets.
-int createTemporary(const std::string& target, std::string& temporary, std::string& whyNot) {
-    for (int attempt = 0; attempt < namingAttempts; ++attempt) {
-        temporary = temporaryNameFor(target, nextNamePart());
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_BINARY, 0666);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;
-    }
-    whyNot = systemReason(errno);
-    return -1;
-}
-
-bool writeAll(int fd, const std::vector<uint8_t>& bytes, std::string& whyNot) {
-    size_t count = bytes.size();
-    const std::optional<size_t>& limit = headlessRecord().failWritesAfter;
-    const bool faulted = limit && *limit < count;
-    if (faulted) count = *limit;
+bool writeSpan(int fd, const uint8_t* data, size_t count, std::string& whyNot) {
     for (size_t done = 0; done < count;) {
-        const auto wrote = ::write(fd, bytes.data() + done, unsigned(std::min<size_t>(count - done, size_t(1) << 30)));
+        const auto wrote = ::write(fd, data + done, unsigned(std::min<size_t>(count - done, size_t(1) << 30)));
         if (wrote < 0 && errno == EINTR) continue;
         if (wrote <= 0) {
             whyNot = systemReason(wrote < 0 ? errno : ENOSPC);
@@ -160,17 +134,22 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes, std::string& whyNot) {
         }
         done += size_t(wrote);
     }
-    if (faulted) whyNot = systemReason(ENOSPC);
-    return !faulted;
+    return true;
 }
 
-// An existing target must be a regular file (or a link, which the rename replaces).
-bool isReplaceable(const std::string& path, std::string& whyNot) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(fs::u8path(path), error);
-    if (error || !fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status)) return true;
-    whyNot = fs::is_directory(status) ? "is a folder" : "not a regular file";
-    return false;
+bool writeAll(int fd, const std::vector<uint8_t>& bytes, std::string& whyNot) {
+    size_t count = bytes.size();
+    const std::optional<size_t>& limit = headlessRecord().failWritesAfter;
+    const bool faulted = limit && *limit < count;
+    if (faulted) count = *limit;
+    const std::optional<WriteInterruption>& interruption = headlessRecord().interruptWrite;
+    const size_t first =
+        interruption && interruption->stage == WriteStage::writing ? std::min(interruption->afterBytes, count) : count;
+    if (!writeSpan(fd, bytes.data(), first, whyNot)) return false;
+    interruptionPoint(WriteStage::writing);
+    if (!writeSpan(fd, bytes.data() + first, count - first, whyNot)) return false;
+    if (faulted) whyNot = systemReason(ENOSPC);
+    return !faulted;
 }
 
 }  // namespace
@@ -181,23 +160,17 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot) {
-    if (!isReplaceable(path, whyNot)) return false;
-    std::string temporary;
-    const int fd = createTemporary(path, temporary, whyNot);
-    if (fd < 0) return false;
-    bool written = writeAll(fd, bytes, whyNot);
-    if (::close(fd) != 0 && written) {
-        whyNot = systemReason(errno);
-        written = false;
-    }
-    if (written) {
-        std::error_code error;
-        fs::rename(fs::u8path(temporary), fs::u8path(path), error);  // replaces the target where Windows would not
-        if (!error) return true;
-        whyNot = error.message();
-    }
-    std::remove(temporary.c_str());
-    return false;
+    const std::optional<OutputTarget> target = findOutputTarget(path, whyNot);
+    if (!target) return false;
+    TemporaryFile temporary;  // removed on every way out but the rename
+    if (!temporary.create(target->path, temporaryFileMode(*target), whyNot)) return false;
+    keepAttributes(temporary.fd(), *target);
+    interruptionPoint(WriteStage::created);
+    if (!writeAll(temporary.fd(), bytes, whyNot) || !temporary.close(whyNot)) return false;
+    interruptionPoint(WriteStage::written);
+    if (!temporary.renameOver(target->path, whyNot)) return false;
+    interruptionPoint(WriteStage::renamed);
+    return true;
 }
 
 }  // namespace platform

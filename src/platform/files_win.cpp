@@ -1,11 +1,14 @@
 // Files on Windows: read shared with other readers; replaced through a temporary file of its
 // own beside the target, so that a failed write never leaves a broken file in its place and
-// two writers never share one temporary file.
+// two writers never share one temporary file. Through a link, the file it leads to is
+// replaced and the link stays; ReplaceFile gives the new file the old one's attributes and
+// security (its owner and access list) where the file system allows.
 #define _CRT_RAND_S  // rand_s: the system's source of randomness, for the temporary names
 #include <stdlib.h>
 #include <windows.h>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <new>
 #include "platform/platform.h"
 #include "platform/temporary_name.h"
@@ -93,6 +96,54 @@ bool writeWhole(FileHandle& file, const std::vector<uint8_t>& bytes, std::string
     return true;
 }
 
+// The path of an open file with every link resolved. Looked up at run time: the call came
+// with Vista, and a system without it has no links to resolve either. None also for a path
+// too long for the buffer; the path is then written as it stands.
+std::optional<std::string> finalPathOf(HANDLE file) {
+    using FinalPathCall = DWORD(WINAPI*)(HANDLE, LPSTR, DWORD, DWORD);
+    const HMODULE kernel = GetModuleHandleA("kernel32.dll");
+    const auto call = kernel ? reinterpret_cast<FinalPathCall>(
+                                   reinterpret_cast<void*>(GetProcAddress(kernel, "GetFinalPathNameByHandleA")))
+                             : nullptr;
+    if (!call) return std::nullopt;
+    char final[MAX_PATH + 8] = {};
+    const DWORD length = call(file, final, sizeof final, 0);  // FILE_NAME_NORMALIZED, VOLUME_NAME_DOS
+    if (length == 0 || length >= sizeof final) return std::nullopt;
+    return std::string(final, length);
+}
+
+// The file that path names, through every link (a symbolic link or a junction) on the way,
+// as the system gives its final path; exists says whether there is one. None, with the
+// reason, when it is not a file on disk (a folder, a device such as NUL or CON, a pipe) or
+// a link that leads to nothing. A path where nothing is names a new file, made there.
+std::optional<std::string> fileToReplace(const std::string& path, bool& exists, std::string& whyNot) {
+    exists = false;
+    FileHandle file(CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.isOpen()) {
+        const DWORD error = GetLastError();
+        const DWORD attributes = GetFileAttributesA(path.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            whyNot = "it is a link that leads to nothing";
+            return std::nullopt;
+        }
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return path;
+        whyNot = systemReason(error);
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileInformationByHandle(file.get(), &information)) {
+        whyNot = "not a regular file";
+        return std::nullopt;
+    }
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        whyNot = "is a folder";
+        return std::nullopt;
+    }
+    exists = true;
+    return finalPathOf(file.get()).value_or(path);
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> readFile(const std::string& path) {
@@ -152,16 +203,19 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        whyNot = "is a folder";
-        return false;
-    }
+    bool exists = false;
+    const std::optional<std::string> target = fileToReplace(path, exists, whyNot);
+    if (!target) return false;
     std::string temporary;
-    FileHandle file(createTemporary(path, temporary, whyNot));
+    FileHandle file(createTemporary(*target, temporary, whyNot));
     if (!file.isOpen()) return false;
     if (writeWhole(file, bytes, whyNot)) {
-        if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        if (exists && ReplaceFileA(target->c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                                   nullptr))
+            return true;
+        // A file system without ReplaceFile, or a replace that took the old file away but
+        // could not rename the new one: the new file is moved into place as it is.
+        if (MoveFileExA(temporary.c_str(), target->c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
         whyNot = systemReason(GetLastError());
     }
     file.close();

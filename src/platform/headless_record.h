@@ -17,6 +17,17 @@ struct DrawnLabel {
     std::string text;
 };
 
+// Points of a file replacement at which a test can have a signal raised, as a user's Ctrl+C
+// or a kill arrives there: once the temporary file exists, after some of its bytes, once it
+// is complete and closed, and once it has been renamed over the target.
+enum class WriteStage { created, writing, written, renamed };
+
+struct WriteInterruption {
+    WriteStage stage = WriteStage::created;
+    size_t afterBytes = 0;  // for WriteStage::writing: how many bytes are written first
+    int signal = 0;
+};
+
 struct HeadlessRecord {
     std::vector<ShownMessage> messages;
     int repaintRequests = 0;
@@ -33,6 +44,8 @@ struct HeadlessRecord {
     // When not empty, the random parts of the temporary names a file replacement tries, in
     // this order (each is used once), so that a test can plant something at the very name.
     std::vector<std::string> temporaryNameParts;
+    // When set, a file replacement raises this signal at this point (once).
+    std::optional<WriteInterruption> interruptWrite;
 };
 
 HeadlessRecord& headlessRecord();

@@ -30,13 +30,18 @@ std::optional<std::vector<uint8_t>> readFile(const std::string& path);
 std::optional<std::vector<uint8_t>> readFile(const std::string& path, std::string& whyNot);
 constexpr uint64_t maxReadableFileSize = uint64_t(1) << 30;
 
-// Replaces the file at path with the bytes: they are written to a temporary file of its own
-// in the same folder (temporary_name.h), created exclusively and never through a link, which
-// is renamed over the target only when every write succeeded. Of two writers of one target
-// the last rename wins, and the target is always one writer's whole file. On any failure
-// the previous file is left as it was, the temporary file is removed and the result is
-// false, with the reason in whyNot. A target that exists and is not a regular file (a
-// folder, a device, a FIFO) is refused.
+// Replaces the file at path with the bytes. Through a link, the file the link finally leads
+// to is replaced and the link stays a link. The bytes are written to a temporary file of its
+// own in that file's folder (temporary_name.h), created exclusively and never through a
+// link, which is renamed over it only when every write succeeded, and which takes the
+// replaced file's permission bits and, where the system lets the writer, its owner. Of two
+// writers of one target the last rename wins, and the target is always one writer's whole
+// file. On any failure the previous file is left as it was, the temporary file is removed
+// and the result is false, with the reason in whyNot; the command line's temporary file is
+// also removed when SIGINT, SIGTERM or SIGHUP end the program during the write. Refused,
+// with nothing touched: a target (or a link's end) that exists and is not a regular file
+// (a folder, a device, a FIFO), a link that leads nowhere, and on the command line any path
+// through /dev or /proc (/dev/stdout, /dev/fd/N).
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot);
 

@@ -97,17 +97,26 @@ TEST_F(UsageCliTest, AnExplicitPaletteThatCannotBeReadIsAnError) {
 // The slots sample at x 22 and y 34, 61, ... 385 (terrain), 403 and 431 (markers), then
 // marsh and volcano at 458 and 485. An image that ends above a point leaves its slot
 // without a colour: the warning names those of the sixteen; marsh and volcano fall back to
-// built-in colours without a word.
+// built-in colours without a word. The images are grassland all over, so the slots inside
+// share one colour, and a second warning names them.
 TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
+    const std::string allSixteen = "0 (desert), 1 (plains), 2 (grassland), 3 (tundra), 4 (flood plain), 5 (hills), "
+                                   "6 (mountains), 7 (forest/plains), 8 (forest/grass), 9 (forest/tundra), 10 (jungle), "
+                                   "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker)";
+    const std::string shared = "tilewerk: warning: the palette image short.bmp gives slots ";
+    const std::string apart = " the same colour #848E29; a map cannot tell them apart; a pixel of it becomes ";
     const struct {
         int width, height;
         const char* names;  // nullptr: no warning
+        std::string sharing;  // the warning of shared colours, or empty
     } images[] = {
         {30, 200, "slots 7 (forest/plains), 8 (forest/grass), 9 (forest/tundra), 10 (jungle), "
-                  "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker), 15 (city marker);"},
-        {22, 500, "slots 0 (desert), 1 (plains)"},
-        {30, 440, nullptr},
-        {30, 500, nullptr},
+                  "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker), 15 (city marker);",
+         shared + "0 (desert), 1 (plains), 2 (grassland), 3 (tundra), 4 (flood plain), 5 (hills) and 6 (mountains)" + apart +
+             "6 (mountains)\n"},
+        {22, 500, "slots 0 (desert), 1 (plains)", ""},
+        {30, 440, nullptr, shared + allSixteen + " and 15 (city marker)" + apart + "13 (ocean)\n"},
+        {30, 500, nullptr, shared + allSixteen + ", 15 (city marker), marsh and volcano" + apart + "13 (ocean)\n"},
     };
     for (const auto& i : images) {
         SCOPED_TRACE(std::to_string(i.width) + "x" + std::to_string(i.height));
@@ -115,14 +124,15 @@ TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
         const CliResult r = run("convert map.bmp -o out.bic --palette short.bmp");
         EXPECT_EQ(r.exitCode, 0) << r.err;
         if (!i.names) {
-            EXPECT_TRUE(r.err.empty()) << r.err;
+            EXPECT_EQ(r.err, i.sharing);
             continue;
         }
-        // One line for the palette; where every slot fell outside, convert also warns that the
-        // map came out as ocean.
-        EXPECT_EQ(lines(r.err), i.width < 23 ? 2 : 1) << r.err;
+        // One line for the palette and one for the shared colour; where every slot fell
+        // outside, convert instead warns that the map came out as ocean.
+        EXPECT_EQ(lines(r.err), 2) << r.err;
         EXPECT_NE(r.err.find("warning: the palette image short.bmp is too small"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(i.names), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(i.width < 23 ? "match no terrain colour" : i.sharing), std::string::npos) << r.err;
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 // beyond the game's limit would cost what no game file may ask for.
 void checkSurface(const Surface& s) {
     if (s.pixels.size() != size_t(s.width) * size_t(s.height)) __builtin_trap();
-    if (s.width > maxGameMapSide || s.height > maxGameMapSide) __builtin_trap();
+    if (!isGameMapSize(s.width, s.height)) __builtin_trap();
 }
 
 }  // namespace

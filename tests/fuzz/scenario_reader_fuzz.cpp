@@ -1,6 +1,7 @@
 // libFuzzer harness of the scenario reader's work on untrusted bytes: decompression, the
 // choice of layout by the header, and both walks, with the grid of tile codes that the
-// export reads and the scan for the world facts that "tilewerk info" reports. Replay a case with
+// export reads, the scan for the world facts that "tilewerk info" reports and the features
+// that export --features reads. Replay a case with
 // `fuzz_scenario_reader FILE...` or `replay_scenario_reader FILE...`; every crash found is
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include "gamefiles/game_file_decoding.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/terrain_export.h"
 #include "map/terrain_palette.h"
@@ -18,7 +20,16 @@ namespace {
 // beyond the game's limit would cost what no game file may ask for.
 void checkSurface(const Surface& s) {
     if (s.pixels.size() != size_t(s.width) * size_t(s.height)) __builtin_trap();
-    if (s.width > maxGameMapSide || s.height > maxGameMapSide) __builtin_trap();
+    if (!isGameMapSize(s.width, s.height)) __builtin_trap();
+}
+
+// The features export reads: one entry a tile, the starts on the map, in order, each once.
+void checkFeatures(const LastEditionFeatures& f) {
+    const size_t tiles = size_t(f.width / 2) * size_t(f.height);
+    if (f.resources.size() != tiles || f.rivers.size() != tiles || f.overlays.size() != tiles || f.bonuses.size() != tiles)
+        __builtin_trap();
+    for (size_t k = 0; k < f.startTiles.size(); ++k)
+        if (f.startTiles[k] >= tiles || (k > 0 && f.startTiles[k] <= f.startTiles[k - 1])) __builtin_trap();
 }
 
 }  // namespace
@@ -37,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
     const UnpackedGameFile file(data, size);
     readScenarioWorld(file.data(), file.size());
+    if (const std::optional<LastEditionFeatures> features = readLastEditionFeatures(data, size)) checkFeatures(*features);
     if (decoded.facts.edition != Edition::unknown && decoded.facts.edition != Edition::first &&
         decoded.facts.edition != Edition::second && decoded.facts.edition != Edition::last)
         __builtin_trap();

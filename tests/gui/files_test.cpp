@@ -98,4 +98,14 @@ TEST_F(FilesTest, ReplaceWritesAllBytesOrLeavesEverythingAsItWas) {
     EXPECT_EQ(namesInFolder(), (std::vector<fs::path>{"out.bic", "taken.bic"}));
 }
 
+// A device is no file to replace: nothing is made beside it, or anywhere.
+TEST_F(FilesTest, ReplaceRefusesDevices) {
+    std::string whyNot;
+    EXPECT_FALSE(platform::replaceFile("NUL", counting(10), whyNot));
+    EXPECT_EQ(whyNot, "not a regular file");
+    EXPECT_FALSE(platform::replaceFile(path("NUL"), counting(10), whyNot));
+    EXPECT_EQ(whyNot, "not a regular file");
+    EXPECT_TRUE(namesInFolder().empty());
+}
+
 }  // namespace

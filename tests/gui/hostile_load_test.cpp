@@ -52,14 +52,14 @@ TEST_F(HostileLoadTest, ACityFloodLeavesTheWindowAliveWithItsPreviousPicture) {
 // renewing costs only what was drawn, not two 4 MB images a section.
 TEST_F(HostileLoadTest, AFloodOfTileSectionsLoadsAndShowsTheLastSection) {
     GameFileBuilder flood;
-    flood.raw(wchrBlock(2)).raw(wmapBlock(maxGameMapSide, maxGameMapSide));
+    flood.raw(wchrBlock(2)).raw(wmapBlock(largestSquareGameMapSide, largestSquareGameMapSide));
     for (int i = 0; i < 300000; ++i) flood.raw(tileSection(1, {slotCode[i % 14]}));
     writeFile("flood.bic", flood.bytes());
     start();
     loadThrough(IDM_LOAD_BIC, "flood.bic");
     ASSERT_TRUE(IsWindow(mainWindow));
     const ColourRef last = slotColour[(300000 - 1) % 14];
-    EXPECT_TRUE(viewShowsMap(capture(mapView), maxGameMapSide, maxGameMapSide,
+    EXPECT_TRUE(viewShowsMap(capture(mapView), largestSquareGameMapSide, largestSquareGameMapSide,
                              [&](int x, int y) { return y == 0 && x < 2 ? last : ColourRef(0); }));
 }
 

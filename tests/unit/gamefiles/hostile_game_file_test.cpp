@@ -41,8 +41,10 @@ Bytes lastEditionSave(int32_t width, int32_t height) {
     return GameFileBuilder().raw(lastEditionSaveHead()).raw(lastWorld(width, height)).raw(lastTile(0x11)).bytes();
 }
 
-// The largest side a game file may set, in every layout; one more keeps the earlier picture.
-TEST_F(HostileGameFileTest, MapSidesStopAtTheGameLimitInEveryLayout) {
+// The largest map a game file may set, in every layout: at most 1024 x 1024 pixels and 8192
+// a side, so both every map of 1 to 1024 a side and every map the last-edition writer makes
+// (8190 x 16 to 16 x 8190); one more keeps the earlier picture.
+TEST_F(HostileGameFileTest, MapSizesStopAtTheGameLimitInEveryLayout) {
     const struct { const char* layout; Bytes (*make)(int32_t, int32_t); bool scenario; bool square; } layouts[] = {
         {"first-edition scenario", firstEditionScenario, true, false},
         {"later scenario", laterScenario, true, false},
@@ -50,8 +52,9 @@ TEST_F(HostileGameFileTest, MapSidesStopAtTheGameLimitInEveryLayout) {
         {"last-edition save", lastEditionSave, false, false},
     };
     const struct { int32_t width, height; bool taken; } sizes[] = {
-        {maxGameMapSide, maxGameMapSide, true}, {maxGameMapSide + 1, 2, false}, {2, maxGameMapSide + 1, false},
-        {4096, 4096, false},                    {16384, 16384, false},
+        {1024, 1024, true},  {1025, 1024, false}, {1024, 1025, false}, {1023, 1025, true},  {1, 1, true},
+        {8190, 16, true},    {16, 8190, true},    {8192, 128, true},   {128, 8192, true},   {8192, 129, false},
+        {8193, 2, false},    {2, 8193, false},    {4096, 4096, false}, {16384, 16384, false},
     };
     for (const auto& layout : layouts) {
         for (const auto& size : sizes) {
@@ -112,15 +115,15 @@ TEST_F(HostileGameFileTest, EveryMapSectionStillStartsAFreshPictureAtAnySize) {
 // costs nothing, so the file reads in a moment rather than in hours.
 TEST_F(HostileGameFileTest, AFloodOfEmptyTileSectionsCostsWhatTheFileHolds) {
     GameFileBuilder file;
-    file.raw(wmapBlock(maxGameMapSide, maxGameMapSide)).raw(tileSection(2, {codeOfSlot[1], codeOfSlot[1]}));
+    file.raw(wmapBlock(largestSquareGameMapSide, largestSquareGameMapSide)).raw(tileSection(2, {codeOfSlot[1], codeOfSlot[1]}));
     for (int i = 0; i < 100000; ++i) file.raw(tileSection(1, {codeOfSlot[i % 2 ? 1 : 2]}));
     for (int i = 0; i < 100000; ++i) file.text("TILE").int32(0);
     const Bytes bytes = file.bytes();
     int32_t mapSize = -1;
     Surface terrain, display;
     decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
-    ASSERT_EQ(terrain.width, maxGameMapSide);
-    EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(maxGameMapSide) * maxGameMapSide, 0));
+    ASSERT_EQ(terrain.width, largestSquareGameMapSide);
+    EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(largestSquareGameMapSide) * largestSquareGameMapSide, 0));
 }
 
 // The caps as the README states them: 4,096 leaders, 262,144 units, 65,536 cities.

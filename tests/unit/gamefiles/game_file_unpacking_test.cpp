@@ -1,0 +1,36 @@
+// What became of a file's compressed data, which the command line names when a file shows
+// no map: none, unpacked, or damaged (the bytes are then the file's own). A stream past the
+// decoder's 256 MiB bound takes a 1.4 MB file and is tried by the command line's tests.
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "gamefiles/game_file_unpacking.h"
+#include "implode_test_streams.h"
+
+using namespace implode_test;
+
+namespace {
+
+std::vector<uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
+
+TEST(GameFileUnpacking, EachStreamSaysWhatBecameOfIt) {
+    // PKWARE's own example: "AIAIAIAIAIAIA" in 8 bytes.
+    const std::vector<uint8_t> known{0x00, 0x04, 0x82, 0x24, 0x25, 0x8f, 0x80, 0x7f};
+    const struct { const char* what; std::vector<uint8_t> file; Unpacking unpacking; std::vector<uint8_t> read; } cases[] = {
+        {"an uncompressed save", bytesOf("CIV3 and more"), Unpacking::notCompressed, bytesOf("CIV3 and more")},
+        {"a whole stream", known, Unpacking::unpacked, bytesOf("AIAIAIAIAIAIA")},
+        {"the stream less its last byte", {known.begin(), known.end() - 1}, Unpacking::damaged, {known.begin(), known.end() - 1}},
+        {"a copy before any output", stream(0, 4, "1 11 11 0000" + endCode), Unpacking::damaged,
+         stream(0, 4, "1 11 11 0000" + endCode)},
+        {"a literal mode of 2", {2, 4, 0x82}, Unpacking::notCompressed, {2, 4, 0x82}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const UnpackedGameFile file(c.file.data(), c.file.size());
+        EXPECT_EQ(file.unpacking(), c.unpacking);
+        EXPECT_EQ(file.compressed(), c.unpacking == Unpacking::unpacked);
+        EXPECT_EQ(std::vector<uint8_t>(file.data(), file.data() + file.size()), c.read);
+    }
+}
+
+}  // namespace
