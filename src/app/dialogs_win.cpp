@@ -54,7 +54,7 @@ void centreOnOwner(HWND dialog) {
 
 // A field that cannot be read: said over the dialog, which stays, with the field's text
 // selected for typing anew.
-bool refuseField(HWND dialog, int control, const char* problem) {
+bool refuseField(HWND dialog, int control, const std::string& problem) {
     showMessage(dialog, problem);
     const HWND field = GetDlgItem(dialog, control);
     SetFocus(field);
@@ -63,6 +63,16 @@ bool refuseField(HWND dialog, int control, const char* problem) {
 }
 
 // ---- The options of a last-edition scenario ----
+
+// What the per-kind lists show while the writer takes the kinds all together: painted with a
+// features source, else what it places of its own.
+void showPlacementsOf(HWND dialog, const std::string& source) {
+    const MapOptions shown = offeredMapOptions(1, 1, LaterScenarioOptions{}, source);
+    const AppliedMapOptions& applied = appliedMapOptions;
+    if (!applied.resources) SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
+    if (!applied.starts) SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
+    if (!applied.huts) SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);
+}
 
 // The order of the lists' items is that of the enumerations.
 void fillOptions(HWND dialog, const MapOptions& o) {
@@ -74,12 +84,13 @@ void fillOptions(HWND dialog, const MapOptions& o) {
     CheckDlgButton(dialog, IDC_POLAR_ICE, o.polarIce ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemTextA(dialog, IDC_SEED, o.seed ? std::to_string(*o.seed).c_str() : "");
     CheckDlgButton(dialog, IDC_TERRAIN_ONLY, o.terrainOnly ? BST_CHECKED : BST_UNCHECKED);
+    SetDlgItemTextA(dialog, IDC_FEATURES, o.featuresSource.c_str());
+    CheckDlgButton(dialog, IDC_MOVE_MISPLACED, o.moveMisplaced ? BST_CHECKED : BST_UNCHECKED);
     fillChoices(dialog, IDC_RESOURCES, {"Automatic", "Painted", "None"}, int(o.resources));
     fillChoices(dialog, IDC_STARTS, {"Automatic", "This many", "Painted", "None"}, int(o.starts));
     SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(o.startCount).c_str());
     fillChoices(dialog, IDC_HUTS, {"Automatic", "Painted", "None"}, int(o.huts));
     fillChoices(dialog, IDC_RIVERS, {"Automatic", "Painted", "None"}, int(o.rivers));
-    SetDlgItemTextA(dialog, IDC_FEATURES, o.featuresBitmap.c_str());
     SetDlgItemTextA(dialog, IDC_NOT_APPLIED, notAppliedNote(appliedMapOptions).c_str());
 }
 
@@ -94,23 +105,25 @@ void enableOptions(HWND dialog) {
         bool enabled;
     } controls[] = {
         {IDC_TERRAIN_ONLY, applied.anyPlacement()},
+        {IDC_FEATURES, placing && applied.featuresSource},
+        {IDC_BROWSE_FEATURES, placing && applied.featuresSource},
+        {IDC_MOVE_MISPLACED, placing && applied.featuresSource},
         {IDC_RESOURCES, placing && applied.resources},
         {IDC_STARTS, placing && applied.starts},
         {IDC_START_COUNT, placing && applied.starts && counting},
         {IDC_HUTS, placing && applied.huts},
         {IDC_RIVERS, placing && applied.rivers},
-        {IDC_FEATURES, placing && applied.featuresBitmap},
-        {IDC_BROWSE_FEATURES, placing && applied.featuresBitmap},
     };
     for (const auto& c : controls) EnableWindow(GetDlgItem(dialog, c.control), c.enabled ? TRUE : FALSE);
 }
 
-// Takes the fields into the options; false, with the dialog open, where one cannot be read.
-// What the writer does not apply keeps the value offered.
-bool takeOptions(HWND dialog, MapOptions& o) {
+// Takes the fields into the options and reads the features from their source; false, with
+// the dialog open, where a field cannot be read or the source cannot be taken. What the
+// writer does not apply keeps the value offered.
+bool takeOptions(HWND dialog, OptionsChoice& choice) {
     const std::optional<SeedField> seed = readSeedField(itemText(dialog, IDC_SEED));
     if (!seed) return refuseField(dialog, IDC_SEED, seedFieldProblem);
-    MapOptions taken = o;
+    MapOptions taken = choice.options;
     const AppliedMapOptions& applied = appliedMapOptions;
     if (applied.starts && chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count)) {
         const std::optional<int32_t> count = readStartCountField(itemText(dialog, IDC_START_COUNT));
@@ -126,29 +139,48 @@ bool takeOptions(HWND dialog, MapOptions& o) {
     if (applied.starts) taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
     if (applied.huts) taken.huts = Placement(chosenItem(dialog, IDC_HUTS));
     if (applied.rivers) taken.rivers = Placement(chosenItem(dialog, IDC_RIVERS));
-    if (applied.featuresBitmap) taken.featuresBitmap = itemText(dialog, IDC_FEATURES);
-    o = taken;
+    if (applied.featuresSource) {
+        taken.featuresSource = itemText(dialog, IDC_FEATURES);
+        taken.moveMisplaced = isTicked(dialog, IDC_MOVE_MISPLACED);
+    }
+    if (const std::optional<std::string> problem = optionsProblem(taken)) {
+        showMessage(dialog, *problem);
+        SetFocus(GetDlgItem(dialog, IDC_RIVERS));
+        return false;
+    }
+    std::optional<MapFeatures> features;
+    std::vector<std::string> notes;
+    if (!taken.terrainOnly && !taken.featuresSource.empty()) {
+        FeaturesSource source = readFeaturesSource(taken.featuresSource, choice.width, choice.height);
+        if (!source.features) return refuseField(dialog, IDC_FEATURES, source.problem.c_str());
+        features = std::move(source.features);
+        notes = std::move(source.notes);
+    }
+    choice.options = taken;
+    choice.features = std::move(features);
+    choice.notes = std::move(notes);
     return true;
 }
 
 void browseForFeatures(HWND dialog) {
-    const std::optional<std::string> chosen = chooseInput(dialog, bitmapFilter, folderOf(itemText(dialog, IDC_FEATURES)));
+    const std::optional<std::string> chosen =
+        chooseInput(dialog, featuresSourceFilter, folderOf(itemText(dialog, IDC_FEATURES)));
     if (chosen) SetDlgItemTextA(dialog, IDC_FEATURES, chosen->c_str());
 }
 
 INT_PTR CALLBACK optionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* options = reinterpret_cast<MapOptions*>(GetWindowLongPtrA(dialog, DWLP_USER));
+    auto* choice = reinterpret_cast<OptionsChoice*>(GetWindowLongPtrA(dialog, DWLP_USER));
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        fillOptions(dialog, *reinterpret_cast<MapOptions*>(lParam));
+        fillOptions(dialog, reinterpret_cast<OptionsChoice*>(lParam)->options);
         enableOptions(dialog);
         centreOnOwner(dialog);
         return TRUE;  // the focus on the first field, the world size
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            if (takeOptions(dialog, *options)) EndDialog(dialog, IDOK);
+            if (takeOptions(dialog, *choice)) EndDialog(dialog, IDOK);
             return TRUE;
         case IDCANCEL:
             EndDialog(dialog, IDCANCEL);
@@ -159,6 +191,9 @@ INT_PTR CALLBACK optionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
         case IDC_TERRAIN_ONLY:
         case IDC_STARTS:
             enableOptions(dialog);
+            return TRUE;
+        case IDC_FEATURES:
+            if (HIWORD(wParam) == EN_CHANGE) showPlacementsOf(dialog, itemText(dialog, IDC_FEATURES));
             return TRUE;
         case IDC_WORLD_SIZE:
             // The count offered follows the world size until "This many" is chosen.
@@ -301,9 +336,9 @@ INT_PTR CALLBACK summaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
-bool runOptionsDialog(HWND owner, MapOptions& options) {
+bool runOptionsDialog(HWND owner, OptionsChoice& choice) {
     return DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_SCENARIO_OPTIONS), owner, optionsDialogProc,
-                           reinterpret_cast<LPARAM>(&options)) == IDOK;
+                           reinterpret_cast<LPARAM>(&choice)) == IDOK;
 }
 
 void showWriteSummary(HWND owner, const std::string& summary, const std::string& details) {

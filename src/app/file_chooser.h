@@ -15,6 +15,8 @@ extern const char savedGameFilter[35];
 // "Generate Map As...": the last edition's scenarios first, then the first edition's.
 extern const char scenarioOutputFilter[67];
 constexpr DWORD lastEditionType = 1, firstEditionType = 2;  // the pairs' 1-based numbers
+// The options dialog's features: a features bitmap or a last-edition scenario.
+extern const char featuresSourceFilter[101];
 
 // The size of every path buffer handed to the chooser.
 constexpr DWORD pathBufferSize = 260;

@@ -11,6 +11,9 @@ const char scenarioFilter[107] =
 const char savedGameFilter[35] = "Civ3 Savegame Files (*.sav)\0*.sav\0";
 const char scenarioOutputFilter[67] = "Civ3 Conquests Scenario (*.biq)\0*.biq\0Civ3 Scenario (*.bic)\0*.bic\0";
 
+const char featuresSourceFilter[101] =
+    "Features (*.bmp;*.biq)\0*.bmp;*.biq\0Bitmap Files (*.bmp)\0*.bmp\0Civ3 Conquests Scenario (*.biq)\0*.biq\0";
+
 OpenFileDialog openFileDialog = GetOpenFileNameA;
 OpenFileDialog saveFileDialog = GetSaveFileNameA;
 

@@ -11,6 +11,7 @@
 #include "biq/later_map.h"
 #include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_writer.h"
+#include "biq/scenario_features_layer.h"
 #include "gamefiles/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
@@ -137,11 +138,26 @@ Surface checkedPicture() {
     return terrainSurface;
 }
 
-// NAME-features.bmp beside a loaded bitmap NAME.bmp, where that file exists.
-std::string offeredFeaturesBitmap() {
-    if (!shownFile || shownFile->kind != OpenedKind::bitmap) return "";
-    const std::string beside = featuresBitmapBeside(shownFile->path);
-    return isRegularFile(beside) ? beside : "";
+// The features of the game file on show, read from it again: a last-edition scenario's own.
+ScenarioFeatures shownFileFeatures() {
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path);
+    if (!bytes) return ScenarioFeatures{{}, "it cannot be read", false, 0};
+    return readScenarioFeatures(*bytes, shownFile->kind == OpenedKind::scenario, terrainSurface.width,
+                                terrainSurface.height);
+}
+
+// Where the features offered come from: NAME-features.bmp beside a loaded bitmap NAME.bmp,
+// where that file exists; a loaded last-edition scenario that holds features, itself, so
+// that they are kept; else none.
+std::string offeredFeaturesSource() {
+    if (!shownFile) return "";
+    if (shownFile->kind == OpenedKind::bitmap) {
+        const std::string beside = featuresBitmapBeside(shownFile->path);
+        return isRegularFile(beside) ? beside : "";
+    }
+    if (shownFile->kind != OpenedKind::scenario || !shownGameMap()) return "";
+    const ScenarioFeatures held = shownFileFeatures();
+    return held.features && !held.features->empty() ? shownFile->path : "";
 }
 
 // A first-edition scenario holds a map of one of the six sizes, at that size: the map on
@@ -170,16 +186,18 @@ void writeLastEditionAs(const std::string& path) {
         showMessage(mainWindow, "This map cannot be written as a Civ3 Conquests Scenario (*.biq): " + *problem + ".");
         return;
     }
-    MapOptions options = offeredMapOptions(map.width, map.height, baseOptions(), offeredFeaturesBitmap());
-    if (!runOptionsDialog(mainWindow, options)) return;
-    const LaterScenarioReport written = writeShownLaterScenario(path, laterScenarioOptionsOf(options));
+    OptionsChoice choice{offeredMapOptions(map.width, map.height, baseOptions(), offeredFeaturesSource()), map.width,
+                         map.height, std::nullopt, {}};
+    if (!runOptionsDialog(mainWindow, choice)) return;
+    const LaterScenarioReport written =
+        writeShownLaterScenario(path, laterScenarioOptionsOf(choice.options, choice.features));
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
-        showMessage(mainWindow, "Nothing was written: " + written.refusal + ".");
+        showMessage(mainWindow, "Nothing was written: " + refusalInTheWindow(written.refusal) + ".");
         return;
     }
-    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options.xWrap);
-    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written), details.text);
+    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), choice.options.xWrap);
+    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, choice.notes), details.text);
 }
 
 // ---- Export ----
@@ -210,6 +228,37 @@ TileCodeGrid shownTileCodes(std::string& whyNot) {
     return readTileCodes(bytes->data(), bytes->size(), kind);
 }
 
+// A last-edition scenario's features beside its terrain bitmap, as NAME-features.bmp: what
+// "tilewerk export FILE -o NAME.bmp --features NAME-features.bmp" writes. The text of what
+// was written; empty for a file of another kind, which has none.
+std::string exportFeaturesBeside(const std::string& bitmapPath, int32_t width, int32_t height) {
+    const ScenarioFeatures read = shownFileFeatures();
+    if (!read.features) return "";
+    const std::string path = featuresBitmapBeside(bitmapPath);
+    if (refuseInputAsOutput(path)) return "";
+    const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
+    std::string whyNot = "the bitmap could not be made";
+    if (layer.bmp.empty() || !platform::replaceFile(path, layer.bmp, whyNot)) {
+        reportCannotWrite(path, whyNot);
+        return "";
+    }
+    const FeatureCounts& c = layer.counts;
+    std::string text = "\n\nWrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
+                       std::to_string(c.starts) + " start locations, " + std::to_string(c.goodyHuts) + " goody huts, " +
+                       std::to_string(c.barbarianCamps) + " barbarian camps, rivers on " + std::to_string(c.riverTiles) +
+                       " tiles.";
+    if (read.resourcesLeftOut) {
+        text += " " + nameOf(shownFile->path) + " numbers its resources in rules of its own (" +
+                std::to_string(read.resourceTypes) + " kinds), so they are left out.";
+    }
+    if (layer.itemsNotShown > 0) {
+        text += " " + std::to_string(layer.itemsNotShown) +
+                " tiles hold two items (a resource with a goody hut or camp, or a hut with a camp); the bitmap shows "
+                "one item a tile.";
+    }
+    return text;
+}
+
 void exportTo(const std::string& path) {
     std::string whyNot;
     const TileCodeGrid codes = shownTileCodes(whyNot);
@@ -222,11 +271,12 @@ void exportTo(const std::string& path) {
     const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
     whyNot = "the bitmap could not be made";
     if (bmp.empty() || !platform::replaceFile(path, bmp, whyNot)) return reportCannotWrite(path, whyNot);
+    const std::string features = exportFeaturesBeside(path, codes.width(), codes.height());
     showMessage(mainWindow,
                 "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
                     std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
                     std::to_string(codes.tileCount()) + " tiles), one pair of pixels per tile in the palette's colours." +
-                    unusualTilesText(*exported),
+                    unusualTilesText(*exported) + features,
                 MB_ICONINFORMATION);
 }
 

@@ -1,8 +1,15 @@
 #include "app/map_options.h"
 #include <cctype>
 #include <utility>
-#include <vector>
+#include "app/file_names.h"
+#include "biq/default_resources.h"
+#include "biq/features_layer.h"
 #include "biq/later_scenario_encoder.h"
+#include "biq/scenario_features_layer.h"
+#include "image/bmp_decoder.h"
+#include "map/later_terrain_slots.h"
+#include "map/terrain_palette.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -26,37 +33,65 @@ std::optional<uint64_t> wholeNumberUpTo(const std::string& text, uint64_t most) 
     return value;
 }
 
+// The colours of the terrain palette in use mean nothing on a layer, quietly: features may be
+// painted over a copy of the map.
+std::vector<ColourRef> terrainColours() {
+    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
+    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
+    return colours;
+}
+
+FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
+                               int32_t height) {
+    FeaturesSource source;
+    std::optional<Image> image = decodeBmp(bytes.data(), bytes.size());
+    if (!image) {
+        source.problem = name + " is no bitmap that Tilewerk can read.";
+        return source;
+    }
+    if (image->width != width || image->height != height) {
+        source.problem = name + " is " + std::to_string(image->width) + " x " + std::to_string(image->height) +
+                         " and the map " + std::to_string(width) + " x " + std::to_string(height) +
+                         ": a features bitmap has the size of its map.";
+        return source;
+    }
+    FeaturesLayerReading reading =
+        readFeaturesLayer(Surface{image->width, image->height, std::move(image->pixels)}, terrainColours());
+    if (reading.strayPixels > 0) {
+        source.notes.push_back(std::to_string(reading.strayPixels) + " pixels of " + name +
+                               " are of no features colour and mean nothing, the first at (" +
+                               std::to_string(reading.firstStrayX) + ", " + std::to_string(reading.firstStrayY) + ").");
+    }
+    source.features = std::move(reading.painted);
+    return source;
+}
+
+FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
+                                  int32_t height) {
+    FeaturesSource source;
+    ScenarioFeatures read = readScenarioFeatures(bytes, true, width, height);
+    if (!read.features) {
+        source.problem = "The features of " + name + " cannot be taken: " + read.whyNot + ".";
+        return source;
+    }
+    if (read.resourcesLeftOut) {
+        source.notes.push_back(name + " numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
+                               " kinds, not the default rules' " + std::to_string(defaultResourceCount) +
+                               "), so they are left out.");
+    }
+    source.features = std::move(read.features);
+    return source;
+}
+
 }  // namespace
 
 const char* const seedFieldProblem =
     "The seed must be a whole number from 0 to 4294967295, or empty to take the seed from the map.";
 const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
 
-MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
-                             const std::string& featuresBitmap) {
-    MapOptions offered;
-    const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
-    offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
-    offered.xWrap = base.xWrap;
-    offered.polarIce = base.polarIce;
-    offered.seed = base.seed;
-    offered.terrainOnly = !appliedMapOptions.anyPlacement();
-    offered.featuresBitmap = featuresBitmap;
-    const bool painted = !featuresBitmap.empty();
-    offered.resources = painted ? Placement::painted : Placement::automatic;
-    offered.starts = painted ? StartPlacement::painted : StartPlacement::automatic;
-    offered.huts = painted ? Placement::painted : Placement::automatic;
-    offered.rivers = painted ? Placement::painted : Placement::none;
-    offered.startCount = worldSizes[offered.worldSize].civs;
-    return offered;
-}
-
 std::string notAppliedNote(const AppliedMapOptions& applied) {
-    const std::pair<bool, const char*> kinds[] = {{applied.resources, "resources"},
-                                                  {applied.starts, "start locations"},
-                                                  {applied.huts, "huts"},
-                                                  {applied.rivers, "rivers"},
-                                                  {applied.featuresBitmap, "a features bitmap"}};
+    const std::pair<bool, const char*> kinds[] = {
+        {applied.resources, "resources"}, {applied.starts, "start locations"}, {applied.huts, "huts"}};
     std::vector<const char*> missing;
     for (const auto& [done, name] : kinds) {
         if (!done) missing.push_back(name);
@@ -64,19 +99,80 @@ std::string notAppliedNote(const AppliedMapOptions& applied) {
     if (missing.empty()) return "";
     std::string list;
     for (size_t i = 0; i < missing.size(); ++i) {
-        list += i == 0 ? "" : i + 1 == missing.size() ? " and " : ", ";
+        list += i == 0 ? "" : i + 1 == missing.size() ? " or " : ", ";
         list += missing[i];
     }
-    return "Greyed: this version does not write " + list + " yet; place them in the game's editor.";
+    return "Greyed: this version places no " + list +
+           " of its own; they come from the features named above, or from the game's editor.";
 }
 
-LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options) {
+MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
+                             const std::string& featuresSource) {
+    MapOptions offered;
+    const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
+    offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
+    offered.xWrap = base.xWrap;
+    offered.polarIce = base.polarIce;
+    offered.seed = base.seed;
+    offered.terrainOnly = !appliedMapOptions.anyPlacement();
+    offered.featuresSource = featuresSource;
+    const bool painted = !featuresSource.empty();
+    const auto unpainted = [](bool placed) { return placed ? Placement::automatic : Placement::none; };
+    offered.resources = painted ? Placement::painted : unpainted(appliedMapOptions.resources);
+    offered.starts = painted                    ? StartPlacement::painted
+                     : appliedMapOptions.starts ? StartPlacement::automatic
+                                                : StartPlacement::none;
+    offered.huts = painted ? Placement::painted : unpainted(appliedMapOptions.huts);
+    offered.rivers = painted ? Placement::painted : Placement::none;
+    offered.startCount = worldSizes[offered.worldSize].civs;
+    return offered;
+}
+
+std::optional<std::string> optionsProblem(const MapOptions& options) {
+    if (options.terrainOnly || options.rivers != Placement::painted || !options.featuresSource.empty()) return std::nullopt;
+    return std::string("Painted rivers come from a features bitmap or scenario: name one under \"Features from\", "
+                       "or choose other rivers.");
+}
+
+FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height) {
+    const std::string name = nameOf(path);
+    const std::optional<OpenedKind> kind = openedKindOf(path);
+    if (kind != OpenedKind::bitmap && kind != OpenedKind::scenario) {
+        FeaturesSource source;
+        source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
+        return source;
+    }
+    std::string whyNot;
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
+    if (!bytes) {
+        FeaturesSource source;
+        source.problem = "Cannot read " + path + (whyNot.empty() ? "" : ": " + whyNot) + ".";
+        return source;
+    }
+    return kind == OpenedKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
+                                      : featuresOfScenario(name, *bytes, width, height);
+}
+
+LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted) {
     LaterScenarioOptions later;
     later.worldSize = options.worldSize;
     later.xWrap = options.xWrap;
     later.polarIce = options.polarIce;
     later.seed = options.seed;
+    if (options.terrainOnly) return later;
+    later.paintedFeatures = painted;
+    later.repairFeatures = options.moveMisplaced;
+    later.rivers = options.rivers == Placement::automatic              ? LaterScenarioOptions::Rivers::automatic
+                   : options.rivers == Placement::painted && painted ? LaterScenarioOptions::Rivers::painted
+                                                                     : LaterScenarioOptions::Rivers::none;
     return later;
+}
+
+std::string refusalInTheWindow(const std::string& refusal) {
+    const std::string commandLines = "; --repair-features moves each to the nearest tile that allows it";
+    const size_t at = refusal.rfind(commandLines);
+    if (at == std::string::npos || at + commandLines.size() != refusal.size()) return refusal;
+    return refusal.substr(0, at) + "; tick \"Move misplaced features\" to move each to the nearest tile that allows it";
 }
 
 std::optional<SeedField> readSeedField(const std::string& text) {

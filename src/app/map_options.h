@@ -2,11 +2,13 @@
 // The options of a last-edition scenario as the window's options dialog ("Generate Map
 // As...") offers and takes them: what it offers for a map, how its texts are read, and the
 // writer's options they stand for. Portable, so that the rules are tested natively; the
-// dialog itself is options_dialog_win.cpp.
+// dialog itself is in dialogs_win.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 #include "biq/later_scenario_writer.h"
+#include "biq/map_features.h"
 
 // Where a kind of feature (resources, huts, rivers) comes from.
 enum class Placement { automatic, painted, none };
@@ -25,24 +27,28 @@ struct MapOptions {
     int32_t startCount = 0;  // for StartPlacement::count, 1 .. maxStartCount
     Placement huts = Placement::automatic;
     Placement rivers = Placement::none;
-    std::string featuresBitmap;  // empty: none
+    // Where painted features come from: a features bitmap (.bmp, in the colours of "tilewerk
+    // palette --features") or a last-edition scenario, whose own features are then kept.
+    // Empty: none.
+    std::string featuresSource;
+    bool moveMisplaced = false;  // move painted items their terrain does not allow, as --repair-features
 };
 
 constexpr int32_t minStartCount = 1;
 constexpr int32_t maxStartCount = 31;
 
 // Which options the writer of this build applies. The dialog shows the others greyed, with
-// their values as offered, and says that they are not written yet; terrainOnly is then
-// ticked, as that is what is written.
+// the value the writer takes for them, and says so. resources, starts and huts: a choice of
+// its own for each kind; until then the painted features come all of them or none.
 struct AppliedMapOptions {
     bool resources = false;
     bool starts = false;
     bool huts = false;
     bool rivers = false;
-    bool featuresBitmap = false;
-    bool anyPlacement() const { return resources || starts || huts || rivers || featuresBitmap; }
+    bool featuresSource = false;
+    bool anyPlacement() const { return resources || starts || huts || rivers || featuresSource; }
 };
-constexpr AppliedMapOptions appliedMapOptions{};
+constexpr AppliedMapOptions appliedMapOptions{false, false, false, true, true};
 
 // The dialog's note on the options the writer does not apply, naming them; empty when it
 // applies every one.
@@ -50,14 +56,34 @@ std::string notAppliedNote(const AppliedMapOptions& applied);
 
 // What the dialog offers for a width x height map: world size, wrap, polar ice and seed from
 // `base` (the defaults of the command line, or those of the loaded game file), the world size
-// nearest the map where `base` names none; resources, starts and huts automatic and no rivers,
-// or, with a features bitmap, every kind as painted, as the command line's --features gives
-// them. The count of starts offered is the world size's number of civilisations.
+// nearest the map where `base` names none. With a features source every kind as painted, as
+// the command line's --features gives them; without one resources, starts and huts
+// automatic where the writer places them (else none) and no rivers. The count of starts
+// offered is the world size's number of civilisations.
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
-                             const std::string& featuresBitmap);
+                             const std::string& featuresSource);
 
-// The writer's options that the dialog's options stand for.
-LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options);
+// Why the options cannot be written as they are, where they cannot: painted rivers without a
+// features source.
+std::optional<std::string> optionsProblem(const MapOptions& options);
+
+// The features of a source for a width x height map: a features bitmap's as painted (the
+// terrain colours on it mean nothing, as on the command line), or a last-edition scenario's
+// own. problem says why there are none; notes what a user should know of them.
+struct FeaturesSource {
+    std::optional<MapFeatures> features;
+    std::string problem;
+    std::vector<std::string> notes;
+};
+FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height);
+
+// The writer's options that the dialog's options stand for, with the features read from its
+// source (none without one); "Terrain only" leaves features and rivers out.
+LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted = {});
+
+// The writer's refusal in the window's words: where it points at the command line's
+// --repair-features, the dialog's box that does the same.
+std::string refusalInTheWindow(const std::string& refusal);
 
 // The seed field: empty (or blanks) for the seed from the map, else a whole number from 0 to
 // 4294967295. None when the text is neither.

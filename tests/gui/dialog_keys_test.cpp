@@ -29,14 +29,14 @@ protected:
     }
 };
 
-// The greyed placements are passed over; the walk ends where it began.
+// The greyed per-kind placements are passed over; the walk ends where it began.
 TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     loadMap();
     std::vector<int> walk;
     int afterAltS = 0, afterAltW = 0;
     saveNext("keys.biq");
     driveDialog("Scenario Options", [&](HWND dialog) {
-        walk = tabWalk(dialog, 6);
+        walk = tabWalk(dialog, 11);
         pressKey(dialog, 'S', true);
         afterAltS = focusedControl(dialog);
         pressKey(dialog, 'W', true);
@@ -44,7 +44,9 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
         pressKey(dialog, VK_ESCAPE);
     });
     command(generateAsCommand);
-    EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDOK, IDCANCEL, IDC_WORLD_SIZE}));
+    EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDC_TERRAIN_ONLY, IDC_FEATURES,
+                                      IDC_BROWSE_FEATURES, IDC_MOVE_MISPLACED, IDC_RIVERS, IDOK, IDCANCEL,
+                                      IDC_WORLD_SIZE}));
     EXPECT_EQ(afterAltS, IDC_SEED);
     EXPECT_EQ(afterAltW, IDC_WORLD_SIZE);
     EXPECT_FALSE(fs::exists(folder() / "keys.biq"));  // Esc cancelled

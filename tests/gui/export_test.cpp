@@ -6,12 +6,15 @@
 #include <fstream>
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
+#include "biq/scenario_features_layer.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "resource.h"
+#include "biq/features_palette.h"
+#include "game_file_window_support.h"
 #include "saved_game_builder.h"
 #include "window_test_support.h"
 
@@ -55,13 +58,12 @@ Bitmap readBitmap24(const std::vector<uint8_t>& b) {
 constexpr uint8_t codeOfColumn[8] = {0x22, 0x92, 0xA2, 0x71, 0x22, 0x22, 0xBB, 0xDD};
 constexpr ColourRef colourOfColumn[8] = {0x298E84, 0x809070, 0x2060FF, 0x1F8350, 0x298E84, 0x298E84, 0x9C9E18, 0x524100};
 
+// Its features: a start location on tile 3, a goody hut on tile 10, resource 0 on tile 20.
 std::vector<uint8_t> smallScenario() {
-    using namespace game_files;
-    std::vector<TileRecord> records;
-    for (int i = 0; i < 128; ++i) records.push_back(record45(codeOfColumn[i % 8]));
-    GameFileBuilder b;
-    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(laterWmap(16, 16, 26)).raw(laterTileSection(128, records));
-    return b.bytes();
+    std::vector<uint8_t> codes;
+    for (int i = 0; i < 128; ++i) codes.push_back(codeOfColumn[i % 8]);
+    return lastEditionScenario(16, 16, codes, 0, 5,
+                               {{3, {-1, 0, 0x08, 0}}, {10, {-1, 0x20, 0, 0}}, {20, {0, 0, 0, 0}}});
 }
 
 class ExportTest : public WindowTest {
@@ -96,9 +98,45 @@ TEST_F(ExportTest, AScenariosTerrainInThePalettesColoursOnePairOfPixelsPerTile) 
             ASSERT_EQ(written.at(x, y), colourOfColumn[x / 2]) << "(" << x << ", " << y << ")";
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Wrote world.bmp, the terrain of world.biq (16 x 16, 128 tiles), one pair of pixels per "
-                               "tile in the palette's colours.");
+                               "tile in the palette's colours.\n\nWrote world-features.bmp, its features: 1 resources, "
+                               "1 start locations, 1 goody huts, 0 barbarian camps, rivers on 0 tiles.");
     EXPECT_TRUE(boxes()[0].informationIcon);
     EXPECT_TRUE(fs::is_empty(folder() / "elsewhere"));
+
+    // Its features beside it, tile i at pixels (2 (i mod 8), i div 8) and the one right of it:
+    // the item on the left, the start on the right (220, 0, 0), white for nothing.
+    const Bitmap layer = readBitmap24(fileBytes(folder() / "world-features.bmp"));
+    ASSERT_EQ(layer.width, 16);
+    ASSERT_EQ(layer.height, 16);
+    for (int32_t y = 0; y < 16; ++y)
+        for (int32_t x = 0; x < 16; ++x) {
+            const size_t tile = size_t(y) * 8 + size_t(x) / 2;
+            ColourRef want = whiteColour;
+            if (tile == 3 && x % 2 == 1) want = makeColour(220, 0, 0);
+            if (tile == 10 && x % 2 == 0) want = featureItemColour(itemGoodyHut);
+            if (tile == 20 && x % 2 == 0) want = featureItemColour(0);
+            ASSERT_EQ(layer.at(x, y), want) << "(" << x << ", " << y << ")";
+        }
+}
+
+// The features of the reference map as the command line's export --features writes them.
+TEST_F(ExportTest, TheRealScenariosFeaturesAreWhatTheCommandLineWrites) {
+    const fs::path sample = fs::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    fs::copy_file(sample, folder() / "custom.biq");
+    start();
+    loadThrough(loadBicCommand, "custom.biq");
+    saveNext("custom.bmp");
+    command(exportCommand);
+    const ScenarioFeatures read = readScenarioFeatures(fileBytes(sample), true, 100, 100);
+    ASSERT_TRUE(read.features);
+    EXPECT_TRUE(fileBytes(folder() / "custom-features.bmp") == featuresLayerFile(read.features, 100, 100).bmp);
+    ASSERT_EQ(boxes().size(), 1u);
+    // The map of formats.md: 188 resources, 8 starts, 25 huts, rivers on 267 tiles.
+    EXPECT_NE(boxes()[0].text.find("its features: 188 resources, 8 start locations, 25 goody huts, 0 barbarian camps, "
+                                   "rivers on 267 tiles."),
+              std::string::npos)
+        << boxes()[0].text;
 }
 
 // A saved game's map too; the bytes are those of the command line's export of the file:
@@ -174,6 +212,19 @@ TEST_F(ExportTest, CancelledUnwritableOrThePaletteNothingIsWritten) {
     for (const auto& entry : fs::directory_iterator(folder())) files.push_back(entry.path().filename());
     std::sort(files.begin(), files.end());
     EXPECT_EQ(files, (std::vector<fs::path>{"Tilewerk Palette.bmp", "plain.txt", "world.biq"}));
+}
+
+// A saved game and a first-edition scenario have no features to write beside their terrain.
+TEST_F(ExportTest, OnlyALastEditionScenarioGetsAFeaturesBitmap) {
+    SavedGameBuilder game;
+    game.leader(7, 1).world(60, [](int32_t, int32_t) { return uint8_t(0x22); });
+    writeBytesTo(folder() / "game.sav", game.bytes());
+    start();
+    loadThrough(loadSaveCommand, "game.sav");
+    saveNext("game.bmp");
+    command(exportCommand);
+    EXPECT_TRUE(fs::exists(folder() / "game.bmp"));
+    EXPECT_FALSE(fs::exists(folder() / "game-features.bmp"));
 }
 
 }  // namespace

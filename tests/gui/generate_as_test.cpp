@@ -8,6 +8,8 @@
 #include "biq/later_scenario_build.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
+#include "biq/features_palette.h"
+#include "game_file_window_support.h"
 #include "map/surface.h"
 #include "resource.h"
 #include "scenario/scenario_encoder.h"
@@ -195,40 +197,52 @@ TEST_F(GenerateAsTest, TheOptionsChangedInTheDialogAreWritten) {
     EXPECT_NE(summary->text.find("world size Huge\n"), std::string::npos) << summary->text;
 }
 
-// A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice), its
-// own terrain written (marsh stays marsh: the view shows it as jungle), the wrap changed in
-// the dialog written too. Tile record i at 1092 + 49 i, its terrain at +38.
-TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndWrittenAsItsOwnTerrain) {
-    using namespace game_files;
-    std::vector<TileRecord> records;
-    for (int i = 0; i < 256; ++i) records.push_back(record45(i % 16 == 0 ? 0xDD : i % 16 == 1 ? 0xBB : 0x92));
-    Bytes wmap = laterWmap(32, 16, 26);
-    putInt32(wmap, wmap.size() - 4, 4);  // the flags: polar ice, no wrap
-    GameFileBuilder b;
-    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(3)).raw(wmap).raw(laterTileSection(256, records));
-    writeBytesTo(folder() / "marsh.biq", b.bytes());
+// A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice) and its
+// own features (the file as their source), its own terrain written (marsh stays marsh: the
+// view shows it as jungle) with its start location, goody hut and horses; the wrap changed
+// in the dialog written too. Tile record i at 1092 + 49 i: resource +6, overlays +33,
+// terrain +38, bonuses +43 (docs/formats.md, "TILE records (last edition)").
+TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndFeaturesAndKeepsThem) {
+    std::vector<uint8_t> codes;
+    for (int i = 0; i < 256; ++i) codes.push_back(i % 16 == 0 ? 0xDD : i % 16 == 1 ? 0xBB : i % 16 < 8 ? 0x92 : 0x22);
+    writeBytesTo(folder() / "marsh.biq",
+                 lastEditionScenario(32, 16, codes, 3, 4, {{40, {-1, 0, 0x08, 0}}, {60, {-1, 0x20, 0, 0}}, {90, {0, 0, 0, 0}}}));
     start();
     loadThrough(loadBicCommand, "marsh.biq");
-    int offeredSize = -1;
+    int offeredSize = -1, offeredResources = -1;
     bool offeredWrap = true, offeredIce = false;
+    std::string offeredSource;
     saveNext("again.biq");
     driveDialog("Scenario Options", [&](HWND dialog) {
         offeredSize = int(SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_GETCURSEL, 0, 0));
         offeredWrap = IsDlgButtonChecked(dialog, IDC_WRAP) == BST_CHECKED;
         offeredIce = IsDlgButtonChecked(dialog, IDC_POLAR_ICE) == BST_CHECKED;
+        offeredSource = textOf(GetDlgItem(dialog, IDC_FEATURES));
+        offeredResources = int(SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_GETCURSEL, 0, 0));
         pressKey(dialog, VK_RETURN);
     });
     command(generateAsCommand);
     EXPECT_EQ(offeredSize, 3);
     EXPECT_FALSE(offeredWrap);
     EXPECT_TRUE(offeredIce);
+    EXPECT_TRUE(fs::equivalent(offeredSource, folder() / "marsh.biq")) << offeredSource;
+    EXPECT_EQ(offeredResources, 1);  // "Painted"
     std::vector<uint8_t> written = fileBytes(folder() / "again.biq");
     ASSERT_GE(written.size(), 1092u + 49u * 256u);
     EXPECT_EQ(int32At(written, worldSizeAt), 3);
     EXPECT_EQ(int32At(written, flagsAt), 4);
     for (size_t i = 0; i < 256; ++i) {
-        ASSERT_EQ(written[1092 + 49 * i + 38], i % 16 == 0 ? 0xDD : i % 16 == 1 ? 0xBB : 0x92) << i;
+        const size_t record = 1092 + 49 * i;
+        ASSERT_EQ(written[record + 38], codes[i]) << i;
+        ASSERT_EQ(int32At(written, record + 6), i == 90 ? 0 : -1) << i;
+        ASSERT_EQ(int32At(written, record + 33) & 0x20, i == 60 ? 0x20 : 0) << i;
+        ASSERT_EQ(int32At(written, record + 43) & 0x08, i == 40 ? 0x08 : 0) << i;
     }
+    const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_NE(summary->text.find("\nStart locations: 1\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"),
+              std::string::npos)
+        << summary->text;
 
     saveNext("wrapped.biq");
     driveDialog("Scenario Options", [](HWND dialog) {
@@ -239,6 +253,70 @@ TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndWrittenAsItsOwnTerr
     written = fileBytes(folder() / "wrapped.biq");
     ASSERT_GE(written.size(), flagsAt + 4);
     EXPECT_EQ(int32At(written, flagsAt), 5);
+}
+
+// Features painted on NAME-features.bmp beside a loaded NAME.bmp are offered; horses painted
+// on the ocean refuse the map, with the box that moves them named; ticked, they move.
+TEST_F(GenerateAsTest, APaintedFeaturesBitmapBesideTheMapAndItsMisplacedItems) {
+    Image layer{100, 100, std::vector<uint32_t>(100 * 100, featuresBackground)};
+    layer.pixels[size_t(50) * 100 + 30] = featureItemColour(0);  // horses on grassland
+    layer.pixels[size_t(5) * 100 + 10] = featureItemColour(0);   // and on the ocean
+    writeBitmapFile(folder() / "island-features.bmp", layer);
+    loadIsland();
+    std::string offeredSource;
+    saveNext("painted.biq");
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        offeredSource = textOf(GetDlgItem(dialog, IDC_FEATURES));
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    EXPECT_EQ(offeredSource, (folder() / "island-features.bmp").string());
+    EXPECT_FALSE(fs::exists(folder() / "painted.biq"));
+    const ShownBox* refusal = boxCaptioned(boxes(), "Tilewerk");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text.rfind("Nothing was written: 1 painted item lies where the game does not allow it: ", 0), 0u)
+        << refusal->text;
+    EXPECT_NE(refusal->text.find("; tick \"Move misplaced features\" to move each to the nearest tile that allows it."),
+              std::string::npos)
+        << refusal->text;
+
+    saveNext("painted.biq");
+    driveDialog("Scenario Options", [](HWND dialog) {
+        CheckDlgButton(dialog, IDC_MOVE_MISPLACED, BST_CHECKED);
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    const std::vector<uint8_t> written = fileBytes(folder() / "painted.biq");
+    ASSERT_GE(written.size(), 1092u + 49u * 5000u);
+    int horses = 0;
+    for (size_t i = 0; i < 5000; ++i) horses += int32At(written, 1092 + 49 * i + 6) == 0;
+    EXPECT_EQ(horses, 2);
+    EXPECT_EQ(int32At(written, 1092 + 49 * (50 * 50 + 15) + 6), 0);  // tile of pixel (30, 50)
+    const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_NE(summary->text.find("\n1 painted item was moved to the nearest tile that allows it.\n"), std::string::npos)
+        << summary->text;
+}
+
+// A features source that cannot be taken is said over the dialog, which stays.
+TEST_F(GenerateAsTest, AFeaturesSourceThatCannotBeTakenKeepsTheDialogOpen) {
+    loadIsland();
+    writeBitmapFile(folder() / "small-features.bmp", Image{60, 60, std::vector<uint32_t>(3600, featuresBackground)});
+    saveNext("never.biq");
+    int focus = 0;
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        SetDlgItemTextA(dialog, IDC_FEATURES, (folder() / "small-features.bmp").string().c_str());
+        pressKey(dialog, VK_RETURN);
+        focus = focusedControl(dialog);
+        pressKey(dialog, VK_ESCAPE);
+    });
+    command(generateAsCommand);
+    EXPECT_EQ(focus, IDC_FEATURES);
+    const ShownBox* refusal = boxCaptioned(boxes(), "Tilewerk");
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->text, "small-features.bmp is 60 x 60 and the map 100 x 100: a features bitmap has the size of "
+                             "its map.");
+    EXPECT_FALSE(fs::exists(folder() / "never.biq"));
 }
 
 // A seed that is no number is said over the dialog, which stays open with what was typed;

@@ -1,7 +1,13 @@
-// What the window's options dialog offers for a map, how it reads its fields, and the writer's
-// options its choices stand for.
+// What the window's options dialog offers for a map, how it reads its fields and its features
+// source, and the writer's options its choices stand for.
 #include <gtest/gtest.h>
 #include "app/map_options.h"
+#include "biq/features_palette.h"
+#include "gamefiles/game_file_builder.h"
+#include "gamefiles/later_edition_builder.h"
+#include "test_support.h"
+
+using namespace testing_support;
 
 namespace {
 
@@ -22,15 +28,23 @@ TEST(MapOptions, ByDefaultTheWorldSizeNearestTheMapAndTheCommandLinesDefaults) {
         EXPECT_TRUE(offered.xWrap);
         EXPECT_TRUE(offered.polarIce);
         EXPECT_FALSE(offered.seed);
-        EXPECT_EQ(offered.resources, Placement::automatic);
-        EXPECT_EQ(offered.starts, StartPlacement::automatic);
-        EXPECT_EQ(offered.huts, Placement::automatic);
+        EXPECT_FALSE(offered.terrainOnly);
         EXPECT_EQ(offered.rivers, Placement::none);
-        EXPECT_EQ(offered.featuresBitmap, "");
+        EXPECT_EQ(offered.featuresSource, "");
+        EXPECT_FALSE(offered.moveMisplaced);
     }
 }
 
-TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesBitmapMakesEveryKindPainted) {
+// Without a features source, what the writer places of its own: automatic where it places
+// a kind, none where it does not.
+TEST(MapOptions, WithoutFeaturesEachKindIsWhatTheWriterPlacesOfItsOwn) {
+    const MapOptions offered = offeredMapOptions(100, 100, LaterScenarioOptions{}, "");
+    EXPECT_EQ(offered.resources, appliedMapOptions.resources ? Placement::automatic : Placement::none);
+    EXPECT_EQ(offered.starts, appliedMapOptions.starts ? StartPlacement::automatic : StartPlacement::none);
+    EXPECT_EQ(offered.huts, appliedMapOptions.huts ? Placement::automatic : Placement::none);
+}
+
+TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesSourceMakesEveryKindPainted) {
     LaterScenarioOptions file;
     file.worldSize = 3;
     file.xWrap = false;
@@ -40,7 +54,7 @@ TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesBitmapMakesEveryKindPaint
     EXPECT_EQ(offered.startCount, 12);
     EXPECT_FALSE(offered.xWrap);
     EXPECT_FALSE(offered.polarIce);
-    EXPECT_EQ(offered.featuresBitmap, "C:\\maps\\island-features.bmp");
+    EXPECT_EQ(offered.featuresSource, "C:\\maps\\island-features.bmp");
     EXPECT_EQ(offered.resources, Placement::painted);
     EXPECT_EQ(offered.starts, StartPlacement::painted);
     EXPECT_EQ(offered.huts, Placement::painted);
@@ -48,13 +62,6 @@ TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesBitmapMakesEveryKindPaint
     // A world size outside the five is none of them: the nearest is offered.
     file.worldSize = 7;
     EXPECT_EQ(offeredMapOptions(100, 100, file, "").worldSize, 2);
-}
-
-// Until the writer places features, what it writes is the terrain only, and the dialog
-// offers that.
-TEST(MapOptions, TerrainOnlyIsOfferedExactlyWhenTheWriterPlacesNothing) {
-    EXPECT_EQ(offeredMapOptions(100, 100, LaterScenarioOptions{}, "").terrainOnly, !appliedMapOptions.anyPlacement());
-    EXPECT_TRUE((AppliedMapOptions{false, false, false, true, false}).anyPlacement());
 }
 
 TEST(MapOptions, TheWritersOptionsAreTheDialogsChoices) {
@@ -69,8 +76,56 @@ TEST(MapOptions, TheWritersOptionsAreTheDialogsChoices) {
     EXPECT_FALSE(later.polarIce);
     EXPECT_EQ(later.seed, std::optional<uint32_t>(77u));
     EXPECT_FALSE(later.strict);
+    EXPECT_FALSE(later.paintedFeatures);
+    EXPECT_EQ(later.rivers, LaterScenarioOptions::Rivers::none);
     options.seed.reset();
     EXPECT_FALSE(laterScenarioOptionsOf(options).seed);
+}
+
+// The features read go to the writer, with the rivers chosen and the moving of misplaced
+// items; "Terrain only" leaves all of it out.
+TEST(MapOptions, FeaturesAndRiversReachTheWriterUnlessTerrainOnly) {
+    MapFeatures painted;
+    painted.starts.push_back({5});
+    const struct {
+        Placement rivers;
+        bool withFeatures;
+        LaterScenarioOptions::Rivers written;
+    } cases[] = {
+        {Placement::painted, true, LaterScenarioOptions::Rivers::painted},
+        {Placement::automatic, true, LaterScenarioOptions::Rivers::automatic},
+        {Placement::automatic, false, LaterScenarioOptions::Rivers::automatic},
+        {Placement::none, true, LaterScenarioOptions::Rivers::none},
+        {Placement::painted, false, LaterScenarioOptions::Rivers::none},
+    };
+    for (const auto& c : cases) {
+        MapOptions options;
+        options.rivers = c.rivers;
+        options.moveMisplaced = true;
+        const LaterScenarioOptions later =
+            laterScenarioOptionsOf(options, c.withFeatures ? std::optional<MapFeatures>(painted) : std::nullopt);
+        EXPECT_EQ(later.rivers, c.written) << int(c.rivers) << " " << c.withFeatures;
+        EXPECT_EQ(later.paintedFeatures.has_value(), c.withFeatures);
+        EXPECT_TRUE(later.repairFeatures);
+        options.terrainOnly = true;
+        const LaterScenarioOptions bare = laterScenarioOptionsOf(options, painted);
+        EXPECT_FALSE(bare.paintedFeatures);
+        EXPECT_EQ(bare.rivers, LaterScenarioOptions::Rivers::none);
+        EXPECT_FALSE(bare.repairFeatures);
+    }
+}
+
+TEST(MapOptions, PaintedRiversNeedAFeaturesSource) {
+    MapOptions options;
+    options.rivers = Placement::painted;
+    ASSERT_TRUE(optionsProblem(options));
+    EXPECT_EQ(*optionsProblem(options), "Painted rivers come from a features bitmap or scenario: name one under "
+                                        "\"Features from\", or choose other rivers.");
+    options.featuresSource = "features.bmp";
+    EXPECT_FALSE(optionsProblem(options));
+    options.featuresSource.clear();
+    options.terrainOnly = true;
+    EXPECT_FALSE(optionsProblem(options));
 }
 
 TEST(MapOptions, TheSeedFieldTakesEmptyOrAWholeNumberOfThirtyTwoBits) {
@@ -104,15 +159,107 @@ TEST(MapOptions, TheStartCountIsOneToThirtyOne) {
     for (const auto& c : cases) EXPECT_EQ(readStartCountField(c.text), c.count) << c.text;
 }
 
-TEST(MapOptions, TheNoteNamesTheOptionsNotWritten) {
+TEST(MapOptions, TheNoteNamesTheKindsNotPlacedOfItsOwn) {
     EXPECT_EQ(notAppliedNote(AppliedMapOptions{}),
-              "Greyed: this version does not write resources, start locations, huts, rivers and a features bitmap "
-              "yet; place them in the game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, false, false}),
-              "Greyed: this version does not write rivers and a features bitmap yet; place them in the game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, false, true, true}),
-              "Greyed: this version does not write huts yet; place them in the game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, true, true}), "");
+              "Greyed: this version places no resources, start locations or huts of its own; they come from the "
+              "features named above, or from the game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, false, false, true, true}),
+              "Greyed: this version places no start locations or huts of its own; they come from the features named "
+              "above, or from the game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, false, false, false}),
+              "Greyed: this version places no huts of its own; they come from the features named above, or from the "
+              "game's editor.");
+    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, false, false}), "");
+}
+
+TEST(MapOptions, TheWritersPointerToTheCommandLineBecomesTheDialogsBox) {
+    EXPECT_EQ(refusalInTheWindow("1 painted item lies where the game does not allow it: Horses at pixel (2, 0) on ocean "
+                                 "(it lies on plains); --repair-features moves each to the nearest tile that allows it"),
+              "1 painted item lies where the game does not allow it: Horses at pixel (2, 0) on ocean (it lies on "
+              "plains); tick \"Move misplaced features\" to move each to the nearest tile that allows it");
+    EXPECT_EQ(refusalInTheWindow("the map is 14x16"), "the map is 14x16");
+}
+
+using FeaturesSourceTest = ProgramStateTest;
+
+// A features bitmap of the map's size: a start painted in the right pixel of tile 3 (pixel
+// (7, 0): (220, 0, 0), a start without river edges) and a goody hut in the left pixel of tile
+// 9 (pixel (2, 1)); a pixel of no features colour said with its position; the terrain
+// colours quiet.
+TEST_F(FeaturesSourceTest, AFeaturesBitmapIsReadAsPainted) {
+    ScratchFolder scratch;
+    Image layer = solidImage(16, 16, featuresBackground);
+    layer.pixels[7] = makeColour(220, 0, 0);
+    layer.pixels[16 + 2] = featureItemColour(itemGoodyHut);
+    layer.pixels[16 * 5 + 4] = 0x123456;
+    layer.pixels[16 * 6 + 4] = 0x298E84;  // grassland
+    writeBitmap(scratch.file("map-features.bmp"), layer);
+    const FeaturesSource source = readFeaturesSource(scratch.file("map-features.bmp"), 16, 16);
+    ASSERT_TRUE(source.features) << source.problem;
+    ASSERT_EQ(source.features->starts.size(), 1u);
+    EXPECT_EQ(source.features->starts[0].tile, 3u);
+    ASSERT_GT(source.features->overlays.size(), 9u);
+    EXPECT_EQ(source.features->overlays[9], overlayGoodyHut);
+    EXPECT_EQ(source.notes, std::vector<std::string>{"1 pixels of map-features.bmp are of no features colour and "
+                                                     "mean nothing, the first at (4, 5)."});
+}
+
+TEST_F(FeaturesSourceTest, ASourceThatCannotBeTakenSaysWhy) {
+    ScratchFolder scratch;
+    writeBitmap(scratch.file("small.bmp"), solidImage(16, 14, featuresBackground));
+    writeBytes(scratch.file("text.bmp"), {'n', 'o'});
+    using namespace game_files;
+    GameFileBuilder first;
+    first.raw(wchrBlock(0)).raw(wmapBlock(16, 16)).raw(tileSection(128, Bytes(128, 0x22)));
+    writeBytes(scratch.file("first.bic"), first.bytes());
+    const struct {
+        std::string name;
+        std::string problem;
+    } cases[] = {
+        {"small.bmp", "small.bmp is 16 x 14 and the map 16 x 16: a features bitmap has the size of its map."},
+        {"text.bmp", "text.bmp is no bitmap that Tilewerk can read."},
+        {"first.bic", "The features of first.bic cannot be taken: it has no scenario header of the last edition."},
+        {"notes.txt", "Features come from a features bitmap (.bmp) or a scenario (.biq); notes.txt is neither."},
+    };
+    for (const auto& c : cases) {
+        const FeaturesSource source = readFeaturesSource(scratch.file(c.name), 16, 16);
+        EXPECT_FALSE(source.features) << c.name;
+        EXPECT_EQ(source.problem, c.problem);
+    }
+    const FeaturesSource missing = readFeaturesSource(scratch.file("gone.bmp"), 16, 16);
+    EXPECT_FALSE(missing.features);
+    EXPECT_EQ(missing.problem.rfind("Cannot read " + scratch.file("gone.bmp"), 0), 0u) << missing.problem;
+}
+
+// A last-edition scenario's own features: its start bit (+43, 0x08) and its goody hut (+33,
+// 0x20), in records whose other bytes are zero.
+TEST_F(FeaturesSourceTest, ALastEditionScenarioGivesItsOwnFeatures) {
+    using namespace game_files;
+    ScratchFolder scratch;
+    Bytes tiles(8, 0);
+    putText(tiles, 0, "TILE");
+    putInt32(tiles, 4, 128);
+    for (int i = 0; i < 128; ++i) {
+        Bytes record(49, 0);
+        putInt32(record, 0, 45);
+        putInt32(record, 6, -1);
+        record[38] = 0x22;
+        if (i == 20) record[43] = 0x08;
+        if (i == 40) record[33] = 0x20;
+        tiles.insert(tiles.end(), record.begin(), record.end());
+    }
+    GameFileBuilder b;
+    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(laterWmap(16, 16, 26)).raw(tiles);
+    writeBytes(scratch.file("own.biq"), b.bytes());
+    const FeaturesSource source = readFeaturesSource(scratch.file("own.biq"), 16, 16);
+    ASSERT_TRUE(source.features) << source.problem;
+    ASSERT_EQ(source.features->starts.size(), 1u);
+    EXPECT_EQ(source.features->starts[0].tile, 20u);
+    ASSERT_GT(source.features->overlays.size(), 40u);
+    EXPECT_EQ(source.features->overlays[40], overlayGoodyHut);
+    EXPECT_TRUE(source.notes.empty());
+    // Of another size than the map: not its features.
+    EXPECT_FALSE(readFeaturesSource(scratch.file("own.biq"), 32, 16).features);
 }
 
 }  // namespace

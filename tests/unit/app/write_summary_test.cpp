@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(WriteSummary, SizeContinentsAndRepairsByKind) {
+TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
     LaterScenarioReport r;
     r.written = true;
     r.width = 100;
@@ -16,6 +16,7 @@ TEST(WriteSummary, SizeContinentsAndRepairsByKind) {
     r.repairs.repairs.push_back({RepairKind::waterMadeCoast, 2, 0, 0xDD, 0xBB});
     r.repairs.tilesChanged[size_t(RepairKind::waterMadeCoast)] = 12;
     r.repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)] = 1;
+    r.features = FeatureCounts{188, 8, 25, 2, 267};
     EXPECT_EQ(laterWriteSummary("island (Tilewerk).biq", r),
               "Wrote island (Tilewerk).biq, a scenario of the last edition.\n\n"
               "Size: 100 x 60, 3000 tiles, world size Small\n"
@@ -23,21 +24,39 @@ TEST(WriteSummary, SizeContinentsAndRepairsByKind) {
               "Repairs:\n"
               "  12 tiles: sea or ocean beside land made coast\n"
               "  1 tiles: flat land made grassland\n"
-              "Start locations: none written (terrain only)\n"
-              "Resources: none written (terrain only)\n");
+              "Start locations: 8\n"
+              "Resources: 188\n"
+              "Goody huts: 25, barbarian camps: 2\n"
+              "Rivers: on 267 tiles\n");
 }
 
-TEST(WriteSummary, NoRepairAndStrayPixelsAreSaid) {
+// Each remark on its own line after the figures: the notes of the features read, what became
+// of the painted items and rivers, the stray pixels.
+TEST(WriteSummary, RemarksFollowTheFigures) {
     LaterScenarioReport r;
     r.width = 16;
     r.height = 16;
-    r.worldSize = 0;
     r.continents = 1;
     r.unmatchedPixels = 5;
     r.sampledPixels = 128;
-    const std::string text = laterWriteSummary("a.biq", r);
-    EXPECT_NE(text.find("\nRepairs: none\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n5 of 128 sampled pixels match no terrain colour and were written as ocean.\n"),
+    r.riversDrawn = 1;
+    r.features.riverTiles = 1;
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::resource, 0, 3, 0xDD, size_t(4)});
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0, 5, 0xDD, std::nullopt});
+    r.paintedFeatures.riverEdgesLeftOut = 2;
+    r.paintedFeatures.starts = 1;
+    r.paintedFeatures.civs = 4;
+    r.floodPlainsWithoutRiver = 3;
+    const std::string text = laterWriteSummary("a.biq", r, {"2 pixels of a-features.bmp are of no features colour."});
+    EXPECT_NE(text.find("\nRepairs: none\nStart locations: 0\nResources: 0\nGoody huts: 0, barbarian camps: 0\n"
+                        "Rivers: on 1 tile (1 river drawn)\n\n"
+                        "2 pixels of a-features.bmp are of no features colour.\n"
+                        "1 painted item was moved to the nearest tile that allows it.\n"
+                        "1 painted item is left out: no tile of the map allows it.\n"
+                        "2 painted river edges lie beside water or at the map's side: left out.\n"
+                        "1 start location is painted, fewer than the 4 civilisations of the world size.\n"
+                        "3 flood plain tiles are left without a river beside.\n"
+                        "5 of 128 sampled pixels match no terrain colour and were written as ocean.\n"),
               std::string::npos)
         << text;
 }

@@ -1,7 +1,7 @@
 // The Windows manual (docs/windows-manual.txt, the package's README.txt) stays a plain-text
 // manual for a Windows user and stays true to the program: no Markdown, no build target,
 // test or Linux path; every menu item of the resource script and every console command
-// described; the terrain legend's colours those of the palette.
+// described; the legends' colours those of the palettes.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include "biq/features_palette.h"
 #include "map/later_terrain_slots.h"
 #include "map/slot_names.h"
 #include "map/terrain_slots.h"
@@ -92,6 +93,20 @@ TEST(WindowsManual, TheTerrainLegendHasThePalettesColours) {
     }
     for (const LaterTerrainSlotInfo& later : laterTerrainSlots) {
         EXPECT_TRUE(legendHas(later.name, later.builtIn, "")) << later.name;
+    }
+}
+
+// "  Horses          strategic  150,  75,  50      ...": every item of the features palette.
+TEST(WindowsManual, TheFeaturesLegendHasTheFeaturesPalettesColours) {
+    const std::vector<std::string> lines = linesOf(manual());
+    for (int32_t item = 0; item < featureItemCount; ++item) {
+        const ColourRef c = featureItemColour(item);
+        char rgb[32];
+        std::snprintf(rgb, sizeof rgb, "%3d, %3d, %3d", redOf(c), greenOf(c), blueOf(c));
+        const std::string start = std::string("  ") + featureItemName(item) + " ";
+        bool found = false;
+        for (const std::string& line : lines) found |= line.rfind(start, 0) == 0 && line.find(rgb) != std::string::npos;
+        EXPECT_TRUE(found) << featureItemName(item) << " " << rgb;
     }
 }
 
