@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "biq/later_scenario_build.h"
 #include "gamefiles/game_file_builder.h"
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/later_edition_builder.h"
 #include "biq/features_palette.h"
 #include "game_file_window_support.h"
@@ -253,6 +254,34 @@ TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndFeaturesAndKeepsThe
     written = fileBytes(folder() / "wrapped.biq");
     ASSERT_GE(written.size(), flagsAt + 4);
     EXPECT_EQ(int32At(written, flagsAt), 5);
+}
+
+// The reference map of the last edition, loaded and written with the options offered: its
+// own resources, start locations, huts and river edges, world size and wrap.
+TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
+    const fs::path sample = fs::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    fs::copy_file(sample, folder() / "custom.biq");
+    start();
+    loadThrough(loadBicCommand, "custom.biq");
+    saveNext("custom (Tilewerk).biq");
+    command(generateAsCommand);
+    const std::vector<uint8_t> original = fileBytes(sample), written = fileBytes(folder() / "custom (Tilewerk).biq");
+    const std::optional<LastEditionFeatures> before = readLastEditionFeatures(original.data(), original.size());
+    const std::optional<LastEditionFeatures> after = readLastEditionFeatures(written.data(), written.size());
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->flags, before->flags);
+    EXPECT_EQ(after->resources, before->resources);
+    EXPECT_EQ(after->startTiles, before->startTiles);
+    EXPECT_EQ(after->overlays, before->overlays);
+    EXPECT_EQ(after->rivers, before->rivers);
+    const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
+    ASSERT_NE(summary, nullptr);
+    EXPECT_NE(summary->text.find("\nStart locations: 8\nResources: 188\nGoody huts: 25, barbarian camps: 0\n"
+                                 "Rivers: on 267 tiles\n"),
+              std::string::npos)
+        << summary->text;
 }
 
 // Features painted on NAME-features.bmp beside a loaded NAME.bmp are offered; horses painted
