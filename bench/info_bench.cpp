@@ -34,7 +34,7 @@ protected:
     }
 };
 
-template <void (*Print)(std::ostream&, const GameFileFacts&, const std::optional<ScenarioWorld>&)>
+template <void (*Print)(std::ostream&, const GameFileLoad&, const std::optional<ScenarioWorld>&)>
 void BM_InfoReport(benchmark::State& state) {
     bench::useFreshMemory();  // as the one-shot command has it
     fillRecords();
@@ -42,7 +42,7 @@ void BM_InfoReport(benchmark::State& state) {
     for (auto _ : state) {
         CountingSink sink;
         std::ostream out(&sink);
-        Print(out, GameFileFacts{}, std::nullopt);
+        Print(out, GameFileLoad{}, std::nullopt);
         bytes = sink.count;
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));

@@ -87,7 +87,7 @@ void BM_RenderWorld(benchmark::State& state) {
     bench::useFreshMemory();
     size_t pngBytes = 0;
     for (auto _ : state) {
-        loadTerrainPaletteFrom(palettePath, noOwner);
+        loadTerrainPaletteFrom(palettePath);
         loadWorld();
         const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, 4);
         if (!png || !platform::replaceFile(scratchPng, *png)) state.SkipWithError("render failed");

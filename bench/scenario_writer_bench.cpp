@@ -24,7 +24,6 @@ Image gigaMap() {
 }
 
 void BM_WriteGigaScenario(benchmark::State& state) {
-    headlessRecord().echoMessages = false;
     adoptSurfaceImage(terrainSurface, gigaMap());
     mapSizeIndex = 5;
     for (auto _ : state) {

@@ -40,6 +40,13 @@ const char* const exportNeedsGameFileText =
 
 // ---- Loading ----
 
+// "Load Bitmap": the import refuses a bitmap of another size and one that cannot be read or
+// loaded alike, with the one message.
+void importBitmap(const std::string& path) {
+    if (importBitmapFromFile(path).refusal != BitmapRefusal::none)
+        platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+}
+
 using Loader = void (*)(const std::string&);
 Loader loaderOf(OpenedKind kind) {
     switch (kind) {

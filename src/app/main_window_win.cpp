@@ -7,6 +7,7 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
+#include "platform/platform.h"
 #include "resource.h"
 
 HINSTANCE appInstance = nullptr;
@@ -16,6 +17,16 @@ HACCEL acceleratorTable = nullptr;
 std::string paletteFilePath;
 
 namespace {
+
+// The palette from an image; without it, the warning owned by owner, and the built-in colours.
+void loadPaletteOrWarn(const std::string& path, WindowRef owner) {
+    if (!loadTerrainPaletteFrom(path)) platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
+}
+
+// The palette from "Tilewerk Palette.bmp" in the working directory.
+void loadTerrainPalette(WindowRef owner) {
+    loadPaletteOrWarn(paletteFileName, owner);
+}
 
 constexpr DWORD mapViewStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_BITMAP;
 constexpr DWORD selectorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
@@ -59,13 +70,11 @@ std::string programFolder() {
 // a file to open ("Open with", a shortcut), the working directory may be any folder: the
 // palette is then looked for there and, where it is not, beside the program.
 void loadStartupPalette() {
-    if (!startupFiles.empty() && !isRegularFile(paletteFileName)) {
-        const std::string beside = programFolder() + paletteFileName;
-        if (isRegularFile(beside)) {
-            paletteFilePath = beside;
-            loadTerrainPaletteFrom(beside, mainWindow);
-            return;
-        }
+    const std::string beside = programFolder() + paletteFileName;
+    if (!startupFiles.empty() && !isRegularFile(paletteFileName) && isRegularFile(beside)) {
+        paletteFilePath = beside;
+        loadPaletteOrWarn(beside, mainWindow);
+        return;
     }
     paletteFilePath = wholePath(paletteFileName);
     loadTerrainPalette(mainWindow);

@@ -5,7 +5,7 @@
 #include "cli/features_export.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
-#include "cli/map_found.h"
+#include "cli/unpacking_problem.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "gamefiles/terrain_export.h"

@@ -8,7 +8,6 @@
 #include "gamefiles/scenario_reader.h"
 #include "image/bmp_decoder.h"
 #include "map/surface.h"
-#include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
 #include "map/map_size.h"
@@ -42,14 +41,14 @@ std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
 // The window shows one message for every refusal; the command line tells a file that is no
 // bitmap from a bitmap of a wrong size, and gives that size.
 bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    HeadlessRecord& record = headlessRecord();
-    const bool echo = record.echoMessages;
-    record.echoMessages = false;
     const BitmapImport import = importBitmapBytes(bytes);
-    record.echoMessages = echo;
     switch (import.refusal) {
         case BitmapRefusal::none: return true;
-        case BitmapRefusal::notABitmap: std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n"; break;
+        case BitmapRefusal::unreadable:  // not met: the bytes were read (readMapFile)
+        case BitmapRefusal::notABitmap:
+            std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(import.notABitmapBecause)
+                      << '\n';
+            break;
         case BitmapRefusal::wrongSize: {
             std::string refusal = mapSizeRefusalText;
             std::replace(refusal.begin(), refusal.end(), '\n', ' ');
@@ -60,7 +59,7 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
     return false;
 }
 
-std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
+std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
     createSurfaces();
     switch (kind) {
         case MapFileKind::scenario: return readScenarioBytes(bytes);
@@ -68,16 +67,16 @@ std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vec
         case MapFileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
-    return GameFileFacts{};
+    return GameFileLoad{GameFileFacts{}, true, {}};
 }
 
 std::optional<Surface> readBitmapSurface(const std::string& path) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
-    std::optional<Image> image = decodeBmp(bytes->data(), bytes->size());
-    if (!image) {
-        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap\n";
+    DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
+    if (!decoded.image) {
+        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(decoded.error) << '\n';
         return std::nullopt;
     }
-    return Surface{image->width, image->height, std::move(image->pixels)};
+    return Surface{decoded.image->width, decoded.image->height, std::move(decoded.image->pixels)};
 }

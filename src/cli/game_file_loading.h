@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include <cstdint>
-#include "gamefiles/game_file_facts.h"
+#include "gamefiles/game_file_load.h"
 #include "map/surface.h"
 
 enum class MapFileKind { scenario, savedGame, bitmap };
@@ -31,7 +31,8 @@ std::optional<Surface> readBitmapSurface(const std::string& path);
 bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Starts from the start-up surfaces (one white pixel each) and loads the file's bytes; gives
-// the game file's edition and whether it was compressed (a bitmap: unknown, not compressed).
-// None when a bitmap is refused (the refusal is already on stderr). A bitmap is imported
-// from the bytes given, so that the file is read once.
-std::optional<GameFileFacts> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);
+// what the load found: the game file's edition and whether it was compressed (a bitmap:
+// unknown, not compressed), whether it held a map (an accepted bitmap does) and the player
+// items it added. None when a bitmap is refused (the refusal is already on stderr). A
+// bitmap is imported from the bytes given, so that the file is read once.
+std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);

@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
-#include "cli/map_found.h"
+#include "cli/unpacking_problem.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/scenario_world.h"
 
@@ -21,11 +21,11 @@ int runInfo(const InfoOptions& o) {
     if (!kind) return 1;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
-    if (!facts) return 1;
+    const std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, *kind);
+    if (!load) return 1;
     // Still reported: what little was found may tell why (the edition, the sections' lists).
-    if (!mapWasFound()) {
-        const std::optional<std::string> problem = unpackingProblem(o.file, *facts);
+    if (!load->mapFound) {
+        const std::optional<std::string> problem = unpackingProblem(o.file, load->facts);
         std::cerr << "tilewerk: "
                   << (problem ? *problem + "; nothing was recognised as a map" : "nothing was recognised as a map in " + o.file)
                   << '\n';
@@ -36,9 +36,9 @@ int runInfo(const InfoOptions& o) {
         world = readScenarioWorld(file.data(), file.size());
     }
     if (o.json) {
-        printInfoJson(std::cout, *facts, world);
+        printInfoJson(std::cout, *load, world);
     } else {
-        printInfoText(std::cout, *facts, world);
+        printInfoText(std::cout, *load, world);
     }
     return 0;
 }

@@ -6,14 +6,9 @@
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "map/surface.h"
-#include "platform/headless_record.h"
 #include "map/map_size.h"
 
 namespace {
-
-const std::vector<std::string>& players() {
-    return headlessRecord().playerItems;
-}
 
 // The report is built in a string and written to the stream in large pieces: a save may
 // list tens of thousands of units, and each piece through the stream's formatting costs
@@ -156,7 +151,8 @@ void worldText(Report& out, const ScenarioWorld& world) {
 
 }  // namespace
 
-void printInfoJson(std::ostream& stream, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+void printInfoJson(std::ostream& stream, const GameFileLoad& load, const std::optional<ScenarioWorld>& world) {
+    const GameFileFacts& facts = load.facts;
     Report out(stream);
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
@@ -172,12 +168,13 @@ void printInfoJson(std::ostream& stream, const GameFileFacts& facts, const std::
         out << "{\"x\":" << uint32_t(c.x) << ",\"y\":" << uint32_t(c.y) << ",\"owner\":" << uint32_t(c.owner) << ",\"name\":";
         out.jsonString(c.name) << ",\"population\":" << c.population << '}';
     });
-    jsonArray(out, "players", players(), [&](const std::string& p) { out.jsonString(p); });
+    jsonArray(out, "players", load.playerItems, [&](const std::string& p) { out.jsonString(p); });
     jsonCaps(out, facts.capsReached);
     out << "}\n";
 }
 
-void printInfoText(std::ostream& stream, const GameFileFacts& facts, const std::optional<ScenarioWorld>& world) {
+void printInfoText(std::ostream& stream, const GameFileLoad& load, const std::optional<ScenarioWorld>& world) {
+    const GameFileFacts& facts = load.facts;
     Report out(stream);
     out << "edition: " << editionName(facts.edition) << '\n'
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
@@ -195,6 +192,6 @@ void printInfoText(std::ostream& stream, const GameFileFacts& facts, const std::
         out.jsonString(c.name) << ", population " << c.population << '\n';
     }
     out << "players:";
-    for (const std::string& p : players()) out << ' ' << p;
+    for (const std::string& p : load.playerItems) out << ' ' << p;
     out << '\n';
 }

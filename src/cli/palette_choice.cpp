@@ -24,7 +24,8 @@ std::optional<std::string> unusablePalette(const std::string& path) {
     std::string whyNot;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
     if (!bytes) return "cannot read the palette image " + path + ": " + whyNot;
-    if (!decodeBmp(bytes->data(), bytes->size())) return "the palette image " + path + " cannot be loaded as a bitmap";
+    const DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
+    if (!decoded.image) return "the palette image " + path + " cannot be loaded as a bitmap: " + bmpErrorText(decoded.error);
     return std::nullopt;
 }
 
@@ -104,7 +105,8 @@ bool loadChosenPalette(const PaletteChoice& choice) {
             return false;
         }
     }
-    loadTerrainPaletteFrom(choice.path, noOwner);
+    // The window's warning, in the line the command line gives every message of the window.
+    if (!loadTerrainPaletteFrom(choice.path)) std::cerr << paletteMissingCaption << ": " << paletteMissingText << '\n';
     warnOfSlotsOutside(choice.path);
     warnOfSharedColours(choice.path);
     return true;

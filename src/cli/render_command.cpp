@@ -2,13 +2,12 @@
 #include <memory>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
-#include "cli/map_found.h"
+#include "cli/unpacking_problem.h"
 #include "cli/palette_choice.h"
 #include "cli/output_checks.h"
 #include "cli/png_writer.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
-#include "platform/headless_record.h"
 #include "platform/platform.h"
 #include "preview/overlays.h"
 
@@ -25,14 +24,11 @@ struct RenderOptions {
     bool cities = false;
 };
 
-// The window's side panel, as the options set it: the same refresh then marks the map.
+// The markers the window's side panel would ask for, as the options choose them; drawn by
+// the window's own overlays. Without --units or --cities the display stays as loaded.
 void showOverlays(const RenderOptions& o) {
     if (!o.units && !o.cities) return;
-    HeadlessRecord& panel = headlessRecord();
-    panel.selectedPlayerText = o.player;
-    panel.showUnitsTicked = o.units;
-    panel.showCitiesTicked = o.cities;
-    refreshOverlays();
+    drawOverlays({o.player.substr(0, 255), o.units, o.cities});
 }
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
@@ -43,10 +39,10 @@ int runRender(const RenderOptions& o) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    const std::optional<GameFileFacts> facts = loadMapFile(o.file, *bytes, *kind);
-    if (!facts) return 1;
-    if (!mapWasFound()) {
-        std::cerr << "tilewerk: " << unpackingProblem(o.file, *facts).value_or("no map found in " + o.file)
+    const std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, *kind);
+    if (!load) return 1;
+    if (!load->mapFound) {
+        std::cerr << "tilewerk: " << unpackingProblem(o.file, load->facts).value_or("no map found in " + o.file)
                   << "; nothing written\n";
         return 1;
     }

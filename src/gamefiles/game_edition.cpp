@@ -66,7 +66,7 @@ Edition scenarioEdition(const uint8_t* data, size_t size) {
 ScenarioLayout scenarioLayout(const uint8_t* data, size_t size) {
     const std::optional<ScenarioHeader> header = headerAt(bytes::ByteReader(data, size), 0);
     if (!header || (header->tag == bicTag && header->majorVersion == 2)) return ScenarioLayout::firstEdition;
-    return ScenarioLayout::later;
+    return ScenarioLayout::laterVersions;
 }
 
 Edition savedGameEdition(const uint8_t* data, size_t size) {

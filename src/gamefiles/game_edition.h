@@ -10,17 +10,20 @@ enum class Edition { first, second, last, unknown };
 // "first", "second", "last" or "unknown".
 const char* editionName(Edition edition);
 
-// The layouts the scenario reader knows: the first edition's of version 2.x, read by the
-// tag scan over even offsets with 26-byte tile records; and the later ones, whose sections
-// may lie at any offset and whose tile records carry their own lengths.
-enum class ScenarioLayout { firstEdition, later };
+// The layouts the scenario reader knows: the first edition's as released, version 2.x,
+// read by the tag scan over even offsets with 26-byte tile records (docs/formats.md, "First
+// edition as read"); and that of every later version (the first edition's 3.x and 4.x, the
+// second edition's 11, the last edition's 12), whose sections may lie at any offset and
+// whose tile records carry their own lengths. "Later" on the reading path always means
+// "a version after 2.x", never the last edition alone.
+enum class ScenarioLayout { firstEdition, laterVersions };
 
 // Scenario files: the edition that the header names ("BIC ", "BICX" or "BICQ", then
 // "VER#", the major version at 24: 2-4 first, 11 second, 12 last), unknown without one.
 Edition scenarioEdition(const uint8_t* data, size_t size);
-// Later for every scenario header other than "BIC " with major version 2; a file without a
-// scenario header keeps the first edition's walk, as every file did before later editions
-// were read.
+// Later versions for every scenario header other than "BIC " with major version 2; a file
+// without a scenario header keeps the first edition's walk, as every file did before later
+// versions were read.
 ScenarioLayout scenarioLayout(const uint8_t* data, size_t size);
 
 // The layouts the saved-game reader knows: the first edition's (the tag scan) and the last

@@ -16,4 +16,5 @@ struct GameFileFacts {
     bool compressed = false;  // read from the decoded bytes
     RecordCapsReached capsReached;
     Unpacking unpacking = Unpacking::notCompressed;  // what became of compressed data
+    ExplodeResult explodeResult = ExplodeResult::ok;  // why, when it is damaged
 };

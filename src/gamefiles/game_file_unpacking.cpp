@@ -10,6 +10,7 @@ UnpackedGameFile::UnpackedGameFile(const uint8_t* data, size_t size) : data_(dat
     if (!looksImploded(data, size)) return;
     try {
         ExplodeOutcome outcome = explodeBytes(data, size);
+        explodeResult_ = outcome.result;
         switch (outcome.result) {
             case ExplodeResult::ok:
                 decoded_ = std::move(outcome.bytes);

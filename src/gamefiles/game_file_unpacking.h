@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <optional>
 #include "bytes/byte_buffer.h"
+#include "gamefiles/implode_decoder.h"
 
 // What became of a file's compressed data, for the command line to tell why a file showed
 // no map.
 enum class Unpacking {
     notCompressed,  // no compression header: the file is read as it is
     unpacked,       // the stream decoded to its end code; the decoded bytes are read
-    damaged,        // the stream is cut off or corrupt; the file is read as it is
+    damaged,        // the stream is cut off or corrupt (explodeResult says how); the file is
+                    // read as it is
     pastBound,      // the stream decodes to more than defaultExplodeLimit (implode_decoder.h)
     noMemory,       // the system could not give the room the decoded bytes need
 };
@@ -28,10 +30,14 @@ public:
     // its stream decodes to its end code.
     bool compressed() const { return decoded_.has_value(); }
     Unpacking unpacking() const { return unpacking_; }
+    // The decoder's result for a compressed file: why a damaged stream did not unpack. ok
+    // for a file that is not compressed, and when memory ran out.
+    ExplodeResult explodeResult() const { return explodeResult_; }
 
 private:
     const uint8_t* data_;
     size_t size_;
     std::optional<bytes::ByteBuffer> decoded_;
     Unpacking unpacking_ = Unpacking::notCompressed;
+    ExplodeResult explodeResult_ = ExplodeResult::ok;
 };

@@ -343,6 +343,17 @@ ExplodeResult decodeTokens(Decoding& d) {
 
 }  // namespace
 
+const char* explodeResultText(ExplodeResult result) {
+    switch (result) {
+        case ExplodeResult::ok: return "the stream decodes to its end code";
+        case ExplodeResult::badHeader: return "its header names no literal mode 0 or 1, or no dictionary size code 4, 5 or 6";
+        case ExplodeResult::truncated: return "the stream ends before its end code";
+        case ExplodeResult::distanceTooFar: return "a copy in the stream reaches back before the first byte unpacked";
+        case ExplodeResult::outputTooLarge: return "the stream unpacks to more than the decoder's bound";
+    }
+    return "an unknown result";
+}
+
 bool looksImploded(const uint8_t* data, size_t size) {
     return size >= 2 && data[0] <= 1 && data[1] >= 4 && data[1] <= 6;
 }

@@ -28,6 +28,10 @@ enum class ExplodeResult {
 // hostile file (one input byte can expand to about 190) from taking all memory.
 constexpr size_t defaultExplodeLimit = size_t(256) << 20;
 
+// The result as one sentence without a capital or a full stop, to follow "cannot be
+// unpacked: ". Never null, never empty.
+const char* explodeResultText(ExplodeResult result);
+
 struct ExplodeOutcome {
     ExplodeResult result = ExplodeResult::badHeader;
     // Everything decoded before decoding stopped: the whole output when ok, the part

@@ -4,12 +4,12 @@
 #include "gamefiles/game_edition.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 constexpr uint32_t slocTag = makeTag("SLOC");
 // Offsets from the first byte of a section's tag.

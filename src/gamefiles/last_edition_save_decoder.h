@@ -1,8 +1,9 @@
 #pragma once
-// The saved-game reader's work on the last edition's saves, as a function of the bytes.
+// The saved-game reader's walk of the last edition's saves, as a function of the bytes.
+// See docs/formats.md, "Last-edition saves".
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/saved_game_target.h"
 
 // Every byte offset is a window, and a section is taken only at its expected length (the
 // uint32 after its tag): "LEAD" 5532 (a LeaderEntry from +8 and +12, its player number listed

@@ -19,11 +19,12 @@ struct MapTarget {
     TileCodeGrid* codes = nullptr;
 };
 
-// How a load turns a tile's code into the slot it paints. The first edition's readers look
-// the code up in the slot table (slotForCode), which shows every code it does not list as
-// ocean. The later editions' readers take the terrain the code names (viewSlotOfCode), so
-// that a code the game's editor never writes (flood plain over grassland) still shows its
-// terrain; for the codes of the slot table both give the same slot.
+// How a load turns a tile's code into the slot it paints. The first-edition walks look the
+// code up in the slot table (slotForCode), which shows every code it does not list as
+// ocean. The walks of later versions and of last-edition saves take the terrain the code
+// names (viewSlotOfCode), so that a code the game's editor never writes (flood plain over
+// grassland) still shows its terrain; for the codes of the slot table both give the same
+// slot.
 enum class CodeReading : uint8_t { slotTable, namedTerrain };
 
 // The picture is built aside and reaches the target's surfaces only in finish(), so a load

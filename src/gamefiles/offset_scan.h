@@ -1,8 +1,8 @@
 #pragma once
-// The walk of the readers of later-edition files, whose sections lie at even and odd offsets
-// alike: every byte offset starts a 4-byte window. A window that spells one of the tags is
-// handed to a handler, which judges the section's head by the values it must have and says
-// where the next window starts.
+// The walk of the readers of scenarios of versions after 2.x and of last-edition saves,
+// whose sections lie at even and odd offsets alike: every byte offset starts a 4-byte
+// window. A window that spells one of the tags is handed to a handler, which judges the
+// section's head by the values it must have and says where the next window starts.
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>

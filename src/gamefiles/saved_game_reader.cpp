@@ -3,7 +3,7 @@
 #include <iterator>
 #include <new>
 #include <utility>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/loaded_game_map.h"
@@ -63,7 +63,7 @@ bool appendUpTo(std::vector<Record>& list, std::vector<Record>& read, size_t cou
 // codes of its own first; only once the whole file is read, and room made in every list, does
 // anything program-wide change, so an allocation that fails (std::bad_alloc, passed on)
 // leaves everything as it was.
-GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
+GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
@@ -72,7 +72,7 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
     TileCodeGrid codes;
-    DecodedGameFile decoded = decodeSavedGameFile(
+    DecodedGameFile decoded = decodeSavedGameByEdition(
         bytes.data(), bytes.size(),
         {{terrain, display, terrainPalette, &codes}, readMapSizeIndex, leaders, units, cities, playerItems});
     const size_t newLeaders = roomFor(leaderList, leaders, maxLeaders);
@@ -85,7 +85,8 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     makeRoom(cityList, cities, newCities);
     // Nothing below needs memory that may be missing, but the selector's items.
     mapSizeIndex = readMapSizeIndex;
-    if (terrain.width > 0) {  // the file renewed the picture
+    const bool renewed = terrain.width > 0;
+    if (renewed) {
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
         loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
@@ -94,7 +95,8 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     decoded.facts.capsReached.units = appendUpTo(unitList, units, newUnits, maxUnits);
     decoded.facts.capsReached.cities = appendUpTo(cityList, cities, newCities, maxCities);
     for (ptrdiff_t i = 0; i < newItems; ++i) platform::addPlayerItem(playerItems[size_t(i)]);
+    playerItems.resize(size_t(newItems));
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return decoded.facts;
+    return {decoded.facts, renewed, std::move(playerItems)};
 }

@@ -10,8 +10,8 @@
 #include "gamefiles/scenario_world.h"
 
 // From the decoded bytes of a saved game, of any edition. The first "WRLD" of length 164
-// that the file holds whole is taken, at any byte offset (later saves put sections at odd
-// offsets too); the world size only from a whole "WRLD" of length 52 right after it. Files
+// that the file holds whole is taken, at any byte offset (last-edition saves put sections at
+// odd offsets too); the world size only from a whole "WRLD" of length 52 right after it. Files
 // without such a section give none of either. The walk ends at that section: the world
 // comes before the tiles, so a large save is not read twice.
 ScenarioWorld readSavedGameWorld(const uint8_t* data, size_t size);

@@ -1,7 +1,7 @@
 #include "gamefiles/scenario_reader.h"
 #include <new>
 #include <utility>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
@@ -23,20 +23,21 @@ void readScenario(const std::string& path) {
 // given a size only when the file renewed it; the map size, the surfaces and the loaded
 // game map are taken over only once the whole file is read, so an allocation that fails
 // part way (std::bad_alloc, passed on) changes nothing.
-GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
+GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
     TileCodeGrid codes;
     const DecodedGameFile decoded =
-        decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
+        decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
-    if (terrain.width > 0) {  // the file renewed the picture
+    const bool renewed = terrain.width > 0;
+    if (renewed) {
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
         loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return decoded.facts;
+    return {decoded.facts, renewed, {}};
 }

@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "gamefiles/game_file_facts.h"
+#include "gamefiles/game_file_load.h"
 
 // Rebuilds the terrain image of a scenario file in the surfaces and sets mapSizeIndex, then
 // copies the terrain onto the display and requests a repaint. A file that cannot be opened
 // changes nothing. Shows no message. A compressed file is read from its decoded bytes, and
-// the scenario header chooses the walk of its edition's layout (decodeScenarioFile).
+// the scenario header chooses the walk of its edition's layout (decodeScenarioByEdition).
 void readScenario(const std::string& path);
 // The same for a file already read whole (the command line, which reports unreadable files
-// and, from the result, the file's edition and whether it was compressed).
-GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes);
+// and, from the result, the file's edition, whether it was compressed and whether it held a
+// map).
+GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes);

@@ -1,11 +1,11 @@
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 constexpr uint32_t contTag = makeTag("CONT");
 // Offsets count from the first byte of a section's tag.
@@ -18,7 +18,7 @@ struct WorldScan {
 
     size_t readWchr(size_t at) {
         if (world.worldSize || !isWchrAt(file, at)) return at + 1;
-        world.worldSize = file.i32(at + mapSizeIndexAt);  // the world size in the later editions
+        world.worldSize = file.i32(at + mapSizeIndexAt);  // the world size in versions after 2.x
         return at + headBytes + wchrLength;
     }
 

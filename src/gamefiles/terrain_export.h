@@ -1,7 +1,7 @@
 #pragma once
 // A game file's terrain back as a bitmap in the palette's colours, for repainting. Each tile
-// takes the slot of the terrain its code names (named_terrain.h), as the later editions'
-// views do, but marsh and volcano keep colours of their own, and the first edition's codes
+// takes the slot of the terrain its code names (named_terrain.h), as the views of later versions'
+// files do, but marsh and volcano keep colours of their own, and the first edition's codes
 // too are read by their terrain, not by the slot table: a painted map made from the bitmap
 // holds the same terrain on every tile, and no land becomes ocean.
 #include <cstddef>

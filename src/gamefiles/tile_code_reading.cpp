@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_records.h"
 
 TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind, GameFileFacts* facts) {
@@ -17,7 +17,7 @@ GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind)
     const MapTarget map{terrain, display, builtInPalette(), &read.codes};  // the colours are not used
     int32_t mapSizeIndex = -1;
     if (kind == GameFileKind::scenario) {
-        const DecodedGameFile decoded = decodeScenarioFile(data, size, map, mapSizeIndex);
+        const DecodedGameFile decoded = decodeScenarioByEdition(data, size, map, mapSizeIndex);
         read.world = decoded.world;
         read.facts = decoded.facts;
         return read;
@@ -26,7 +26,7 @@ GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind)
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> playerItems;
-    const DecodedGameFile decoded = decodeSavedGameFile(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems});
+    const DecodedGameFile decoded = decodeSavedGameByEdition(data, size, {map, mapSizeIndex, leaders, units, cities, playerItems});
     read.world = decoded.world;
     read.facts = decoded.facts;
     return read;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "bmp_error.h"
 #include "bytes/byte_reader.h"
 #include "channel_mask.h"
 #include "image.h"
@@ -26,10 +27,10 @@ struct BmpLayout {
     size_t pixelOffset = 0;           // inside the buffer
 };
 
-std::optional<BmpLayout> readLayout(const ByteReader& reader);
-
-std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayout& layout);
-std::optional<Image> decodeRle(const ByteReader& reader, const BmpLayout& layout);
+// Each fills its last argument and gives BmpError::none, or gives the reason it cannot.
+BmpError readLayout(const ByteReader& reader, BmpLayout& layout);
+BmpError decodeUncompressed(const ByteReader& reader, const BmpLayout& layout, Image& image);
+BmpError decodeRle(const ByteReader& reader, const BmpLayout& layout, Image& image);
 
 inline uint32_t colourRef(uint8_t red, uint8_t green, uint8_t blue) {
     return uint32_t(red) | (uint32_t(green) << 8) | (uint32_t(blue) << 16);

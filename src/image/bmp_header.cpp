@@ -14,16 +14,14 @@ bool isKnownHeaderSize(uint32_t size) {
 
 }  // namespace
 
-std::optional<RawHeader> readRawHeader(const ByteReader& reader) {
-    if (!reader.has(0, fileHeaderSize + 4) || reader.u8(0) != 'B' || reader.u8(1) != 'M') {
-        return std::nullopt;
-    }
-    RawHeader header;
+BmpError readRawHeader(const ByteReader& reader, RawHeader& header) {
+    if (!reader.has(0, 2) || reader.u8(0) != 'B' || reader.u8(1) != 'M') return BmpError::noSignature;
+    if (!reader.has(0, fileHeaderSize + 4)) return BmpError::headerCutOff;
+    header = RawHeader{};
     header.pixelOffset = reader.u32(10);
     header.headerSize = reader.u32(14);
-    if (!isKnownHeaderSize(header.headerSize) || !reader.has(fileHeaderSize, header.headerSize)) {
-        return std::nullopt;
-    }
+    if (!isKnownHeaderSize(header.headerSize)) return BmpError::unknownHeader;
+    if (!reader.has(fileHeaderSize, header.headerSize)) return BmpError::headerCutOff;
     if (header.headerSize == 12) {
         // The old core header stores unsigned 16-bit sides and has no compression field.
         header.width = reader.u16(18);
@@ -31,7 +29,7 @@ std::optional<RawHeader> readRawHeader(const ByteReader& reader) {
         header.planes = reader.u16(22);
         header.bitsPerPixel = reader.u16(24);
         header.compression = biRgb;
-        return header;
+        return BmpError::none;
     }
     header.width = reader.i32(18);
     header.height = reader.i32(22);
@@ -39,7 +37,7 @@ std::optional<RawHeader> readRawHeader(const ByteReader& reader) {
     header.bitsPerPixel = reader.u16(28);
     header.compression = reader.u32(30);
     header.coloursUsed = reader.u32(46);
-    return header;
+    return BmpError::none;
 }
 
 std::optional<Compression> compressionOf(const RawHeader& header) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "bmp_error.h"
 #include "bmp_format.h"
 
 namespace bmp {
@@ -20,9 +21,9 @@ struct RawHeader {
     uint32_t pixelOffset = 0;
 };
 
-// Reads the file header and the bitmap header; nullopt for a signature or header size we do
-// not know, or a header that does not fit in the buffer.
-std::optional<RawHeader> readRawHeader(const ByteReader& reader);
+// Reads the file header and the bitmap header into header; an error for a signature or
+// header size we do not know, or a header that does not fit in the buffer.
+BmpError readRawHeader(const ByteReader& reader, RawHeader& header);
 
 // The pixel encoding named by the header, or nullopt when the depth and compression do not go
 // together (JPEG and PNG payloads included).

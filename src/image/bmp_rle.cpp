@@ -58,40 +58,40 @@ size_t indexAt(uint8_t byte, size_t i, bool fourBit) {
 
 // The stream may end without an end-of-bitmap mark once every row has been ended; stopping
 // any earlier means the file was cut off, and we refuse it rather than guess the rest.
-std::optional<Image> decodeRle(const ByteReader& reader, const BmpLayout& layout) {
+BmpError decodeRle(const ByteReader& reader, const BmpLayout& layout, Image& image) {
     const bool fourBit = layout.compression == Compression::rle4;
     RleCanvas canvas(layout);
     size_t at = layout.pixelOffset;
     while (!canvas.complete()) {
-        if (!reader.has(at, 2)) return std::nullopt;
+        if (!reader.has(at, 2)) return BmpError::pixelsCutOff;
         const uint8_t count = reader.u8(at);
         const uint8_t value = reader.u8(at + 1);
         at += 2;
         if (count > 0) {  // a run of count pixels repeating the index (or index pair) in value
             for (size_t i = 0; i < count; ++i) {
-                if (!canvas.put(indexAt(value, i, fourBit))) return std::nullopt;
+                if (!canvas.put(indexAt(value, i, fourBit))) return BmpError::colourOutsideTable;
             }
         } else if (value == 0) {
             canvas.endLine();
         } else if (value == 1) {
             break;
         } else if (value == 2) {
-            if (!reader.has(at, 2) || !canvas.move(reader.u8(at), reader.u8(at + 1))) {
-                return std::nullopt;
-            }
+            if (!reader.has(at, 2)) return BmpError::pixelsCutOff;
+            if (!canvas.move(reader.u8(at), reader.u8(at + 1))) return BmpError::jumpOutsidePicture;
             at += 2;
         } else {  // value pixels stored literally, padded to a 16-bit boundary
             const size_t bytes = fourBit ? (size_t(value) + 1) / 2 : value;
             const size_t padded = bytes + bytes % 2;
-            if (!reader.has(at, padded)) return std::nullopt;
+            if (!reader.has(at, padded)) return BmpError::pixelsCutOff;
             for (size_t i = 0; i < value; ++i) {
                 const uint8_t byte = reader.u8(at + (fourBit ? i / 2 : i));
-                if (!canvas.put(indexAt(byte, i, fourBit))) return std::nullopt;
+                if (!canvas.put(indexAt(byte, i, fourBit))) return BmpError::colourOutsideTable;
             }
             at += padded;
         }
     }
-    return canvas.take();
+    image = canvas.take();
+    return BmpError::none;
 }
 
 }  // namespace bmp

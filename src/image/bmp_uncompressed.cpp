@@ -31,14 +31,13 @@ bool decodeRow(const ByteReader& reader, size_t rowAt, const BmpLayout& layout, 
 
 }  // namespace
 
-std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayout& layout) {
+BmpError decodeUncompressed(const ByteReader& reader, const BmpLayout& layout, Image& image) {
     // Rows are padded to whole 32-bit words. Sides are capped at 8192 and depth at 32, so
     // these products stay far below 2^32 even where size_t is 32 bits wide.
     const uint64_t stride = (uint64_t(layout.width) * uint64_t(layout.bitsPerPixel) + 31) / 32 * 4;
     const uint64_t needed = stride * uint64_t(layout.height);
-    if (needed > reader.size() - layout.pixelOffset) return std::nullopt;
+    if (needed > reader.size() - layout.pixelOffset) return BmpError::pixelsCutOff;
 
-    Image image;
     image.width = layout.width;
     image.height = layout.height;
     image.pixels.resize(size_t(layout.width) * size_t(layout.height));
@@ -46,9 +45,9 @@ std::optional<Image> decodeUncompressed(const ByteReader& reader, const BmpLayou
         const int32_t target = layout.topDown ? row : layout.height - 1 - row;
         const size_t rowAt = layout.pixelOffset + size_t(row) * size_t(stride);
         uint32_t* out = image.pixels.data() + size_t(target) * size_t(layout.width);
-        if (!decodeRow(reader, rowAt, layout, out)) return std::nullopt;
+        if (!decodeRow(reader, rowAt, layout, out)) return BmpError::colourOutsideTable;
     }
-    return image;
+    return BmpError::none;
 }
 
 }  // namespace bmp

@@ -29,21 +29,17 @@ TerrainPalette paletteFromImage(const Image& image) {
     return p;
 }
 
-void loadTerrainPaletteFrom(const std::string& path, WindowRef owner) {
+bool loadTerrainPaletteFrom(const std::string& path) {
     std::optional<Image> image;
     if (std::optional<std::vector<uint8_t>> bytes = platform::readFile(path)) {
         image = decodeBmp(bytes->data(), bytes->size());
     }
     if (!image) {
-        platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
         terrainPalette = builtInPalette();
         laterTerrainColours = builtInLaterTerrainColours();
-        return;
+        return false;
     }
     terrainPalette = paletteFromImage(*image);
     laterTerrainColours = laterTerrainColoursFromImage(*image);
-}
-
-void loadTerrainPalette(WindowRef owner) {
-    loadTerrainPaletteFrom(paletteFileName, owner);
+    return true;
 }

@@ -18,7 +18,8 @@ constexpr int cityMarkerSlot = 15;
 inline ColourRef unitMarkerColour() { return terrainPalette[unitMarkerSlot]; }
 inline ColourRef cityMarkerColour() { return terrainPalette[cityMarkerSlot]; }
 
-// The palette image's fixed name, relative to the working directory.
+// The palette image's fixed name, relative to the working directory, and the warning the
+// window shows (owned by the main window) when it cannot be loaded.
 extern const char* const paletteFileName;
 extern const char* const paletteMissingText;
 extern const char* const paletteMissingCaption;
@@ -28,9 +29,8 @@ TerrainPalette paletteFromImage(const Image& image);
 // The colours used when no palette image can be loaded.
 const TerrainPalette& builtInPalette();
 
-// Fills terrainPalette (and the marsh and volcano colours beside it) from "Tilewerk
-// Palette.bmp" in the working directory, or, after a warning owned by owner, from the
-// built-in colours.
-void loadTerrainPalette(WindowRef owner);
-// The same from another path (the command line's --palette).
-void loadTerrainPaletteFrom(const std::string& path, WindowRef owner);
+// Fills terrainPalette (and the marsh and volcano colours beside it) from the image at path,
+// or, when it cannot be read as a bitmap, from the built-in colours; false then. Shows
+// nothing: the window's loadTerrainPalette (app/main_window_win.cpp) warns, from
+// "Tilewerk Palette.bmp" in the working directory, and so does the command line.
+bool loadTerrainPaletteFrom(const std::string& path);

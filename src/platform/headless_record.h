@@ -37,8 +37,6 @@ struct HeadlessRecord {
     bool showUnitsTicked = false;
     bool showCitiesTicked = false;
     std::vector<DrawnLabel> labels;
-    // Messages also go to stderr, one line each, for the command line.
-    bool echoMessages = true;
     // When set, a file replacement fails after writing this many bytes, as a full disk does.
     std::optional<size_t> failWritesAfter;
     // When not empty, the random parts of the temporary names a file replacement tries, in

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <iostream>
 #include "platform/headless_record.h"
 #include "platform/platform.h"
 
@@ -15,15 +13,7 @@ void resetHeadlessRecord() {
 namespace platform {
 
 void showInformation(WindowRef owner, const std::string& text, const std::string& caption) {
-    HeadlessRecord& record = headlessRecord();
-    record.messages.push_back({owner, text, caption});
-    if (record.echoMessages) {
-        std::string oneLine = text;
-        for (char& c : oneLine) {
-            if (c == '\n') c = ' ';
-        }
-        std::cerr << caption << ": " << oneLine << '\n';
-    }
+    headlessRecord().messages.push_back({owner, text, caption});
 }
 
 void requestRepaint() {

@@ -45,11 +45,14 @@ void markCities(int32_t playerNumber) {
     }
 }
 
-void refreshOverlays() {
-    const std::string chosen = platform::selectedPlayerText();
+void drawOverlays(const OverlayChoice& choice) {
     const SurfaceSize terrain = surfaceSize(terrainSurface);
     copyTerrainToDisplay(terrain.width, terrain.height);
-    if (platform::isShowUnitsTicked()) markUnits(playerNumberFromText(chosen));
-    if (platform::isShowCitiesTicked()) markCities(playerNumberFromText(chosen));
+    if (choice.showUnits) markUnits(playerNumberFromText(choice.playerText));
+    if (choice.showCities) markCities(playerNumberFromText(choice.playerText));
     requestRepaint();
+}
+
+void refreshOverlays() {
+    drawOverlays({platform::selectedPlayerText(), platform::isShowUnitsTicked(), platform::isShowCitiesTicked()});
 }

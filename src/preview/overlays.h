@@ -2,8 +2,19 @@
 #include <cstdint>
 #include <string>
 
-// Restores the display from the terrain and marks the chosen player's units and cities,
-// as far as the "Show Units" and "Show Cities" boxes ask; then requests a repaint.
+// What the side panel asks to be marked: the player selector's text (empty while nothing is
+// chosen) and the state of the "Show Units" and "Show Cities" boxes.
+struct OverlayChoice {
+    std::string playerText;
+    bool showUnits = false;
+    bool showCities = false;
+};
+
+// Restores the display from the terrain and marks the chosen player's units and cities, as
+// far as the choice asks; then requests a repaint. The command line calls it with the
+// choice its options make.
+void drawOverlays(const OverlayChoice& choice);
+// drawOverlays with the choice the window's side panel shows.
 void refreshOverlays();
 
 // The owner value of a player number: the ownerId of the last leader entry that carries

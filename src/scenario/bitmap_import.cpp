@@ -1,6 +1,7 @@
 #include "scenario/bitmap_import.h"
 #include <new>
 #include <optional>
+#include <utility>
 #include "gamefiles/loaded_game_map.h"
 #include "image/bmp_decoder.h"
 #include "map/repaint.h"
@@ -15,22 +16,28 @@ const char* const mapSizeRefusalCaption = "About";
 
 namespace {
 
-BitmapImport refuse(BitmapRefusal why, int32_t width = 0, int32_t height = 0) {
+BitmapImport refuse(BitmapRefusal why, int32_t width, int32_t height) {
     mapSizeIndex = -1;
-    platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
     return {why, width, height};
+}
+
+BitmapImport refuseAsNoBitmap(BmpError error) {
+    BitmapImport refused = refuse(BitmapRefusal::notABitmap, 0, 0);
+    refused.notABitmapBecause = error;
+    return refused;
 }
 
 }  // namespace
 
-void importBitmap(const std::string& path) {
-    // A file that cannot be read is refused like one that is not a bitmap.
+BitmapImport importBitmapFromFile(const std::string& path) {
     std::optional<std::vector<uint8_t>> bytes;
     try {
         bytes = platform::readFile(path);
     } catch (const std::bad_alloc&) {
+        return refuseAsNoBitmap(BmpError::noMemory);
     }
-    importBitmapBytes(bytes ? *bytes : std::vector<uint8_t>{});
+    if (!bytes) return refuse(BitmapRefusal::unreadable, 0, 0);
+    return importBitmapBytes(*bytes);
 }
 
 // An image that memory cannot hold is refused as one that cannot be loaded: the surfaces
@@ -40,15 +47,16 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     std::optional<Image> image;
     std::vector<ColourRef> display;
     try {
-        image = decodeBmp(bytes.data(), bytes.size());
-        if (!image) return refuse(BitmapRefusal::notABitmap);
+        DecodedBmp decoded = decodeBmpExplained(bytes.data(), bytes.size());
+        if (!decoded.image) return refuseAsNoBitmap(decoded.error);
+        image = std::move(decoded.image);
         const int32_t row = findMapSize(image->width);
         if (row < 0 || image->height != mapSizeTable[size_t(row)].side)
             return refuse(BitmapRefusal::wrongSize, image->width, image->height);
         display.assign(image->pixels.size(), 0);
         mapSizeIndex = row;
     } catch (const std::bad_alloc&) {
-        return refuse(BitmapRefusal::notABitmap);
+        return refuseAsNoBitmap(BmpError::noMemory);
     }
     const int32_t width = image->width;
     const int32_t height = image->height;

@@ -2,24 +2,27 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+#include "image/bmp_error.h"
 
-// The message a bitmap of another size is refused with (caption "About", no owner).
+// The message the window refuses every bitmap with that the import refuses (caption
+// "About", no owner): the import itself shows nothing, and the command line explains more.
 extern const char* const mapSizeRefusalText;
 extern const char* const mapSizeRefusalCaption;
 
-// Loads a terrain bitmap into the surfaces when it is square and of one of the six map
-// sizes; otherwise shows the refusal and leaves the surfaces as they were. Either way
-// mapSizeIndex is -1 unless the bitmap was accepted. An accepted bitmap ends the loaded
-// game map (loaded_game_map.h); a refused one leaves it with the picture.
-void importBitmap(const std::string& path);
-
-// Why a bitmap was refused, for the command line, which explains more than the one message
-// the window shows for every refusal.
-enum class BitmapRefusal { none, notABitmap, wrongSize };
+// Why a bitmap was refused.
+enum class BitmapRefusal { none, unreadable, notABitmap, wrongSize };
 struct BitmapImport {
     BitmapRefusal refusal;
     int32_t width;  // the size found, when the bytes decode as a bitmap
     int32_t height;
+    BmpError notABitmapBecause = BmpError::none;  // why, when the bytes are no bitmap
 };
+
+// Loads a terrain bitmap into the surfaces when it is square and of one of the six map
+// sizes; otherwise refuses it and leaves the surfaces as they were. Either way mapSizeIndex
+// is -1 unless the bitmap was accepted. An accepted bitmap ends the loaded game map
+// (loaded_game_map.h); a refused one leaves it with the picture. The window's importBitmap
+// (app/file_commands_win.cpp) shows the refusal message.
+BitmapImport importBitmapFromFile(const std::string& path);
 // The same import of a file already read whole.
 BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes);

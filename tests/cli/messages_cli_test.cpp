@@ -63,6 +63,10 @@ TEST_F(MessagesCli, CompressedDataThatDoesNotUnpackSaysWhyNotThatNoMapIsThere) {
     // 1 + 518 x 520,000 bytes: 269,360,001, past the 268,435,456 of the bound, from 1.4 MB.
     write("big.sav", runOfCopies(520000, true));
     write("cut.bic", runOfCopies(10, false));
+    // A copy at distance 1 before any byte is out: distance code "11", low bits 0000.
+    StreamBits early;
+    early.put("1 0000000 01111111 11 0000");
+    write("early.bic", early.bytes());
     const struct { std::string args, says; bool writes; } cases[] = {
         {"info big.sav", "tilewerk: big.sav unpacks to more than 256 MiB, more than any game file holds; nothing was "
                          "recognised as a map\n", false},
@@ -70,8 +74,13 @@ TEST_F(MessagesCli, CompressedDataThatDoesNotUnpackSaysWhyNotThatNoMapIsThere) {
                                       "nothing written\n", true},
         {"export big.sav -o out.bmp", "tilewerk: big.sav unpacks to more than 256 MiB, more than any game file holds; "
                                       "nothing written\n", true},
-        {"export cut.bic -o out.bmp", "tilewerk: cut.bic is compressed, but its compressed data is cut off or damaged; "
-                                      "nothing written\n", true},
+        {"export cut.bic -o out.bmp", "tilewerk: cut.bic is compressed, but its compressed data does not unpack: the "
+                                      "stream ends before its end code; nothing written\n", true},
+        {"render early.bic -o out.png", "tilewerk: early.bic is compressed, but its compressed data does not unpack: a "
+                                        "copy in the stream reaches back before the first byte unpacked; nothing written\n",
+         true},
+        {"info early.bic", "tilewerk: early.bic is compressed, but its compressed data does not unpack: a copy in the "
+                           "stream reaches back before the first byte unpacked; nothing was recognised as a map\n", false},
     };
     for (const auto& c : cases) {
         const CliResult r = run(c.args);

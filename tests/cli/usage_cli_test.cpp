@@ -79,7 +79,8 @@ TEST_F(UsageCliTest, AnExplicitPaletteThatCannotBeReadIsAnError) {
         const char* error;
     } cases[] = {
         {"absent.bmp", "tilewerk: cannot read the palette image absent.bmp: No such file or directory\n"},
-        {"notes.bmp", "tilewerk: the palette image notes.bmp cannot be loaded as a bitmap\n"},
+        {"notes.bmp", "tilewerk: the palette image notes.bmp cannot be loaded as a bitmap: the file does not begin "
+                     "with the bitmap signature \"BM\"\n"},
     };
     for (const auto& c : cases) {
         for (const std::string command : {"convert map.bmp -o out.bic", "check map.bmp", "render map.bmp -o out.png"}) {

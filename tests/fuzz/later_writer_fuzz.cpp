@@ -23,7 +23,7 @@
 #include <vector>
 #include "../unit/biq/later_file_judge.h"
 #include "biq/later_scenario_build.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/tile_code_reading.h"
 #include "map/terrain_palette.h"
 
@@ -159,7 +159,7 @@ void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& wr
     check(grid.tileCount() == written.codes.size(), "the grid holds another number of tiles");
     Surface terrain, display;
     int32_t mapSizeIndex = -1;
-    decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
+    decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
     check(terrain.width == written.width && terrain.height == written.height, "the view has another size");
     for (size_t i = 0; i < written.codes.size(); ++i) {
         // The rebuild lays each record's pair at pixels 2 (i mod w/2) and one more.

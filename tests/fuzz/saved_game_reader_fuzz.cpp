@@ -5,7 +5,7 @@
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/terrain_export.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
     TileCodeGrid codes;
-    const DecodedGameFile decoded = decodeSavedGameFile(
+    const DecodedGameFile decoded = decodeSavedGameByEdition(
         data, size, {{terrain, display, builtInPalette(), &codes}, mapSizeIndex, leaders, units, cities, players});
     checkSurface(terrain);
     checkSurface(display);

@@ -6,7 +6,7 @@
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/last_edition_features.h"
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     resizeSurface(display, 1, 1);
     int32_t mapSizeIndex = -1;
     TileCodeGrid codes;
-    const DecodedGameFile decoded = decodeScenarioFile(data, size, {terrain, display, builtInPalette(), &codes}, mapSizeIndex);
+    const DecodedGameFile decoded = decodeScenarioByEdition(data, size, {terrain, display, builtInPalette(), &codes}, mapSizeIndex);
     checkSurface(terrain);
     checkSurface(display);
     // The grid is renewed only with the surfaces, so it is never larger than the image.

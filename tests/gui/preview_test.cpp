@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <sstream>
 #include "app/main_window.h"
+#include "map/surface.h"
 #include "map/view_state.h"
+#include "resource.h"
 #include "scenario/bitmap_import.h"
 #include "map/map_size.h"
 #include "window_test_support.h"
@@ -127,6 +129,25 @@ TEST_F(PreviewTest, ARefusedSizeIsReportedAndLeavesTheStandardPreview) {
     EXPECT_EQ(mapSizeIndex, -1);
     EXPECT_TRUE(isMarked(standardCommand));
     EXPECT_FALSE(isMarked(civBoxCommand));
+}
+
+// A file that is no bitmap and one that is gone are refused with the very message of a
+// wrong size: the window shows one message for every refusal.
+TEST_F(PreviewTest, AFileThatIsNoBitmapOrIsGoneGetsTheSameMessage) {
+    start();
+    loadBitmap("good.bmp", coordinateMap(100));
+    writeFile("notes.bmp", {'h', 'e', 'l', 'l', 'o'});
+    writeFile("cut.bmp", {'B', 'M', 0x36, 0, 0, 0});
+    for (const char* name : {"notes.bmp", "cut.bmp", "gone.bmp"}) loadThrough(IDM_LOAD_BITMAP, name);
+    ASSERT_EQ(boxes().size(), 3u);
+    for (const ShownBox& box : boxes()) {
+        EXPECT_EQ(box.text, mapSizeRefusalText);
+        EXPECT_EQ(box.caption, "About");
+        EXPECT_EQ(box.owner, nullptr);
+        EXPECT_TRUE(box.informationIcon);
+    }
+    EXPECT_EQ(mapSizeIndex, -1);
+    EXPECT_EQ(surfaceSize(terrainSurface).width, 100);
 }
 
 TEST_F(PreviewTest, ACancelledChooserChangesNothing) {

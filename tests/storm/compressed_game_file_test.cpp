@@ -8,7 +8,7 @@
 
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "../unit/gamefiles/saved_game_test_support.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "map/terrain_palette.h"
 #include "storm_codec.h"
 
@@ -27,14 +27,14 @@ Loaded load(const Bytes& file, bool savedGame) {
     d.terrain = Surface{1, 1, {0x0000FF}};
     d.display = d.terrain;
     if (savedGame) {
-        const DecodedGameFile decoded = decodeSavedGameFile(
+        const DecodedGameFile decoded = decodeSavedGameByEdition(
             file.data(), file.size(),
             {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
         d.copy = decoded.copy;
         l.facts = decoded.facts;
     } else {
         const DecodedGameFile decoded =
-            decodeScenarioFile(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
+            decodeScenarioByEdition(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
         d.copy = decoded.copy;
         l.facts = decoded.facts;
     }

@@ -15,7 +15,6 @@ namespace testing_support {
 
 void resetProgramState() {
     resetHeadlessRecord();
-    headlessRecord().echoMessages = false;
     resetViewState();
     terrainPalette = builtInPalette();
     laterTerrainColours = builtInLaterTerrainColours();

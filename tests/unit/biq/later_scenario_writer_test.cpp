@@ -3,7 +3,7 @@
 // refusals of sizes outside the game's limits.
 #include <gtest/gtest.h>
 #include <map>
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
@@ -90,7 +90,7 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
 
     Surface terrain, display;
     int32_t sizeIndex = -7;
-    const SurfaceSize copy = decodeLaterScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, sizeIndex);
+    const SurfaceSize copy = decodeLaterVersionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, sizeIndex);
     ASSERT_EQ(copy.width, size.width);
     ASSERT_EQ(copy.height, size.height);
     int64_t wrong = 0;

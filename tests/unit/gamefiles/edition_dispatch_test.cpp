@@ -34,7 +34,7 @@ TEST_F(EditionDispatchTest, ScenarioHeaderChoosesTheWalk) {
         SCOPED_TRACE(editionName(c.edition) + std::string(" ") + std::to_string(c.mapSizeIndex));
         testing_support::resetProgramState();
         const Bytes file = GameFileBuilder().raw(c.head).fill(1).raw(laterWchr(4)).fill(1).raw(laterWchr(6, 2)).bytes();
-        const GameFileFacts facts = readScenarioBytes(file);
+        const GameFileFacts facts = readScenarioBytes(file).facts;
         EXPECT_EQ(mapSizeIndex, c.mapSizeIndex);
         EXPECT_EQ(facts.edition, c.edition);
         EXPECT_FALSE(facts.compressed);
@@ -60,7 +60,7 @@ TEST_F(EditionDispatchTest, CarriedScenarioHeaderChoosesTheSavedGameWalk) {
         testing_support::resetProgramState();
         const Bytes file = GameFileBuilder().raw(c.head).fill(1).raw(lastLead(1, 2)).fill(1).section("LEAD", 8, leadData(3, 4)).bytes();
         ASSERT_EQ(c.head.size() % 2, 0u);
-        const GameFileFacts facts = readSavedGameBytes(file);
+        const GameFileFacts facts = readSavedGameBytes(file).facts;
         ASSERT_EQ(leaderList.size(), 1u);
         EXPECT_EQ(leaderList[0].ownerId, c.leader.ownerId);
         EXPECT_EQ(leaderList[0].playerNumber, c.leader.playerNumber);
@@ -71,7 +71,7 @@ TEST_F(EditionDispatchTest, CarriedScenarioHeaderChoosesTheSavedGameWalk) {
 // A file that starts like a compressed one but holds no stream that ends is read as it is.
 TEST_F(EditionDispatchTest, DamagedStreamIsReadAsItIs) {
     const Bytes file = GameFileBuilder().raw({0x00, 0x06}).raw(wchrBlock(5)).bytes();
-    const GameFileFacts facts = readScenarioBytes(file);
+    const GameFileFacts facts = readScenarioBytes(file).facts;
     EXPECT_FALSE(facts.compressed);
     EXPECT_EQ(mapSizeIndex, 5);  // the first edition's walk found the WCHR at offset 2
 }

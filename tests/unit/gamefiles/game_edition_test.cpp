@@ -14,13 +14,13 @@ TEST(ScenarioEdition, ComesFromTheTagAndTheMajorVersion) {
         ScenarioLayout layout;
     } cases[] = {
         {scenarioHeader("BIC ", 2, 5), Edition::first, ScenarioLayout::firstEdition},
-        {scenarioHeader("BIC ", 3, 8), Edition::first, ScenarioLayout::later},
-        {scenarioHeader("BIC ", 4, 1), Edition::first, ScenarioLayout::later},
-        {scenarioHeader("BICX", 11, 18), Edition::second, ScenarioLayout::later},
-        {scenarioHeader("BICX", 12, 7), Edition::last, ScenarioLayout::later},
-        {scenarioHeader("BICQ", 12, 8), Edition::last, ScenarioLayout::later},
-        {scenarioHeader("BICX", 2), Edition::first, ScenarioLayout::later},  // only "BIC " 2.x is the first layout
-        {scenarioHeader("BIC ", 7), Edition::unknown, ScenarioLayout::later},
+        {scenarioHeader("BIC ", 3, 8), Edition::first, ScenarioLayout::laterVersions},
+        {scenarioHeader("BIC ", 4, 1), Edition::first, ScenarioLayout::laterVersions},
+        {scenarioHeader("BICX", 11, 18), Edition::second, ScenarioLayout::laterVersions},
+        {scenarioHeader("BICX", 12, 7), Edition::last, ScenarioLayout::laterVersions},
+        {scenarioHeader("BICQ", 12, 8), Edition::last, ScenarioLayout::laterVersions},
+        {scenarioHeader("BICX", 2), Edition::first, ScenarioLayout::laterVersions},  // only "BIC " 2.x is the first layout
+        {scenarioHeader("BIC ", 7), Edition::unknown, ScenarioLayout::laterVersions},
         {scenarioHeader("BICY", 12), Edition::unknown, ScenarioLayout::firstEdition},
         {GameFileBuilder().text("BICXVERX").fill(720).bytes(), Edition::unknown, ScenarioLayout::firstEdition},
         {GameFileBuilder().text("BICXVER#").fill(16).bytes(), Edition::unknown, ScenarioLayout::firstEdition},  // no major

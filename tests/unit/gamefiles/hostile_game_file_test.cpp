@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include "game_file_test_support.h"
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/last_edition_save_decoder.h"
@@ -121,7 +121,7 @@ TEST_F(HostileGameFileTest, AFloodOfEmptyTileSectionsCostsWhatTheFileHolds) {
     const Bytes bytes = file.bytes();
     int32_t mapSize = -1;
     Surface terrain, display;
-    decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
+    decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, builtInPalette()}, mapSize);
     ASSERT_EQ(terrain.width, largestSquareGameMapSide);
     EXPECT_EQ(terrain.pixels, std::vector<ColourRef>(size_t(largestSquareGameMapSide) * largestSquareGameMapSide, 0));
 }
@@ -155,7 +155,7 @@ TEST_F(HostileGameFileTest, ALastEditionSavesUnitFloodStopsAtTheCapInTheLoadsOwn
     file.raw(lastEditionSaveHead());
     for (size_t i = 0; i < unitCap + 10; ++i) file.text("UNIT").int32(472);
     DecodedSave d;
-    decodeSavedGameFile(file.bytes().data(), file.size(),
+    decodeSavedGameByEdition(file.bytes().data(), file.size(),
                         {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
     EXPECT_EQ(d.units.size(), unitCap);
 }
@@ -168,8 +168,8 @@ TEST_F(HostileGameFileTest, UnitRoomIsReservedByTheFilesSizeUpToTheCap) {
     using Decode = SurfaceSize (*)(const uint8_t*, size_t, SavedGameTarget);
     const Bytes firstUnit = GameFileBuilder().section("UNIT", Bytes(24, 0)).bytes();
     const struct { const char* what; Decode decode; Bytes unit; size_t fill; size_t bytesPerUnit; } cases[] = {
-        {"first-edition save of 1 MB", decodeSavedGame, firstUnit, 1 << 20, 8},
-        {"first-edition save of 4 MB", decodeSavedGame, firstUnit, 4 << 20, 8},  // 524,288 would fit: the cap is less
+        {"first-edition save of 1 MB", decodeFirstEditionSave, firstUnit, 1 << 20, 8},
+        {"first-edition save of 4 MB", decodeFirstEditionSave, firstUnit, 4 << 20, 8},  // 524,288 would fit: the cap is less
         {"last-edition save of 1 MB", decodeLastEditionSave, lastUnit(1, 2, 3, 4), 1 << 20, 480},
     };
     for (const auto& c : cases) {
@@ -194,12 +194,12 @@ TEST_F(HostileGameFileTest, ProgramWideListsStopAtTheirCapsAcrossLoads) {
                            .section("LEAD", leadData(2, 2))
                            .section("LEAD", leadData(3, 3))
                            .bytes();
-    GameFileFacts facts = readSavedGameBytes(file);
+    GameFileFacts facts = readSavedGameBytes(file).facts;
     EXPECT_EQ(leaderList.size(), leaderCap);
     EXPECT_TRUE(facts.capsReached.leaders);
     EXPECT_FALSE(facts.capsReached.units);
     EXPECT_EQ(headlessRecord().playerItems, (std::vector<std::string>{"1", "2"}));
-    facts = readSavedGameBytes(file);
+    facts = readSavedGameBytes(file).facts;
     EXPECT_EQ(leaderList.size(), leaderCap);
     EXPECT_EQ(headlessRecord().playerItems.size(), 2u);
 }

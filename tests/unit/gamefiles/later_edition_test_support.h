@@ -2,7 +2,7 @@
 // Decoding later-edition files into state of the test's own.
 #include <vector>
 #include "game_file_test_support.h"
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
 
@@ -31,7 +31,7 @@ struct DecodedScenario {
 
 inline DecodedScenario decodeLater(const Bytes& file) {
     DecodedScenario d;
-    d.copy = decodeLaterScenario(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
+    d.copy = decodeLaterVersionScenario(file.data(), file.size(), {d.terrain, d.display, builtInPalette()}, d.mapSizeIndex);
     return d;
 }
 

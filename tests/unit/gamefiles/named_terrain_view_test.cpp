@@ -5,7 +5,7 @@
 // (0 desert .. 6 mountains, 7/8/9 forest over plains/grassland/tundra, 10 jungle, 11 sea,
 // 12 coast, 13 ocean; marsh as jungle, volcano as mountains), written here by hand.
 #include <gtest/gtest.h>
-#include "gamefiles/game_file_decoding.h"
+#include "gamefiles/edition_dispatch.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
 
@@ -53,7 +53,7 @@ std::vector<int> expectedSlots(const std::vector<CodeSlot>& cases) {
 std::vector<int> scenarioSlots(const Bytes& file, size_t tiles) {
     Surface terrain, display;
     int32_t mapSizeIndex = -1;
-    decodeScenarioFile(file.data(), file.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
+    decodeScenarioByEdition(file.data(), file.size(), {terrain, display, builtInPalette()}, mapSizeIndex);
     return tileSlots(terrain, tiles);
 }
 
@@ -64,7 +64,7 @@ std::vector<int> saveSlots(const Bytes& file, size_t tiles) {
     std::vector<UnitRecord> units;
     std::vector<CityRecord> cities;
     std::vector<std::string> players;
-    decodeSavedGameFile(file.data(), file.size(), {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
+    decodeSavedGameByEdition(file.data(), file.size(), {{terrain, display, builtInPalette()}, mapSizeIndex, leaders, units, cities, players});
     return tileSlots(terrain, tiles);
 }
 

@@ -65,7 +65,7 @@ TEST_P(RealGameFiles, ReadAsTheirBytesSay) {
     const std::filesystem::path path = std::filesystem::path(TILEWERK_SAMPLES_DIR) / f.name;
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample at " << path.string();
     const Bytes bytes = testing_support::readBytes(path.string());
-    const GameFileFacts facts = f.savedGame ? readSavedGameBytes(bytes) : readScenarioBytes(bytes);
+    const GameFileFacts facts = (f.savedGame ? readSavedGameBytes(bytes) : readScenarioBytes(bytes)).facts;
 
     EXPECT_EQ(facts.edition, f.edition);
     EXPECT_EQ(facts.compressed, f.compressed);

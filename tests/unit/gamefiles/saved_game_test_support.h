@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 #include "game_file_builder.h"
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 #include "map/terrain_palette.h"
 
 // Records compare and print field by field (in the global namespace, where they are found).
@@ -50,7 +50,7 @@ struct DecodedSave {
 inline DecodedSave decodeSave(const Bytes& file, int32_t mapSizeIndexBefore = -1) {
     DecodedSave d;
     d.mapSizeIndex = mapSizeIndexBefore;
-    d.copy = decodeSavedGame(file.data(), file.size(),
+    d.copy = decodeFirstEditionSave(file.data(), file.size(),
                              {{d.terrain, d.display, builtInPalette()}, d.mapSizeIndex, d.leaders, d.units, d.cities, d.players});
     return d;
 }

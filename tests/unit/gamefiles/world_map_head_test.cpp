@@ -3,7 +3,7 @@
 // The map reader and the world facts of "tilewerk info" take the same heads: a head too short
 // for its block is passed over by both, and a whole one after it counts.
 #include <gtest/gtest.h>
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/scenario_world.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
@@ -56,7 +56,7 @@ TEST(WorldMapHead, OneTooShortForItsWorldBlockIsPassedOverByBothReaders) {
         const Bytes alone = GameFileBuilder().raw(start).raw(tiles).bytes();
         Surface terrain, display;
         int32_t sizeIndex = -1;
-        const SurfaceSize shown = decodeLaterScenario(alone.data(), alone.size(), {terrain, display, builtInPalette()}, sizeIndex);
+        const SurfaceSize shown = decodeLaterVersionScenario(alone.data(), alone.size(), {terrain, display, builtInPalette()}, sizeIndex);
         EXPECT_EQ(shown.width, h.taken ? 60 : 0);
         EXPECT_EQ(shown.height, h.taken ? 30 : 0);
     }

@@ -30,6 +30,14 @@ std::optional<Image> decodeAll(const std::vector<uint8_t>& bytes) {
     return decodePrefix(bytes, bytes.size());
 }
 
+BmpError refusalOf(const std::vector<uint8_t>& bytes) {
+    std::unique_ptr<uint8_t[]> copy(new uint8_t[bytes.empty() ? 1 : bytes.size()]);
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+    const DecodedBmp decoded = decodeBmpExplained(copy.get(), bytes.size());
+    EXPECT_EQ(decoded.image.has_value(), decoded.error == BmpError::none);
+    return decoded.error;
+}
+
 ::testing::AssertionResult hasPixels(const Image& image, int32_t width, int32_t height,
                                      const std::vector<uint32_t>& expected) {
     if (image.width != width || image.height != height) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "image/bmp_error.h"
 #include "image/image.h"
 
 namespace bmptest {
@@ -27,6 +28,9 @@ std::vector<uint8_t> readFixture(const std::string& name);
 // report any read past the end; decodeAll decodes all of them.
 std::optional<Image> decodePrefix(const std::vector<uint8_t>& bytes, size_t length);
 std::optional<Image> decodeAll(const std::vector<uint8_t>& bytes);
+// Why the decoder refuses all of the bytes (from a copy of exactly their size); none when it
+// loads them.
+BmpError refusalOf(const std::vector<uint8_t>& bytes);
 
 // Passes when image is width x height and every pixel equals expected (rows from the top).
 ::testing::AssertionResult hasPixels(const Image& image, int32_t width, int32_t height,

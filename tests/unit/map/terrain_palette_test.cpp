@@ -44,28 +44,26 @@ protected:
     ScratchFolder folder;
 };
 
-TEST_F(TerrainPaletteTest, MissingImageWarnsOnceOwnedByTheWindowThenUsesTheBuiltInColours) {
-    int ownerStandIn = 0;
+// The window shows the warning (tests/gui/startup_test.cpp); the loading itself tells only
+// that it fell back.
+TEST_F(TerrainPaletteTest, MissingImageIsSaidAndGivesTheBuiltInColours) {
     terrainPalette.fill(0);
-    loadTerrainPaletteFrom(folder.file("Tilewerk Palette.bmp"), &ownerStandIn);
-    ASSERT_EQ(headlessRecord().messages.size(), 1u);
-    const ShownMessage& m = headlessRecord().messages[0];
-    EXPECT_EQ(m.text, "Unable to Locate Palette File, results may be unexpected.");
-    EXPECT_EQ(m.caption, "Tilewerk");
-    EXPECT_EQ(m.owner, &ownerStandIn);
+    EXPECT_FALSE(loadTerrainPaletteFrom(folder.file("Tilewerk Palette.bmp")));
+    EXPECT_TRUE(headlessRecord().messages.empty());
+    EXPECT_EQ(std::string(paletteMissingText), "Unable to Locate Palette File, results may be unexpected.");
+    EXPECT_EQ(std::string(paletteMissingCaption), "Tilewerk");
     for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(terrainPalette[size_t(slot)], tableColour(slot)) << "slot " << slot;
 }
 
 TEST_F(TerrainPaletteTest, AFileThatIsNoBitmapCountsAsMissing) {
     writeBytes(folder.file("p.bmp"), {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'});
-    loadTerrainPaletteFrom(folder.file("p.bmp"), noOwner);
-    EXPECT_EQ(headlessRecord().messages.size(), 1u);
+    EXPECT_FALSE(loadTerrainPaletteFrom(folder.file("p.bmp")));
     EXPECT_EQ(terrainPalette, builtInPalette());
 }
 
 TEST_F(TerrainPaletteTest, SamplesTheSixteenPointsSilently) {
     writeBitmap(folder.file("p.bmp"), pictureWithMarkedPoints(40, 440));
-    loadTerrainPaletteFrom(folder.file("p.bmp"), noOwner);
+    EXPECT_TRUE(loadTerrainPaletteFrom(folder.file("p.bmp")));
     EXPECT_TRUE(headlessRecord().messages.empty());
     for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(terrainPalette[size_t(slot)], 0x010203u * (slot + 1)) << "slot " << slot;
 }
@@ -73,12 +71,12 @@ TEST_F(TerrainPaletteTest, SamplesTheSixteenPointsSilently) {
 TEST_F(TerrainPaletteTest, PointsOutsideASmallImageReadAsInvalid) {
     // 400 rows: the marker points at 403 and 431 fall outside; 22 columns: every point does.
     writeBitmap(folder.file("short.bmp"), pictureWithMarkedPoints(40, 400));
-    loadTerrainPaletteFrom(folder.file("short.bmp"), noOwner);
+    loadTerrainPaletteFrom(folder.file("short.bmp"));
     EXPECT_EQ(terrainPalette[13], 0x010203u * 14);
     EXPECT_EQ(terrainPalette[14], invalidColour);
     EXPECT_EQ(terrainPalette[15], invalidColour);
     writeBitmap(folder.file("narrow.bmp"), pictureWithMarkedPoints(22, 440));
-    loadTerrainPaletteFrom(folder.file("narrow.bmp"), noOwner);
+    loadTerrainPaletteFrom(folder.file("narrow.bmp"));
     for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(terrainPalette[size_t(slot)], invalidColour);
     EXPECT_TRUE(headlessRecord().messages.empty());
 }
@@ -98,12 +96,12 @@ TEST_F(TerrainPaletteTest, MarshAndVolcanoAreSampledBelowTheMarkersOrBuiltIn) {
         if (c.height > 458) image.pixels[458 * 40 + 22] = 0x0A0B0C;
         if (c.height > 485) image.pixels[485 * 40 + 22] = 0x0D0E0F;
         writeBitmap(folder.file("p.bmp"), image);
-        loadTerrainPaletteFrom(folder.file("p.bmp"), noOwner);
+        loadTerrainPaletteFrom(folder.file("p.bmp"));
         EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::marsh), c.marsh) << c.height << " rows";
         EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::volcano), c.volcano) << c.height << " rows";
         EXPECT_EQ(terrainPalette[15], 0x010203u * 16) << "the sixteen slots are sampled as before";
     }
-    loadTerrainPaletteFrom(folder.file("missing.bmp"), noOwner);
+    loadTerrainPaletteFrom(folder.file("missing.bmp"));
     EXPECT_EQ(laterTerrainColours, (LaterTerrainColours{builtInMarsh, builtInVolcano}));
     // Neither is a colour of the sixteen slots: the first-edition writer sees a marsh pixel as
     // a colour of no slot.

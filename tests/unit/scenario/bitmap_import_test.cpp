@@ -9,10 +9,6 @@ using namespace testing_support;
 
 namespace {
 
-const char* const refusal =
-    "Specified file is not a valid map size \nValid map sizes are:\nTiny=60X60\nSmall=80X80\n"
-    "Standard=100X100\nLarge=140X140\nHuge=180X180\nGiga=256X256";
-
 class BitmapImportTest : public ProgramStateTest {
 protected:
     ScratchFolder folder;
@@ -23,13 +19,6 @@ protected:
         writeBitmap(path, image);
         return path;
     }
-    void expectRefusedOnce() {
-        ASSERT_EQ(headlessRecord().messages.size(), 1u);
-        EXPECT_EQ(headlessRecord().messages[0].text, refusal);
-        EXPECT_EQ(headlessRecord().messages[0].caption, "About");
-        EXPECT_EQ(headlessRecord().messages[0].owner, noOwner);
-        EXPECT_EQ(mapSizeIndex, -1);
-    }
 };
 
 TEST_F(BitmapImportTest, AcceptsEachMapSizeIntoBothSurfaces) {
@@ -37,7 +26,9 @@ TEST_F(BitmapImportTest, AcceptsEachMapSizeIntoBothSurfaces) {
     for (auto [side, row] : sizes) {
         resetProgramState();
         createSurfaces();
-        importBitmap(bitmap(side, side));
+        const BitmapImport import = importBitmapFromFile(bitmap(side, side));
+        EXPECT_EQ(import.refusal, BitmapRefusal::none);
+        EXPECT_EQ(import.width, side);
         EXPECT_EQ(mapSizeIndex, row);
         EXPECT_TRUE(headlessRecord().messages.empty());
         EXPECT_EQ(headlessRecord().repaintRequests, 1);
@@ -49,22 +40,40 @@ TEST_F(BitmapImportTest, AcceptsEachMapSizeIntoBothSurfaces) {
     }
 }
 
-TEST_F(BitmapImportTest, RefusesOtherSizesAndNonBitmapsWithOneMessageLeavingTheSurfaces) {
+// The import says why it refused and shows nothing: the window shows its one message for
+// every refusal (tests/gui/preview_test.cpp), the command line explains.
+TEST_F(BitmapImportTest, RefusesOtherSizesAndNonBitmapsSayingWhyAndLeavingTheSurfaces) {
     createSurfaces();
-    importBitmap(bitmap(100, 100, 0x0000FF));
+    importBitmapFromFile(bitmap(100, 100, 0x0000FF));
     ASSERT_EQ(mapSizeIndex, 2);
     const std::vector<ColourRef> shown = displaySurface.pixels;
     writeBytes(folder.file("notes.bmp"), {'h', 'e', 'l', 'l', 'o', '\n'});
-    const std::string cases[] = {bitmap(60, 80), bitmap(61, 61), bitmap(50, 50), bitmap(80, 60),
-                                 folder.file("notes.bmp"), folder.file("missing.bmp")};
-    for (const std::string& path : cases) {
+    const struct {
+        std::string path;
+        BitmapRefusal refusal;
+        int32_t width, height;
+        BmpError why;
+    } cases[] = {
+        {bitmap(60, 80), BitmapRefusal::wrongSize, 60, 80, BmpError::none},
+        {bitmap(61, 61), BitmapRefusal::wrongSize, 61, 61, BmpError::none},
+        {bitmap(50, 50), BitmapRefusal::wrongSize, 50, 50, BmpError::none},
+        {bitmap(80, 60), BitmapRefusal::wrongSize, 80, 60, BmpError::none},
+        {folder.file("notes.bmp"), BitmapRefusal::notABitmap, 0, 0, BmpError::noSignature},
+        {folder.file("missing.bmp"), BitmapRefusal::unreadable, 0, 0, BmpError::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
         resetHeadlessRecord();
-        headlessRecord().echoMessages = false;
-        importBitmap(path);
-        expectRefusedOnce();
-        EXPECT_EQ(headlessRecord().repaintRequests, 0) << path;
-        EXPECT_EQ(surfaceSize(terrainSurface).width, 100) << path;
-        EXPECT_EQ(displaySurface.pixels, shown) << path;
+        const BitmapImport import = importBitmapFromFile(c.path);
+        EXPECT_EQ(import.refusal, c.refusal);
+        EXPECT_EQ(import.width, c.width);
+        EXPECT_EQ(import.height, c.height);
+        EXPECT_EQ(import.notABitmapBecause, c.why);
+        EXPECT_TRUE(headlessRecord().messages.empty());
+        EXPECT_EQ(mapSizeIndex, -1);
+        EXPECT_EQ(headlessRecord().repaintRequests, 0);
+        EXPECT_EQ(surfaceSize(terrainSurface).width, 100);
+        EXPECT_EQ(displaySurface.pixels, shown);
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The heads of the later layouts' map sections, as every reader of them takes them: a
+// The heads of the map sections of scenario versions after 2.x, as every reader of them takes them: a
 // section is believed only when its head is plausible, because its tag may as well be four
 // letters inside other data. Offsets count from the first byte of a section's tag.
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <optional>
 #include "bytes/byte_reader.h"
 
-namespace later_sections {
+namespace later_version_sections {
 
 constexpr size_t countAt = 4;
 constexpr size_t lengthAt = 8;
@@ -38,4 +38,4 @@ inline std::optional<uint32_t> wmapLengthAt(const bytes::ByteReader& file, size_
     return length;
 }
 
-}  // namespace later_sections
+}  // namespace later_version_sections

@@ -1,20 +1,20 @@
-#include "gamefiles/later_scenario_decoder.h"
+#include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
-#include "gamefiles/later_section_heads.h"
+#include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
 #include "gamefiles/tile_record_layout.h"
 
 namespace {
 
-using namespace later_sections;
+using namespace later_version_sections;
 
 // Offsets count from the first byte of a section's tag; "TILE" has its first record at 8.
 constexpr size_t heightInBlock = 4;
 constexpr size_t widthInBlock = 24;
 constexpr size_t firstRecordAt = 8;
 
-struct LaterScenarioLoad {
+struct LaterVersionScenarioLoad {
     const bytes::ByteReader file;
     MapRebuild map;
     int32_t& mapSizeIndex;
@@ -73,8 +73,8 @@ struct LaterScenarioLoad {
 
 }  // namespace
 
-SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    LaterScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
+SurfaceSize decodeLaterVersionScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
+    LaterVersionScenarioLoad load{bytes::ByteReader(data, size), MapRebuild(target, CodeReading::namedTerrain), mapSizeIndex};
     scanEveryOffset(data, size, {wchrTag, wmapTag, tileTag}, [&load](uint32_t tag, size_t at) { return load.read(tag, at); });
     load.map.finish();
     return load.map.copySize();

@@ -1,6 +1,7 @@
 #pragma once
-// The scenario reader's work on the later layouts (every scenario header but the first
-// edition's version 2.x), as a function of the bytes.
+// The scenario reader's walk of every version after 2.x (the first edition's 3.x and 4.x,
+// the second and the last edition), as a function of the bytes. See docs/formats.md,
+// "Finding sections", "TILE records (earlier editions)" and "TILE records (last edition)".
 #include <cstddef>
 #include <cstdint>
 #include "gamefiles/map_rebuild.h"
@@ -14,4 +15,4 @@
 // record of an unknown length comes, or the file cuts one off. The next window starts after
 // what a taken section read. Each tile shows the terrain its code names (CodeReading::namedTerrain).
 // Returns the size of the final copy (0 x 0 without a "WMAP").
-SurfaceSize decodeLaterScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);
+SurfaceSize decodeLaterVersionScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);

@@ -1,4 +1,4 @@
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/first_edition_scenario_decoder.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/tag_scan.h"
 
@@ -15,7 +15,7 @@ constexpr size_t terrainCodeAt = 15;  // within a tile record
 
 // A block that the file cuts off is not used: mapSizeIndex, the size and the image keep
 // what they had, and the scan ends.
-struct ScenarioLoad {
+struct FirstEditionScenarioLoad {
     MapRebuild map;
     int32_t& mapSizeIndex;
 
@@ -65,8 +65,8 @@ struct ScenarioLoad {
 
 }  // namespace
 
-SurfaceSize decodeScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    ScenarioLoad load{MapRebuild(target), mapSizeIndex};
+SurfaceSize decodeFirstEditionScenario(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
+    FirstEditionScenarioLoad load{MapRebuild(target), mapSizeIndex};
     scanTags(data, size, {wchrTag, wmapTag, tileTag},
              [&load](uint32_t tag, ByteCursor& cursor) { return load.read(tag, cursor); });
     load.map.finish();

@@ -3,7 +3,7 @@
 // (it must be found) or 2 bytes earlier (it must not be).
 #include <gtest/gtest.h>
 #include "game_file_test_support.h"
-#include "gamefiles/scenario_decoder.h"
+#include "gamefiles/first_edition_scenario_decoder.h"
 #include "map/terrain_palette.h"
 
 using namespace game_files;
@@ -16,7 +16,7 @@ constexpr int32_t probeValue = 5;
 int32_t indexAfter(const Bytes& file, int32_t before = -1) {
     Surface terrain, display;
     int32_t index = before;
-    decodeScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
+    decodeFirstEditionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
     return index;
 }
 
@@ -96,7 +96,7 @@ TEST(ScenarioWalk, ThreeLetterPrefixesOfWmapAndTileAreNotSections) {
     for (const Bytes& file : {noMap, noTile}) {
         Surface terrain = solidSurface(3, 3, 0x0000FF), display = solidSurface(3, 3, 0xFF0000);
         int32_t index = -1;
-        decodeScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
+        decodeFirstEditionScenario(file.data(), file.size(), {terrain, display, builtInPalette()}, index);
         EXPECT_EQ(terrain.width, 3);  // neither renewed nor painted
         EXPECT_EQ(terrain.pixels, solidSurface(3, 3, 0x0000FF).pixels);
         EXPECT_EQ(display.width, 3);

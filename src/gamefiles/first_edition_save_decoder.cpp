@@ -1,4 +1,4 @@
-#include "gamefiles/saved_game_decoder.h"
+#include "gamefiles/first_edition_save_decoder.h"
 #include <algorithm>
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_tags.h"
@@ -30,7 +30,7 @@ SectionEnd endAfter(bool complete) {
     return complete ? SectionEnd::stepOfTwo : SectionEnd::cutOff;
 }
 
-struct SavedGameLoad {
+struct FirstEditionSaveLoad {
     SavedGameTarget target;
     MapRebuild map;
 
@@ -102,8 +102,8 @@ struct SavedGameLoad {
 
 }  // namespace
 
-SurfaceSize decodeSavedGame(const uint8_t* data, size_t size, SavedGameTarget target) {
-    SavedGameLoad load{target, MapRebuild(target.map)};
+SurfaceSize decodeFirstEditionSave(const uint8_t* data, size_t size, SavedGameTarget target) {
+    FirstEditionSaveLoad load{target, MapRebuild(target.map)};
     // A "UNIT" tag and its length field are the least a unit takes of the file.
     reserveUnitsFor(target.units, size, 8);
     scanTags(data, size, {gameTag, cnslTag, leadTag, wrldTag, tileTag, unitTag, cityTag, ctznTag},

@@ -1,0 +1,28 @@
+#pragma once
+// Where every game file's reading starts, as functions of its bytes: the file is unpacked
+// when it is compressed (game_file_unpacking.h), its header tells its edition and layout
+// (game_edition.h), and the reader of that layout walks it:
+//
+//   scenario  version 2.x, or no header   decodeFirstEditionScenario   (tag scan)
+//             every later version         decodeLaterVersionScenario   (every offset)
+//   save      a carried last-edition one  decodeLastEditionSave        (every offset)
+//             any other                   decodeFirstEditionSave       (tag scan)
+//
+// See docs/formats.md, "Editions and headers".
+#include <cstddef>
+#include <cstdint>
+#include "gamefiles/game_file_facts.h"
+#include "gamefiles/map_rebuild.h"
+#include "gamefiles/saved_game_target.h"
+#include "gamefiles/scenario_world.h"
+
+struct DecodedGameFile {
+    SurfaceSize copy;  // the size of the final copy onto the display
+    GameFileFacts facts;
+    // The world settings the file holds (readScenarioWorld, readSavedGameWorld), read from
+    // the same decoded bytes.
+    ScenarioWorld world;
+};
+
+DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);
+DecodedGameFile decodeSavedGameByEdition(const uint8_t* data, size_t size, SavedGameTarget target);
