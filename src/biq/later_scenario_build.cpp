@@ -1,6 +1,8 @@
 #include "biq/later_scenario_build.h"
 #include <new>
 #include "biq/continents.h"
+#include "biq/default_rules.h"
+#include "biq/feature_placement.h"
 #include "biq/graphics_choosers.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/later_terrain_codes.h"
@@ -12,6 +14,41 @@ std::vector<uint8_t> basesOf(const LaterMap& map) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
     return bases;
+}
+
+const char* kindName(int kind) {
+    static const char* const names[] = {"resources", "start locations", "goody huts", "rivers"};
+    return names[kind];
+}
+
+// Why the features asked for cannot be written on this map; none when they can.
+std::optional<std::string> featureProblem(const LaterMap& map, const LaterScenarioOptions& options) {
+    const FeatureChoices& c = options.features;
+    if (c.rivers == FeatureSource::automatic) return std::string("automatic rivers are not built yet");
+    if (c.startCount && (*c.startCount < 1 || *c.startCount > mostStartLocations))
+        return "the number of start locations must be 1 to " + std::to_string(mostStartLocations) + ", not " +
+               std::to_string(*c.startCount);
+    const FeatureSource sources[] = {c.resources, c.starts, c.huts, c.rivers};
+    for (int kind = 0; kind < 4; ++kind)
+        if (sources[kind] == FeatureSource::painted && !options.painted)
+            return std::string("painted ") + kindName(kind) + " need a painted features layer";
+    if (!options.painted) return std::nullopt;
+    const MapFeatures& p = *options.painted;
+    const size_t tiles = map.tileCount();
+    for (size_t size : {p.resources.size(), p.rivers.size(), p.overlays.size(), p.bonuses.size()})
+        if (size != 0 && size != tiles) return std::string("the painted features do not fit the map's size");
+    for (const StartLocation& s : p.starts)
+        if (s.tile >= tiles) return std::string("a painted start location lies outside the map");
+    if (c.resources != FeatureSource::painted) return std::nullopt;
+    for (size_t i = 0; i < p.resources.size(); ++i) {
+        const int32_t r = p.resources[i];
+        if (r == noResource || resourceAllowedOn(r, map.codes[i])) continue;
+        const std::string what = r >= 0 && r < defaultResourceTypes ? defaultResources[size_t(r)].name
+                                                                    : "resource " + std::to_string(r);
+        return what + " at tile (" + std::to_string(map.xOf(i)) + ", " + std::to_string(map.yOf(i)) + ") lies on " +
+               laterTerrainName(realTerrainOf(map.codes[i])) + ", where the default rules do not allow it";
+    }
+    return std::nullopt;
 }
 
 LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, LaterScenarioReport report) {
@@ -30,6 +67,13 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
         result.report = std::move(report);
         return result;
     }
+    if (!options.terrainOnly) {
+        if (auto problem = featureProblem(map, options)) {
+            report.refusal = *problem;
+            result.report = std::move(report);
+            return result;
+        }
+    }
     const std::vector<uint8_t> bases = basesOf(map);
     const Continents continents = findContinents(bases, map.width, map.height, options.xWrap);
     LaterScenarioLayout layout;
@@ -39,12 +83,18 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
     layout.seed = options.seed.value_or(seedOfMap(map));
     SeededGraphicsChooser chooser(layout.seed);
     const std::vector<TileGraphics> graphics = computeTerrainGraphics(bases, map.width, map.height, options.xWrap, chooser);
-    result.bytes = encodeLaterScenario(map, graphics, continents, layout);
+    if (!options.terrainOnly) {
+        const FeatureGround ground{map, options.xWrap, continents.numberOfTile, layout.worldSize, layout.seed};
+        result.features = placeMapFeatures(ground, options.features, options.painted ? &*options.painted : nullptr,
+                                           report.features);
+    }
+    result.bytes = encodeLaterScenario(map, graphics, continents, layout, result.features);
     report.worldSize = layout.worldSize;
     report.seed = layout.seed;
     report.continents = int32_t(continents.bodies.size());
     report.landBodies = continents.landBodies;
     result.report = std::move(report);
+    result.map = std::move(map);
     return result;
 }
 

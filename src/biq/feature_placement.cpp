@@ -1,0 +1,129 @@
+#include "biq/feature_placement.h"
+#include <algorithm>
+#include "biq/hut_placement.h"
+#include "biq/later_scenario_encoder.h"
+#include "biq/resource_placement.h"
+#include "biq/start_placement.h"
+
+namespace {
+
+std::string startsText(int64_t n) { return std::to_string(n) + (n == 1 ? " start location" : " start locations"); }
+
+std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
+                                    const FeatureChoices& choices, FeaturePlacementReport& report) {
+    const LaterMap& map = ground.map;
+    report.startsWanted = choices.startCount.value_or(world.civs);
+    if (report.startsWanted < world.civs) {
+        report.warnings.push_back(startsText(report.startsWanted) + " asked for, fewer than the " +
+                                  std::to_string(world.civs) + " civilisations of a " + world.name + " world");
+    }
+    const int64_t land = cityLandTiles(map.codes);
+    int64_t count = report.startsWanted;
+    if (land < landPerStart * count) {
+        count = land == 0 ? 0 : std::max<int64_t>(1, land / landPerStart);
+        report.warnings.push_back("the map has " + std::to_string(land) +
+                                  " tiles of land where a city may stand, room for " + startsText(count) + " (" +
+                                  std::to_string(landPerStart) + " tiles each): placed " + std::to_string(count) +
+                                  " of " + std::to_string(report.startsWanted));
+    }
+    return placeStarts(grid, map.codes, ground.continentOfTile, int32_t(count), world.distanceBetweenCivs, ground.seed)
+        .tiles;
+}
+
+// What the start locations placed or painted say beyond their number.
+void reportStarts(const TileGrid& grid, const WorldSize& world, const std::vector<size_t>& starts,
+                  FeaturePlacementReport& report) {
+    report.startsPlaced = int32_t(starts.size());
+    for (size_t a = 0; a < starts.size(); ++a)
+        for (size_t b = a + 1; b < starts.size(); ++b) {
+            const int32_t d = grid.distance(starts[a], starts[b]);
+            if (report.closestStarts < 0 || d < report.closestStarts) report.closestStarts = d;
+        }
+    if (report.closestStarts >= 0 && report.closestStarts < world.distanceBetweenCivs) {
+        report.warnings.push_back("the closest two start locations are " + std::to_string(report.closestStarts) +
+                                  " apart, less than the " + std::to_string(world.distanceBetweenCivs) + " of a " +
+                                  world.name + " world: the land allows no more");
+    }
+}
+
+std::vector<size_t> paintedStarts(const MapFeatures& painted, const WorldSize& world, FeaturePlacementReport& report) {
+    std::vector<size_t> starts;
+    for (const StartLocation& s : painted.starts) starts.push_back(s.tile);
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    report.startsWanted = int32_t(starts.size());
+    if (int32_t(starts.size()) < world.civs) {
+        report.warnings.push_back(startsText(int64_t(starts.size())) + " painted, fewer than the " +
+                                  std::to_string(world.civs) + " civilisations of a " + world.name + " world");
+    }
+    return starts;
+}
+
+}  // namespace
+
+MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& choices, const MapFeatures* painted,
+                             FeaturePlacementReport& report) {
+    const LaterMap& map = ground.map;
+    const uint32_t seed = ground.seed;
+    const TileGrid grid(map.width, map.height, ground.xWrap);
+    const WorldSize& world = worldSizes[ground.worldSize];
+    const size_t tiles = map.tileCount();
+    MapFeatures features;
+    // What a painted layer holds beside the kinds: barbarian camps and bonus bits.
+    if (painted) {
+        features.bonuses = painted->bonuses;
+        if (!painted->overlays.empty()) {
+            features.overlays.assign(tiles, 0);
+            for (size_t i = 0; i < tiles; ++i) {
+                const uint32_t keep = choices.huts == FeatureSource::painted ? ~0u : overlayBarbarianCamp;
+                features.overlays[i] = painted->overlays[i] & keep;
+            }
+        }
+    }
+
+    std::vector<size_t> starts;
+    if (choices.starts == FeatureSource::automatic) {
+        starts = automaticStarts(grid, ground, world, choices, report);
+    } else if (choices.starts == FeatureSource::painted && painted) {
+        starts = paintedStarts(*painted, world, report);
+    } else {
+        report.warnings.push_back("no start locations written: what the game does with a map without them is not known");
+    }
+    reportStarts(grid, world, starts, report);
+    for (size_t s : starts) features.starts.push_back({s});
+
+    // No resource on a start, a hut or a camp already there, or bonus grassland.
+    std::vector<bool> closed(tiles, false);
+    for (size_t s : starts) closed[s] = true;
+    for (size_t i = 0; i < features.overlays.size(); ++i) closed[i] = closed[i] || features.overlays[i] != 0;
+    for (size_t i = 0; i < features.bonuses.size(); ++i) closed[i] = closed[i] || (features.bonuses[i] & bonusGrassland);
+
+    if (choices.resources == FeatureSource::automatic) {
+        const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
+        features.resources = placeResources(grid, map.codes, closed, civilisations, seed);
+        report.scores = balanceStarts(grid, map.codes, features.resources, starts, closed);
+    } else {
+        if (choices.resources == FeatureSource::painted && painted) features.resources = painted->resources;
+        report.scores = scoreStarts(grid, map.codes, features.resources, starts);
+    }
+    if (starts.size() >= 2 && !report.scores.fair()) {
+        report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +
+                                  ", less than 0.85 times the strongest's " + std::to_string(report.scores.strongest));
+    }
+
+    if (choices.huts == FeatureSource::automatic) {
+        std::vector<bool> taken(tiles, false);
+        for (size_t i = 0; i < features.overlays.size(); ++i) taken[i] = features.overlays[i] != 0;
+        const std::vector<size_t> huts = placeHuts(grid, map.codes, features.resources, starts, taken, seed);
+        if (!huts.empty()) features.overlays.resize(tiles, 0);
+        for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
+    }
+    if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
+
+    for (int32_t r : features.resources) report.resources += r >= 0;
+    for (uint32_t o : features.overlays) {
+        report.huts += (o & overlayGoodyHut) != 0;
+        report.camps += (o & overlayBarbarianCamp) != 0;
+    }
+    return features;
+}

@@ -1,0 +1,150 @@
+#include "biq/start_placement.h"
+#include <algorithm>
+#include <climits>
+#include "biq/default_rules.h"
+#include "biq/placement_random.h"
+#include "biq/start_score.h"
+
+namespace {
+
+// A radius with less land than this is a last resort: a city on a speck of land in the sea.
+constexpr int32_t enoughLand = 10;
+constexpr int32_t littleLandPenalty = 100;
+
+// The places where a start may go, side by side in arrays (the search runs over them once
+// per start). Each place's rank is one 64-bit key, compared as a number (bits from the
+// top): how far apart it is from the starts taken, capped at the distance asked for (5);
+// the land per start of its landmass if it gets one more (26); its quality (8); its
+// distance to the nearest start, capped (12); the seed's tie-break (13).
+struct Places {
+    std::vector<uint32_t> tile;
+    std::vector<int32_t> x, y;
+    std::vector<uint32_t> landmass;  // index into the landmasses' tallies
+    std::vector<int32_t> nearest;   // distance to the nearest start taken; -1 once taken
+    std::vector<uint64_t> fixedKey;  // the parts of the key that do not change: quality and tie-break
+
+    size_t size() const { return tile.size(); }
+};
+
+// Per landmass: its land where a city may stand and the starts on it so far.
+struct Landmass {
+    int64_t cityLand = 0;
+    int64_t starts = 0;
+    // Land per start with one more, in 1024ths: distinct fractions of land below 65,536
+    // over at most 32 starts stay distinct and in order.
+    uint64_t room() const { return uint64_t(cityLand) * 1024u / uint64_t(starts + 1); }
+};
+
+// Every tile where a city may stand, with its quality (capped at that of the place that ends
+// the best fifth) and its landmass.
+Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
+                uint32_t seed) {
+    const TerrainRadii radii(grid, codes);
+    Places p;
+    const size_t count = size_t(cityLandTiles(codes));
+    std::vector<int32_t> qualities;
+    for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(count);
+    p.tile.reserve(count);
+    p.landmass.reserve(count);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (!cityAllowedOn(codes[i])) continue;
+        const RadiusTally tally = radii.tally(i);
+        int32_t quality = tally.score + tally.landTiles;
+        if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
+        const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
+        p.tile.push_back(uint32_t(i));
+        p.x.push_back(grid.xOf(i));
+        p.y.push_back(grid.yOf(i));
+        p.landmass.push_back(number < 0 ? 0u : uint32_t(number));
+        p.nearest.push_back(INT_MAX);
+        qualities.push_back(quality);
+    }
+    if (qualities.empty()) return p;
+    std::vector<int32_t> ranked = qualities;
+    const size_t at = ranked.size() / 5;
+    std::nth_element(ranked.begin(), ranked.begin() + std::ptrdiff_t(at), ranked.end(), std::greater<int32_t>());
+    PlacementRandom random(seed, 2);
+    p.fixedKey.reserve(count);
+    for (int32_t quality : qualities) {
+        const int32_t capped = std::min(quality, ranked[at]);
+        p.fixedKey.push_back(uint64_t(std::clamp(capped + 128, 0, 255)) << 25 | (random.next() & 0x1FFF));
+    }
+    return p;
+}
+
+// Each place's distance to the nearest start, with a new start at (x, y): TileGrid::distance
+// on the positions kept beside the places. A taken place (-1) stays taken.
+void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
+    const int32_t half = width / 2, across = wrap ? width : 0;
+    int32_t* nearest = p.nearest.data();
+    const int32_t* xs = p.x.data();
+    const int32_t* ys = p.y.data();
+    for (size_t k = 0, n = p.size(); k < n; ++k) {
+        int32_t dx = xs[k] - x;
+        dx = dx > half ? dx - across : dx < -half ? dx + across : dx;
+        const int32_t dy = ys[k] - y;
+        const int32_t du = std::abs(dx + dy) >> 1, dv = std::abs(dy - dx) >> 1;
+        const int32_t d = std::max(du, dv) + (std::min(du, dv) >> 1);
+        nearest[k] = std::min(nearest[k], d);
+    }
+}
+
+}  // namespace
+
+int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
+    int64_t tiles = 0;
+    for (uint8_t code : codes) tiles += cityAllowedOn(code);
+    return tiles;
+}
+
+StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
+                        int32_t count, int32_t distance, uint32_t seed) {
+    StartChoice choice;
+    if (count <= 0) return choice;
+    Places p = placesOf(grid, codes, landmassOf, seed);
+    if (p.size() == 0) return choice;
+    distance = std::clamp(distance, 0, 31);
+    std::vector<Landmass> landmasses;
+    for (uint32_t l : p.landmass) {
+        if (l >= landmasses.size()) landmasses.resize(size_t(l) + 1);
+        ++landmasses[l].cityLand;
+    }
+    std::vector<uint64_t> rooms;
+    for (const Landmass& l : landmasses) rooms.push_back(l.room() << 33);
+
+    auto take = [&](size_t k) {
+        p.nearest[k] = -1;
+        ++landmasses[p.landmass[k]].starts;
+        rooms[p.landmass[k]] = landmasses[p.landmass[k]].room() << 33;
+        choice.tiles.push_back(p.tile[k]);
+    };
+    const size_t places = p.size();
+    size_t last = 0;
+    const int32_t width = grid.width();
+    const bool wrap = grid.xWrap();
+    while (choice.tiles.size() < size_t(count)) {
+        if (!choice.tiles.empty()) nearer(p, p.x[last], p.y[last], width, wrap);
+        size_t best = places;
+        uint64_t bestKey = 0;
+        for (size_t k = 0; k < places; ++k) {
+            const int32_t nearest = p.nearest[k];
+            if (nearest < 0) continue;
+            const uint64_t key = uint64_t(std::min(nearest, distance)) << 59 | rooms[p.landmass[k]] |
+                                 uint64_t(std::min(nearest, 4095)) << 13 | p.fixedKey[k];
+            if (key > bestKey || best == places) {
+                best = k;
+                bestKey = key;
+            }
+        }
+        if (best == places) break;
+        take(best);
+        last = best;
+    }
+    std::sort(choice.tiles.begin(), choice.tiles.end());
+    for (size_t a = 0; a < choice.tiles.size(); ++a)
+        for (size_t b = a + 1; b < choice.tiles.size(); ++b) {
+            const int32_t d = grid.distance(choice.tiles[a], choice.tiles[b]);
+            if (choice.closest < 0 || d < choice.closest) choice.closest = d;
+        }
+    return choice;
+}
