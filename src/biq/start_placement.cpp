@@ -37,8 +37,7 @@ struct Landmass {
 
 // Every tile where a city may stand, with its quality (capped at that of the place that ends
 // the best fifth) and its landmass.
-Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
-                uint32_t seed) {
+Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf) {
     const TerrainRadii radii(grid, codes);
     Places p;
     const size_t count = size_t(cityLandTiles(codes));
@@ -49,7 +48,7 @@ Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const s
     for (size_t i = 0; i < codes.size(); ++i) {
         if (!cityAllowedOn(codes[i])) continue;
         const RadiusTally tally = radii.tally(i);
-        int32_t quality = tally.score + tally.landTiles;
+        int32_t quality = tally.score + 2 * tally.landTiles;
         if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
         const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
         p.tile.push_back(uint32_t(i));
@@ -63,13 +62,18 @@ Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const s
     std::vector<int32_t> ranked = qualities;
     const size_t at = ranked.size() / 5;
     std::nth_element(ranked.begin(), ranked.begin() + std::ptrdiff_t(at), ranked.end(), std::greater<int32_t>());
-    PlacementRandom random(seed, 2);
     p.fixedKey.reserve(count);
     for (int32_t quality : qualities) {
         const int32_t capped = std::min(quality, ranked[at]);
-        p.fixedKey.push_back(uint64_t(std::clamp(capped + 128, 0, 255)) << 25 | (random.next() & 0x1FFF));
+        p.fixedKey.push_back(uint64_t(std::clamp(capped + 128, 0, 255)) << 25);
     }
     return p;
+}
+
+// New tie-breaks for every place, and no start taken yet.
+void startAfresh(Places& p, PlacementRandom& random) {
+    for (uint64_t& key : p.fixedKey) key = (key & ~uint64_t(0x1FFF)) | (random.next() & 0x1FFF);
+    for (int32_t& nearest : p.nearest) nearest = INT_MAX;
 }
 
 // Each place's distance to the nearest start, with a new start at (x, y): TileGrid::distance
@@ -89,41 +93,21 @@ void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
     }
 }
 
-}  // namespace
 
-int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
-    int64_t tiles = 0;
-    for (uint8_t code : codes) tiles += cityAllowedOn(code);
-    return tiles;
-}
-
-StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
-                        int32_t count, int32_t distance, uint32_t seed) {
-    StartChoice choice;
-    if (count <= 0) return choice;
-    Places p = placesOf(grid, codes, landmassOf, seed);
-    if (p.size() == 0) return choice;
-    distance = std::clamp(distance, 0, 31);
+// One greedy run: count starts, each the best place left by the key.
+std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, const std::vector<int64_t>& cityLand,
+                                 int32_t width, bool wrap) {
     std::vector<Landmass> landmasses;
-    for (uint32_t l : p.landmass) {
-        if (l >= landmasses.size()) landmasses.resize(size_t(l) + 1);
-        ++landmasses[l].cityLand;
-    }
     std::vector<uint64_t> rooms;
-    for (const Landmass& l : landmasses) rooms.push_back(l.room() << 33);
-
-    auto take = [&](size_t k) {
-        p.nearest[k] = -1;
-        ++landmasses[p.landmass[k]].starts;
-        rooms[p.landmass[k]] = landmasses[p.landmass[k]].room() << 33;
-        choice.tiles.push_back(p.tile[k]);
-    };
+    for (int64_t land : cityLand) {
+        landmasses.push_back({land, 0});
+        rooms.push_back(landmasses.back().room() << 33);
+    }
+    std::vector<size_t> tiles;
     const size_t places = p.size();
     size_t last = 0;
-    const int32_t width = grid.width();
-    const bool wrap = grid.xWrap();
-    while (choice.tiles.size() < size_t(count)) {
-        if (!choice.tiles.empty()) nearer(p, p.x[last], p.y[last], width, wrap);
+    while (tiles.size() < size_t(count)) {
+        if (!tiles.empty()) nearer(p, p.x[last], p.y[last], width, wrap);
         size_t best = places;
         uint64_t bestKey = 0;
         for (size_t k = 0; k < places; ++k) {
@@ -137,14 +121,61 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
             }
         }
         if (best == places) break;
-        take(best);
+        p.nearest[best] = -1;
+        Landmass& landmass = landmasses[p.landmass[best]];
+        ++landmass.starts;
+        rooms[p.landmass[best]] = landmass.room() << 33;
+        tiles.push_back(p.tile[best]);
         last = best;
     }
-    std::sort(choice.tiles.begin(), choice.tiles.end());
-    for (size_t a = 0; a < choice.tiles.size(); ++a)
-        for (size_t b = a + 1; b < choice.tiles.size(); ++b) {
-            const int32_t d = grid.distance(choice.tiles[a], choice.tiles[b]);
-            if (choice.closest < 0 || d < choice.closest) choice.closest = d;
+    return tiles;
+}
+
+int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& tiles) {
+    int32_t closest = -1;
+    for (size_t a = 0; a < tiles.size(); ++a)
+        for (size_t b = a + 1; b < tiles.size(); ++b) {
+            const int32_t d = grid.distance(tiles[a], tiles[b]);
+            if (closest < 0 || d < closest) closest = d;
         }
+    return closest;
+}
+
+// A greedy run can leave the land too tight for the last starts where another first start
+// would not; a map whose starts come out closer than the distance gets this many runs, each
+// with new tie-breaks, and keeps the one whose closest two are farthest apart.
+constexpr int attempts = 4;
+
+}  // namespace
+
+int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
+    int64_t tiles = 0;
+    for (uint8_t code : codes) tiles += cityAllowedOn(code);
+    return tiles;
+}
+
+StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
+                        int32_t count, int32_t distance, uint32_t seed) {
+    StartChoice choice;
+    if (count <= 0) return choice;
+    Places p = placesOf(grid, codes, landmassOf);
+    if (p.size() == 0) return choice;
+    distance = std::clamp(distance, 0, 31);
+    std::vector<int64_t> cityLand;
+    for (uint32_t l : p.landmass) {
+        if (l >= cityLand.size()) cityLand.resize(size_t(l) + 1, 0);
+        ++cityLand[l];
+    }
+    PlacementRandom random(seed, 2);
+    for (int attempt = 0; attempt < attempts && (attempt == 0 || choice.closest < distance); ++attempt) {
+        startAfresh(p, random);
+        std::vector<size_t> tiles = greedyStarts(p, count, distance, cityLand, grid.width(), grid.xWrap());
+        const int32_t closest = closestOf(grid, tiles);
+        if (attempt == 0 || closest > choice.closest) {
+            choice.tiles = std::move(tiles);
+            choice.closest = closest;
+        }
+    }
+    std::sort(choice.tiles.begin(), choice.tiles.end());
     return choice;
 }

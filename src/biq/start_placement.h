@@ -6,11 +6,13 @@
 //      per player gives each island one, and landmasses get starts in proportion to their
 //      land where a city may stand);
 //   2. the best place: judged by the score of its city radius on the terrain alone
-//      (start_score.h) and the land in it, a place with little land in its radius last;
+//      (start_score.h) and twice the land in it, a place with little land in its radius last;
 //      every place in the best fifth of the map counts as good as the best, so that the
 //      starts come out alike rather than one far ahead;
 //   3. the one farthest from the starts already taken.
-// Deterministic from the seed, which breaks the remaining ties.
+// Where that leaves two starts closer than the distance, it is run again a few times with
+// other tie-breaks, and the run whose closest two are farthest apart is kept. Deterministic
+// from the seed, which breaks the remaining ties.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

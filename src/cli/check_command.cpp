@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -9,8 +11,15 @@
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
+#include "biq/default_rules.h"
 #include "biq/later_map.h"
+#include "biq/later_scenario_build.h"
 #include "biq/later_terrain_codes.h"
+#include "biq/start_survey.h"
+#include "cli/command_line.h"
+#include "cli/start_report.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_start_locations.h"
 #include "scenario/map_check.h"
 #include "biq/map_repair_pass.h"
 #include "map/map_size.h"
@@ -20,9 +29,69 @@ namespace {
 struct CheckOptions {
     std::string map;
     PaletteChoice palette;
-    std::string edition = "first";
+    std::string edition;  // empty: first
     LaterEditionOptions later;
 };
+
+// A scenario file, by its extension, whose start locations check lists instead of checking a
+// bitmap.
+bool isScenarioPath(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* ext : {".biq", ".bix", ".bic"})
+        if (path.size() >= 4 && path.compare(path.size() - 4, 4, ext) == 0) return true;
+    return false;
+}
+
+// The start locations convert would place on the bitmap, with its options.
+void printPlannedStarts(const Surface& terrain, const LaterEditionOptions& later) {
+    const LaterScenarioOptions options = later.toOptions();
+    const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    if (build.bytes.empty()) {
+        std::cout << "Convert would refuse the map: " << build.report.refusal << "\n";
+        return;
+    }
+    std::cout << "Start locations convert would place:\n";
+    printFeatureWarnings(std::cout, build.report.features);
+    if (later.terrainOnly) {
+        std::cout << "None: --terrain-only writes the terrain alone.\n";
+        return;
+    }
+    std::vector<size_t> starts;
+    for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
+    const TileGrid grid(build.map.width, build.map.height, options.xWrap);
+    printStartSurvey(std::cout, grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true);
+}
+
+// The start locations of an existing scenario, as the file holds them.
+int checkScenarioStarts(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
+    if (!bytes) return 1;
+    const UnpackedGameFile file(bytes->data(), bytes->size());
+    const std::optional<ScenarioStarts> map = readScenarioStarts(file.data(), file.size());
+    if (!map) {
+        std::cerr << "tilewerk: " << path << ": no map of the last edition found (start locations are read from "
+                  << "last-edition scenarios)\n";
+        return 1;
+    }
+    const bool defaultRules = map->resourceTypes == defaultResourceTypes;
+    std::cout << path << ": " << map->width << "x" << map->height << ", " << map->codes.size() << " tiles, "
+              << (map->xWrap ? "wraps in x" : "no wrap") << ", "
+              << (defaultRules ? std::string("the default rules' 26 resources")
+                               : "rules of its own with " + std::to_string(map->resourceTypes) + " resources") << "\n";
+    const TileGrid grid(map->width, map->height, map->xWrap);
+    std::vector<size_t> starts;
+    for (const ScenarioStartLocation& s : map->starts) {
+        if (const auto tile = grid.at(s.x, s.y)) {
+            starts.push_back(*tile);
+        } else {
+            std::cout << "A start location at (" << s.x << ", " << s.y << ") is not a tile of the map.\n";
+        }
+    }
+    const std::vector<int32_t> noResources;
+    printStartSurvey(std::cout, grid, surveyStarts(grid, map->codes, defaultRules ? map->resources : noResources, starts),
+                     defaultRules);
+    return 0;
+}
 
 std::string hexColour(ColourRef c) {
     char text[16];
@@ -94,6 +163,7 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
     const RepairReport repairs = repairsNeeded(sampleLaterMap(terrain).map, options.xWrap);
     if (repairs.empty()) {
         std::cout << "No tile needs a repair: the game can draw every junction.\n";
+        printPlannedStarts(terrain, o.later);
         return 0;
     }
     std::cout << repairs.repairs.size() << " tiles need a repair (convert makes them; --strict refuses instead):\n";
@@ -104,10 +174,28 @@ int checkLastEdition(const CheckOptions& o, const Surface& terrain) {
     }
     std::fflush(stdout);
     printRepairCounts(std::cout, repairs);
+    printPlannedStarts(terrain, o.later);
     return 0;
 }
 
 int runCheck(const CheckOptions& o) {
+    if (isScenarioPath(o.map)) {
+        if (!o.edition.empty() || o.later.given() || o.palette.given) {
+            std::cerr << "tilewerk check: " << o.map << " is a scenario: its start locations are read from the file, "
+                      << "and --edition, --palette and convert's options are for bitmaps; see tilewerk check --help\n";
+            return usageErrorStatus;
+        }
+        return checkScenarioStarts(o.map);
+    }
+    if (o.edition != "last" && o.later.given()) {
+        std::cerr << "tilewerk check: convert's options are for the last edition (--edition last); see tilewerk check "
+                     "--help\n";
+        return usageErrorStatus;
+    }
+    if (const auto problem = o.later.featureProblem(false)) {
+        std::cerr << "tilewerk check: " << *problem << "; see tilewerk check --help\n";
+        return usageErrorStatus;
+    }
     if (!loadChosenPalette(o.palette)) return 1;
     const std::optional<Surface> read = readBitmapSurface(o.map);
     if (!read) return 1;
@@ -130,12 +218,14 @@ int runCheck(const CheckOptions& o) {
 
 void addCheckCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<CheckOptions>();
-    CLI::App* command = app.add_subcommand("check", "Check a terrain bitmap: its size and how its colours classify");
-    command->add_option("MAP", options->map, "terrain bitmap (.bmp)")->required();
+    CLI::App* command = app.add_subcommand(
+        "check", "Check a terrain bitmap (its size, how its colours classify, for the last edition the repairs and the "
+                 "start locations convert would place), or list the start locations of a scenario");
+    command->add_option("MAP", options->map, "terrain bitmap (.bmp), or a scenario (.biq, .bix, .bic)")->required();
     addPaletteOption(command, options->palette);
-    command->add_option("--edition", options->edition, "first (the six square sizes) or last (any even size, repairs)")
-        ->check(CLI::IsMember({"first", "last"}))
-        ->capture_default_str();
-    addWrapOption(*command, options->later);
+    command->add_option("--edition", options->edition,
+                        "first (the six square sizes; the default) or last (any even size, repairs, start locations)")
+        ->check(CLI::IsMember({"first", "last"}));
+    addLaterEditionOptions(*command, options->later);
     command->callback([options, &status] { status = runCheck(*options); });
 }

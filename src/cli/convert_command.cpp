@@ -71,11 +71,13 @@ int convertLastEdition(const ConvertOptions& o) {
         return 1;
     }
     warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);
+    printFeatureWarnings(std::cerr, r.features);
     std::cout << "Wrote " << o.output << " (last edition, " << r.width << "x" << r.height << ", "
               << r.width / 2 * r.height << " tiles, world size " << r.worldSize << " "
               << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
               << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
+    printFeatureSummary(std::cout, r, o.later.terrainOnly);
     return 0;
 }
 
@@ -84,9 +86,16 @@ int runConvert(const ConvertOptions& o) {
     if (!loadChosenPalette(o.palette)) return 1;
     const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
     if (!last && o.later.given()) {
-        std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed and --strict are for the last "
-                     "edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
+        std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
+                     "--resources, --starts, --huts and --rivers are for the last edition (an output ending in .biq, "
+                     "or --edition last); see tilewerk convert --help\n";
         return usageErrorStatus;
+    }
+    if (last) {
+        if (const auto problem = o.later.featureProblem(false)) {
+            std::cerr << "tilewerk convert: " << *problem << "; see tilewerk convert --help\n";
+            return usageErrorStatus;
+        }
     }
     return last ? convertLastEdition(o) : convertFirstEdition(o);
 }
