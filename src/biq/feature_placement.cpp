@@ -59,6 +59,29 @@ std::vector<size_t> paintedStarts(const MapFeatures& painted, const WorldSize& w
     return starts;
 }
 
+// What a painted layer holds beside the kinds placed one by one: barbarian camps and bonus
+// bits, and its huts when they are chosen painted.
+MapFeatures paintedExtras(const MapFeatures* painted, const FeatureChoices& choices, size_t tiles) {
+    MapFeatures features;
+    if (!painted) return features;
+    features.bonuses = painted->bonuses;
+    if (!painted->overlays.empty()) {
+        const uint32_t keep = choices.huts == FeatureSource::painted ? ~0u : overlayBarbarianCamp;
+        features.overlays.assign(tiles, 0);
+        for (size_t i = 0; i < tiles; ++i) features.overlays[i] = painted->overlays[i] & keep;
+    }
+    return features;
+}
+
+// The tiles no resource may take: the starts, those with a hut or a camp, bonus grassland.
+std::vector<bool> closedToResources(const MapFeatures& features, const std::vector<size_t>& starts, size_t tiles) {
+    std::vector<bool> closed(tiles, false);
+    for (size_t s : starts) closed[s] = true;
+    for (size_t i = 0; i < features.overlays.size(); ++i) closed[i] = closed[i] || features.overlays[i] != 0;
+    for (size_t i = 0; i < features.bonuses.size(); ++i) closed[i] = closed[i] || (features.bonuses[i] & bonusGrassland);
+    return closed;
+}
+
 }  // namespace
 
 MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& choices, const MapFeatures* painted,
@@ -68,18 +91,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     const TileGrid grid(map.width, map.height, ground.xWrap);
     const WorldSize& world = worldSizes[ground.worldSize];
     const size_t tiles = map.tileCount();
-    MapFeatures features;
-    // What a painted layer holds beside the kinds: barbarian camps and bonus bits.
-    if (painted) {
-        features.bonuses = painted->bonuses;
-        if (!painted->overlays.empty()) {
-            features.overlays.assign(tiles, 0);
-            for (size_t i = 0; i < tiles; ++i) {
-                const uint32_t keep = choices.huts == FeatureSource::painted ? ~0u : overlayBarbarianCamp;
-                features.overlays[i] = painted->overlays[i] & keep;
-            }
-        }
-    }
+    MapFeatures features = paintedExtras(painted, choices, tiles);
 
     std::vector<size_t> starts;
     if (choices.starts == FeatureSource::automatic) {
@@ -92,12 +104,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     reportStarts(grid, world, starts, report);
     for (size_t s : starts) features.starts.push_back({s});
 
-    // No resource on a start, a hut or a camp already there, or bonus grassland.
-    std::vector<bool> closed(tiles, false);
-    for (size_t s : starts) closed[s] = true;
-    for (size_t i = 0; i < features.overlays.size(); ++i) closed[i] = closed[i] || features.overlays[i] != 0;
-    for (size_t i = 0; i < features.bonuses.size(); ++i) closed[i] = closed[i] || (features.bonuses[i] & bonusGrassland);
-
+    const std::vector<bool> closed = closedToResources(features, starts, tiles);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
         features.resources = placeResources(grid, map.codes, closed, civilisations, seed);

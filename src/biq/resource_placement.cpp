@@ -1,5 +1,6 @@
 #include "biq/resource_placement.h"
 #include <array>
+#include <vector>
 #include "biq/default_rules.h"
 #include "biq/placement_random.h"
 
@@ -74,13 +75,16 @@ public:
     }
 
     void bonuses() {
+        // The bonus resources each terrain allows.
+        std::array<std::vector<int32_t>, laterTerrainCount> allowed;
+        for (uint8_t t = 0; t < laterTerrainCount; ++t)
+            for (int32_t r = 0; r < defaultResourceTypes; ++r)
+                if (defaultResources[size_t(r)].kind == ResourceKind::bonus && resourceAllowedOn(r, uint8_t(t << 4)))
+                    allowed[t].push_back(r);
         for (uint32_t i : order_) {
             if (resources_[i] >= 0 || !underTarget(i)) continue;
-            int32_t allowed[defaultResourceTypes];
-            size_t count = 0;
-            for (int32_t r = 0; r < defaultResourceTypes; ++r)
-                if (defaultResources[size_t(r)].kind == ResourceKind::bonus && resourceAllowedOn(r, codes_[i])) allowed[count++] = r;
-            if (count > 0) put(i, allowed[random_.below(count)]);
+            const std::vector<int32_t>& kinds = allowed[realTerrainOf(codes_[i])];
+            if (!kinds.empty()) put(i, kinds[random_.below(kinds.size())]);
         }
     }
 

@@ -76,16 +76,16 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
                      "last edition: refuse a map that needs repairs instead of repairing it");
     command.add_flag("--terrain-only", options.terrainOnly,
                      "last edition: write the terrain alone, without resources, rivers, huts or start locations");
-    command.add_option("--resources", options.resources, "last edition: auto (default), painted or none")
+    command.add_option("--resources", options.resources, "last edition: auto (default) or none; painted is not built yet")
         ->check(CLI::IsMember({"auto", "painted", "none"}));
     command
         .add_option("--starts", options.starts,
-                    "last edition: auto (default: the world size's number of civilisations), a number 1-31, "
-                    "painted or none")
+                    "last edition: auto (default: the world size's number of civilisations), a number 1-31 or none; "
+                    "painted is not built yet")
         ->check(CLI::Validator(startsProblem, "auto|N|painted|none"));
-    command.add_option("--huts", options.huts, "last edition: goody huts, auto (default), painted or none")
+    command.add_option("--huts", options.huts, "last edition: goody huts, auto (default) or none; painted is not built yet")
         ->check(CLI::IsMember({"auto", "painted", "none"}));
-    command.add_option("--rivers", options.rivers, "last edition: painted, auto or none (default none)")
+    command.add_option("--rivers", options.rivers, "last edition: none (default); painted and auto are not built yet")
         ->check(CLI::IsMember({"painted", "auto", "none"}));
 }
 
