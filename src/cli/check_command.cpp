@@ -78,10 +78,13 @@ int checkScenarioStarts(const std::string& path) {
               << (map->xWrap ? "wraps in x" : "no wrap") << ", "
               << (defaultRules ? std::string("the default rules' 26 resources")
                                : "rules of its own with " + std::to_string(map->resourceTypes) + " resources") << "\n";
+    if (map->startsInFile > map->starts.size())
+        std::cout << "The file holds " << map->startsInFile << " start locations; the first " << map->starts.size()
+                  << " are listed.\n";
     const TileGrid grid(map->width, map->height, map->xWrap);
     std::vector<size_t> starts;
     for (const ScenarioStartLocation& s : map->starts) {
-        if (const auto tile = grid.at(s.x, s.y)) {
+        if (const auto tile = startTileOf(*map, s)) {
             starts.push_back(*tile);
         } else {
             std::cout << "A start location at (" << s.x << ", " << s.y << ") is not a tile of the map.\n";

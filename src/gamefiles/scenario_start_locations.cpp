@@ -67,10 +67,12 @@ struct StartsScan {
         for (int32_t k = 0; k < count; ++k) {
             const uint32_t length = file.u32(record);
             if (length < smallestSlocLength || !file.has(record + 4, length)) return at + 1;
-            starts.push_back({file.i32(record + 4), file.i32(record + 8), file.i32(record + 12), file.i32(record + 16)});
+            if (starts.size() < maxScenarioStarts)
+                starts.push_back({file.i32(record + 4), file.i32(record + 8), file.i32(record + 12), file.i32(record + 16)});
             record += 4 + size_t(length);
         }
         map.starts = std::move(starts);
+        map.startsInFile = size_t(count);
         haveStarts = true;
         return record;
     }
@@ -86,6 +88,12 @@ struct StartsScan {
 };
 
 }  // namespace
+
+std::optional<size_t> startTileOf(const ScenarioStarts& map, const ScenarioStartLocation& start) {
+    const int64_t x = start.x, y = start.y;
+    if (x < 0 || y < 0 || x >= map.width || y >= map.height || (x + y) % 2 != 0) return std::nullopt;
+    return size_t(y) * size_t(map.width / 2) + size_t(x / 2);
+}
 
 std::optional<ScenarioStarts> readScenarioStarts(const uint8_t* data, size_t size) {
     StartsScan scan{bytes::ByteReader(data, size), {}};

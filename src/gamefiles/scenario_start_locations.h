@@ -13,12 +13,16 @@
 //     records are all of length 45 and lie in the file: each tile's terrain at +38 and
 //     resource at +6 (from the record's length field);
 //   - then "SLOC" whose count of 0 or more records the file holds, each of length 16 or more:
-//     owner type, owner, x and y.
+//     owner type, owner, x and y. A game has 32 player slots; of a file that claims more than
+//     maxScenarioStarts, only the first so many are kept, so that judging each against every
+//     tile stays in proportion to the file.
 // Nothing is allocated before the file is known to hold what it is for.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+constexpr size_t maxScenarioStarts = 1024;
 
 struct ScenarioStartLocation {
     int32_t ownerType;
@@ -34,8 +38,13 @@ struct ScenarioStarts {
     int32_t resourceTypes = 0;
     std::vector<uint8_t> codes;      // per tile, record order
     std::vector<int32_t> resources;  // per tile, -1 none
-    std::vector<ScenarioStartLocation> starts;  // in file order
+    std::vector<ScenarioStartLocation> starts;  // in file order, at most maxScenarioStarts
+    size_t startsInFile = 0;                    // the SLOC records, kept or not
 };
+
+// The record index of a start location's tile; none where (x, y) is no tile of the map (off
+// it, or x + y odd). Any int32 the file holds may be asked.
+std::optional<size_t> startTileOf(const ScenarioStarts& map, const ScenarioStartLocation& start);
 
 // None when the file holds no last-edition map (a "WMAP" followed by a "TILE" of 45-byte
 // records); a map without a "SLOC" section has no start locations.

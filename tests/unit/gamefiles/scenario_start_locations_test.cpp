@@ -63,6 +63,15 @@ TEST(ScenarioStartLocations, FieldsAtTheirOffsets) {
     EXPECT_EQ(map->starts[1].x, 10);
     EXPECT_EQ(map->starts[1].y, 12);
 
+    // Which records name a tile of the map: (3, 5) and (10, 12) do; a vertex, positions off
+    // the map and the largest int32 do not.
+    EXPECT_EQ(startTileOf(*map, map->starts[0]), 5 * 8 + 1u);
+    EXPECT_EQ(startTileOf(*map, map->starts[1]), 12 * 8 + 5u);
+    for (const ScenarioStartLocation& off : {ScenarioStartLocation{0, 0, 4, 5}, ScenarioStartLocation{0, 0, -2, 2},
+                                             ScenarioStartLocation{0, 0, 16, 0}, ScenarioStartLocation{0, 0, 0, 16},
+                                             ScenarioStartLocation{0, 0, 2147483647, 1}})
+        EXPECT_FALSE(startTileOf(*map, off)) << off.x << ", " << off.y;
+
     Synthetic own;
     own.resourceTypes = 21;
     own.flags = 0;
@@ -88,6 +97,14 @@ TEST(ScenarioStartLocations, WhatIsNotThereOrClaimsTooMuch) {
     map = readScenarioStarts(file.data(), file.size());
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->starts.empty());
+    // More records than any game has: the first 1024 kept, all counted.
+    Synthetic crowd;
+    crowd.slocs.assign(1500, {0, 0, 2, 2});
+    file = crowd.bytes();
+    map = readScenarioStarts(file.data(), file.size());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->starts.size(), 1024u);
+    EXPECT_EQ(map->startsInFile, 1500u);
     // Tiles of another edition's length, or of a count that is not the map's: no map.
     Synthetic earlier;
     earlier.recordLength = 29;
