@@ -212,6 +212,7 @@ const Shape shapes[] = {
     {"OneContinentSmall", [] { return painted::oneContinent(80, 80); }, 6},
     {"OneContinentStandard", [] { return painted::oneContinent(100, 100); }, 8},
     {"OneContinentLarge", [] { return painted::oneContinent(130, 130); }, 12},
+    {"OneContinentHuge", [] { return painted::oneContinent(300, 150); }, 16},
     {"ThinArchipelagoStandard", [] { return painted::thinArchipelago(100, 100); }, 8},
     {"ThinArchipelagoTall", [] { return painted::thinArchipelago(80, 120); }, 8},
 };
