@@ -1,4 +1,5 @@
 #include "biq/later_map_of_game_file.h"
+#include "biq/default_rules.h"
 #include "gamefiles/game_terrain_code.h"
 
 LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
@@ -22,4 +23,17 @@ LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioO
         defaults.polarIce = (*world.flags & polarIceFlag) != 0;
     }
     return defaults;
+}
+
+bool usesDefaultResources(const LastEditionFeatures& file) { return file.resourceTypes == defaultResourceTypes; }
+
+MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file) {
+    MapFeatures f;
+    if (usesDefaultResources(file)) f.resources = file.resources;
+    f.rivers = file.rivers;
+    f.overlays.reserve(file.overlays.size());
+    for (uint32_t o : file.overlays) f.overlays.push_back(o & (overlayGoodyHut | overlayBarbarianCamp));
+    for (size_t tile : file.startTiles) f.starts.push_back({tile});
+    f.resourceTypes = file.resourceTypes;
+    return f;
 }

@@ -1,8 +1,8 @@
 #include "cli/features_export.h"
 #include <iostream>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/features_layer.h"
-#include "biq/later_scenario_features.h"
+#include "biq/later_map_of_game_file.h"
 #include "cli/feature_counts_text.h"
 #include "cli/output_checks.h"
 #include "gamefiles/game_edition.h"
@@ -24,16 +24,6 @@ std::string whyEmpty(const std::vector<uint8_t>& bytes, MapFileKind kind) {
     return "its tile records are not the last edition's 45-byte records of the whole map";
 }
 
-MapFeatures featuresOf(const LastEditionFeatures& read, bool withResources) {
-    MapFeatures f;
-    if (withResources) f.resources = read.resources;
-    f.rivers = read.rivers;
-    f.overlays = read.overlays;
-    for (size_t tile : read.startTiles) f.starts.push_back({tile});
-    f.resourceTypes = read.resourceTypes;
-    return f;
-}
-
 }  // namespace
 
 bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
@@ -46,12 +36,11 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file, const
         std::cerr << "tilewerk: " << file << ": " << whyEmpty(bytes, kind)
                   << ", so its features are not read; " << path << " is empty\n";
     } else {
-        const bool defaultRules = read->resourceTypes == defaultResourceCount;
-        if (!defaultRules)
+        if (!usesDefaultResources(*read))
             std::cerr << "tilewerk: " << file << " numbers its resources in rules of its own (" << read->resourceTypes
-                      << " kinds, not the default rules' " << defaultResourceCount << "); " << path
+                      << " kinds, not the default rules' " << defaultResourceTypes << "); " << path
                       << " leaves them out\n";
-        features = featuresOf(*read, defaultRules);
+        features = mapFeaturesOfFile(*read);
     }
     const std::optional<FeaturesLayerDrawing> drawing = drawFeaturesLayer(features, width, height);
     const std::vector<uint8_t> bmp = drawing ? encodeBmp24(drawing->image) : std::vector<uint8_t>{};

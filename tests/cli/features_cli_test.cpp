@@ -78,8 +78,10 @@ TEST_F(FeaturesCli, ConvertWritesThePaintedFeatures) {
     writeMapAndLayer({{2, 0, horses}, {3, 0, start}, {4, 1, hut}, {5, 1, hut}, {5, 4, riverNE}});
     const CliResult r = run("convert map.bmp -o out.biq --features features.bmp");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "Features (painted): 1 resource, 1 start location, 1 goody hut, 0 barbarian camps, rivers "
-                           "on 2 tiles\n")) << r.out;
+    // Nothing added to what is painted. The start's radius on the top row: the 12 grassland
+    // tiles of y >= 0 (2 food each) and the Horses (1 commerce) score 25.
+    EXPECT_TRUE(has(r.out, "Features: 1 resource, 1 start location (score 25 weakest, 25 strongest: 100 %), 1 goody hut, "
+                           "0 barbarian camps, rivers on 2 tiles\n")) << r.out;
     const std::vector<uint8_t> f = read("out.biq");
     ASSERT_EQ(f.size(), 8725u + 49u * 128u + 12u + 20u);
     auto record = [](size_t i) { return 1092 + 49 * i; };

@@ -1,6 +1,7 @@
 // "Generate Map (later editions)": nothing before a map; afterwards "Tilewerk Output.biq" in
 // the working directory of that moment, byte for byte the file the core's writer makes of
-// the same map in this process (the one "tilewerk convert MAP -o X.biq" writes), silently.
+// the same map in this process with the default options (the playable map that "tilewerk
+// convert MAP -o X.biq" writes), silently.
 // After "Load BIC File" or "Load Save File" the file's own terrain and world: read at the
 // writer's layout (formats.md: WCHR world size at 796; WMAP distance between civilisations
 // at 928, their number at 932, flags at 1080; tile record i at 1092 + 49 i, its terrain at
@@ -107,14 +108,19 @@ TEST_F(GenerateLaterTest, ABitmapIsWrittenAsTheWriterWritesItIntoTheCurrentFolde
     const std::vector<uint8_t> expected = expectedFile(Surface{map.width, map.height, map.pixels});
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(written == expected) << written.size() << " bytes written, " << expected.size() << " expected";
-    // The editor's layout: "BICX" 12.8; 8,725 + 49 n + 12 C bytes for n = 5,000 tiles and C
-    // bodies; the CONT count at 246,092 + 4.
+    // The editor's layout: "BICX" 12.8; 8,725 + 49 n + 12 C + 20 S bytes for n = 5,000 tiles,
+    // C bodies and S start locations; the CONT count at 246,092 + 4, SLOC after the bodies.
     ASSERT_GE(written.size(), 246100u);
     EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "BICXVER#");
     EXPECT_EQ(int32At(written, 24), 12);
     EXPECT_EQ(int32At(written, 28), 8);
     EXPECT_EQ(std::string(written.begin() + 246092, written.begin() + 246096), "CONT");
-    EXPECT_EQ(written.size(), 8725u + 49u * 5000u + 12u * uint32_t(int32At(written, 246096)));
+    const uint32_t bodies = uint32_t(int32At(written, 246096)), sloc = 246100 + 12 * bodies;
+    ASSERT_GE(written.size(), sloc + 8u);
+    EXPECT_EQ(std::string(written.begin() + sloc, written.begin() + sloc + 4), "SLOC");
+    const uint32_t starts = uint32_t(int32At(written, sloc + 4));
+    EXPECT_GE(starts, 1u) << "the default options place start locations";
+    EXPECT_EQ(written.size(), 8725u + 49u * 5000u + 12u * bodies + 20u * starts);
     EXPECT_FALSE(fs::exists(folder() / outputName));
     EXPECT_EQ(filesIn(folder() / "later"), std::vector<fs::path>{outputName});  // no temporary left
 }
