@@ -109,16 +109,25 @@ TEST_F(PlayableCli, StartOptionsAndTheirWarnings) {
 TEST_F(PlayableCli, CheckListsTheStartsConvertWouldPlace) {
     const CliResult check = run("check continent.bmp --edition last --seed 9");
     ASSERT_EQ(check.exitCode, 0) << check.err;
-    ASSERT_EQ(run("convert continent.bmp -o nine.biq --seed 9").exitCode, 0);
+    const CliResult convert = run("convert continent.bmp -o nine.biq --seed 9");
+    ASSERT_EQ(convert.exitCode, 0) << convert.err;
     const written::Map m = written::read(read("nine.biq"));
+    // The same features line as convert's, under the sources it names.
+    const size_t line = convert.out.find("Features: ");
+    ASSERT_NE(line, std::string::npos) << convert.out;
+    EXPECT_TRUE(has(check.out, convert.out.substr(line))) << check.out;
+    EXPECT_TRUE(has(check.out, "Features convert would write (resources auto, start locations auto, goody huts auto, "
+                               "rivers none):\n")) << check.out;
     ASSERT_EQ(m.slocs.size(), 6u);
     EXPECT_TRUE(has(check.out, "6 start locations, score ")) << check.out;
     EXPECT_EQ(lines(check.out, " land tiles in its radius; nearest horses "), 6) << check.out;
     for (const auto& s : m.slocs)
         EXPECT_TRUE(has(check.out, "  (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") ")) << s.x << ", " << s.y;
     // Its options are convert's, and need --edition last.
-    const CliResult three = run("check continent.bmp --edition last --starts 3");
+    const CliResult three = run("check continent.bmp --edition last --starts 3 --rivers auto");
     EXPECT_EQ(lines(three.out, " land tiles in its radius"), 3) << three.out;
+    EXPECT_TRUE(has(three.out, "(resources auto, start locations 3, goody huts auto, rivers auto)")) << three.out;
+    EXPECT_TRUE(has(three.out, " rivers drawn)\n")) << three.out;
     EXPECT_EQ(run("check continent.bmp --starts 3").exitCode, 2);
     EXPECT_EQ(run("check continent.bmp --edition last --rivers painted").exitCode, 2);
 }

@@ -221,3 +221,95 @@ TEST(FeaturePlacement, APaintedLayerIsWrittenAsPainted) {
 }
 
 }  // namespace
+
+namespace {
+
+// A resource the default rules allow on this terrain byte, by docs/formats.md's table; -1
+// where none is.
+int32_t someResourceFor(uint8_t code) {
+    const int terrain = code >> 4;
+    for (size_t r = 0; r < 26; ++r)
+        if (terrain < 14 && measured::resources[r].allowedOn.count(measured::terrainNames[size_t(terrain)]) > 0)
+            return int32_t(r);
+    return -1;
+}
+
+// Painted items on exactly the tiles where the automatic starts go on a map without them: the
+// starts placed beside them must keep off, or they would land on the same tiles again (the
+// seed, and so the choice, is the map's).
+TEST(FeaturePlacement, AutomaticStartsKeepOffPaintedResourcesAndHuts) {
+    const Surface map = painted::oneContinent(80, 80);
+    const LaterScenarioBuild plain = buildLaterScenario(map, {});
+    const written::Map before = written::read(plain.bytes);
+    ASSERT_EQ(before.slocs.size(), 6u);
+    const size_t tiles = plain.map.tileCount();
+    MapFeatures layer;
+    layer.resources.assign(tiles, -1);
+    layer.overlays.assign(tiles, 0);
+    std::set<size_t> taken;
+    for (size_t k = 0; k < before.slocs.size(); ++k) {
+        const size_t tile = size_t(before.slocs[k].y) * 40 + size_t(before.slocs[k].x / 2);
+        if (k % 2 == 0) layer.overlays[tile] = overlayGoodyHut;
+        else layer.resources[tile] = someResourceFor(plain.map.codes[tile]);
+        ASSERT_TRUE(k % 2 == 0 || layer.resources[tile] >= 0) << "a start on terrain of no resource";
+        taken.insert(tile);
+    }
+    LaterScenarioOptions options;
+    options.features = everyKindPainted();
+    options.features.starts = FeatureSource::automatic;
+    options.painted = layer;
+    const LaterScenarioBuild b = buildLaterScenario(map, options);
+    ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
+    const written::Map m = written::read(b.bytes);
+    ASSERT_EQ(m.slocs.size(), 6u);
+    for (const auto& s : m.slocs) {
+        SCOPED_TRACE(std::to_string(s.x) + ", " + std::to_string(s.y));
+        const size_t tile = size_t(s.y) * 40 + size_t(s.x / 2);
+        EXPECT_EQ(taken.count(tile), 0u);
+        EXPECT_EQ(m.tiles[tile].resource, -1);
+        EXPECT_EQ(m.tiles[tile].overlays, 0u);
+    }
+    // The painted items themselves are written as painted, and nothing is added to them.
+    for (size_t tile : taken) {
+        EXPECT_EQ(m.tiles[tile].resource, layer.resources[tile]) << tile;
+        EXPECT_EQ(m.tiles[tile].overlays, layer.overlays[tile]) << tile;
+    }
+    EXPECT_EQ(b.report.features.resources, 3);
+    EXPECT_EQ(b.report.features.huts, 3);
+}
+
+// Painted huts on every fourth land tile and painted starts: the automatic resources keep off
+// both.
+TEST(FeaturePlacement, AutomaticResourcesKeepOffPaintedHutsAndStarts) {
+    const Surface map = painted::oneContinent(80, 80);
+    const LaterScenarioBuild plain = buildLaterScenario(map, {});
+    const size_t tiles = plain.map.tileCount();
+    MapFeatures layer;
+    layer.resources.assign(tiles, -1);
+    layer.overlays.assign(tiles, 0);
+    std::vector<size_t> huts, starts;
+    for (size_t i = 0; i < tiles; ++i) {
+        if (!measured::cityMayStand(plain.map.codes[i])) continue;
+        if (i % 4 == 0) huts.push_back(i);
+        else if (starts.size() < 6 && i % 97 == 1) starts.push_back(i);
+    }
+    ASSERT_EQ(starts.size(), 6u);
+    for (size_t h : huts) layer.overlays[h] = overlayGoodyHut;
+    for (size_t s : starts) layer.starts.push_back({s});
+    LaterScenarioOptions options;
+    options.features = everyKindPainted();
+    options.features.resources = FeatureSource::automatic;
+    options.painted = layer;
+    const LaterScenarioBuild b = buildLaterScenario(map, options);
+    ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
+    const written::Map m = written::read(b.bytes);
+    EXPECT_GT(b.report.features.resources, 50);
+    for (size_t h : huts) {
+        EXPECT_EQ(m.tiles[h].resource, -1) << h;
+        EXPECT_EQ(m.tiles[h].overlays, uint32_t(overlayGoodyHut)) << h;
+    }
+    ASSERT_EQ(m.slocs.size(), 6u);
+    for (size_t s : starts) EXPECT_EQ(m.tiles[s].resource, -1) << s;
+}
+
+}  // namespace
