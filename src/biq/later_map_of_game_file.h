@@ -24,7 +24,15 @@ LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioO
 // What a last-edition scenario holds beside its terrain (last_edition_features.h) as the
 // writer takes it: its start locations, goody huts, barbarian camps and river bytes, and its
 // resources only when it numbers them in the default rules' list (a file with rules of its
-// own names others by those numbers). Its bonus bits are left out.
+// own names others by those numbers; an index outside the list is none). Its bonus bits and
+// the overlays other than huts and camps (roads, mines and the like) are left out.
 MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file);
 // Whether the file numbers its resources in the default rules' list of 26.
 bool usesDefaultResources(const LastEditionFeatures& file);
+
+// The options that write a loaded last-edition scenario's features again over `options`:
+// its start locations, goody huts, barbarian camps and rivers, and its resources when it
+// uses the default rules, taken as painted (and moved to the nearest tile that allows them
+// where the terrain as written does not); a kind it has none of is placed as `options`
+// says. The file's features must be of the map's size (a file whose are not keeps none).
+LaterScenarioOptions optionsKeepingFeatures(const LastEditionFeatures& file, LaterScenarioOptions options);

@@ -22,13 +22,21 @@ bool coversPicture(const TileCodeGrid& codes) {
     return codes.width() == terrainSurface.width && codes.height() == terrainSurface.height;
 }
 
+// The loaded file's features as the writer keeps them, when they are of its map's size.
+LaterScenarioOptions keepingFeatures(const LoadedGameMap& loaded, LaterScenarioOptions options) {
+    const std::optional<LastEditionFeatures>& features = loaded.features;
+    if (!features || features->width != loaded.codes.width() || features->height != loaded.codes.height()) return options;
+    return optionsKeepingFeatures(*features, std::move(options));
+}
+
 }  // namespace
 
 bool writeLaterScenario(const std::string& path) {
     if (!loadedGameMap) return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
-    const LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
-    if (!coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options).written;
+    const LaterScenarioOptions world = laterOptionsLike(loadedGameMap->world);
+    if (!coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, world).written;
     try {
+        const LaterScenarioOptions options = keepingFeatures(*loadedGameMap, world);
         return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options)).written;
     } catch (const std::bad_alloc&) {
         return false;  // nothing written, the earlier file unchanged

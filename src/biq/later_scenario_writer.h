@@ -49,10 +49,13 @@ struct LaterScenarioReport {
 // The map on show, replacing the file at path: "Generate Map (later editions)". After a
 // loaded game file's map (loaded_game_map.h) the file's own terrain codes, turned into the
 // game's own (laterMapOfTiles), with its world size, wrap and polar ice where it holds them
-// and the default options for the rest (laterOptionsLike); otherwise terrainSurface sampled
-// at x = 0, 2, 4 ... of every row, as the first-edition writer does, with the default
-// options. Either goes through the same repairs. Silent; false when the map's size is
-// outside the limits or the file cannot be written (an earlier file is then unchanged).
+// and the default options for the rest (laterOptionsLike); a last-edition scenario keeps its
+// start locations, huts, camps and rivers, and its resources under the default rules, and
+// only the kinds it has none of are placed (optionsKeepingFeatures). Otherwise
+// terrainSurface sampled at x = 0, 2, 4 ... of every row, as the first-edition writer does,
+// with the default options. Either goes through the same repairs. Silent; false when the
+// map's size is outside the limits or the file cannot be written (an earlier file is then
+// unchanged).
 bool writeLaterScenario(const std::string& path);
 
 // The same from any surface, with options, saying what was written or why not.

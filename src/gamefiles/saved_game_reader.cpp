@@ -88,7 +88,7 @@ GameFileFacts readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     if (terrain.width > 0) {  // the file renewed the picture
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::nullopt};
     }
     decoded.facts.capsReached.leaders = appendUpTo(leaderList, leaders, newLeaders, maxLeaders);
     decoded.facts.capsReached.units = appendUpTo(unitList, units, newUnits, maxUnits);

@@ -2,6 +2,7 @@
 #include <new>
 #include <utility>
 #include "gamefiles/game_file_decoding.h"
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/repaint.h"
 #include "platform/platform.h"
@@ -32,9 +33,10 @@ GameFileFacts readScenarioBytes(const std::vector<uint8_t>& bytes) {
         decodeScenarioFile(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
     if (terrain.width > 0) {  // the file renewed the picture
+        std::optional<LastEditionFeatures> features = readLastEditionFeatures(bytes.data(), bytes.size());
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::move(features)};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
