@@ -35,7 +35,8 @@ struct LaterScenarioLayout {
 
 // The whole file. map must be of an allowed size and free of undrawable junctions; graphics
 // and continents are those computed for it. The features' per-tile lists are empty or of the
-// map's tile count, their resources the default rules' (0-25), their starts tiles of the map.
+// map's tile count, their resources the default rules' (0-25; any other index is written as
+// none), their starts tiles of the map.
 std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
                                          const Continents& continents, const LaterScenarioLayout& layout,
                                          const MapFeatures& features);

@@ -43,6 +43,8 @@ TEST(LaterFeaturesEncoding, EachFieldAtItsOffset) {
     f.resources[at(4, 0)] = 0;
     f.resources[at(6, 8)] = 16;  // whales on the sea
     f.resources[at(3, 3)] = 25;  // tobacco
+    f.resources[at(7, 3)] = 26;  // past the default rules' list: none, and not counted
+    f.resources[at(9, 3)] = -7;
     f.rivers[at(5, 5)] = 0x28;   // SE and SW edges
     f.overlays[at(10, 10)] = overlayGoodyHut;
     f.overlays[at(12, 12)] = overlayBarbarianCamp;
@@ -56,6 +58,8 @@ TEST(LaterFeaturesEncoding, EachFieldAtItsOffset) {
     EXPECT_EQ(m.at(6, 8).resource, 16);
     EXPECT_EQ(m.at(3, 3).resource, 25);
     EXPECT_EQ(m.at(0, 0).resource, -1);
+    EXPECT_EQ(m.at(7, 3).resource, -1);
+    EXPECT_EQ(m.at(9, 3).resource, -1);
     EXPECT_EQ(m.counts[0], 2);
     EXPECT_EQ(m.counts[16], 1);
     EXPECT_EQ(m.counts[25], 1);
