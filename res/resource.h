@@ -51,7 +51,6 @@
 #define IDC_RIVERS 1010
 #define IDC_FEATURES 1011
 #define IDC_BROWSE_FEATURES 1012
-#define IDC_NOT_APPLIED 1013
 #define IDC_MOVE_MISPLACED 1014
 // Of the summary and the report.
 #define IDC_SUMMARY_TEXT 1020

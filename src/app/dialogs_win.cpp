@@ -64,14 +64,14 @@ bool refuseField(HWND dialog, int control, const std::string& problem) {
 
 // ---- The options of a last-edition scenario ----
 
-// What the per-kind lists show while the writer takes the kinds all together: painted with a
-// features source, else what it places of its own.
+// What the per-kind lists offer for the features source named: each kind painted with a
+// source, else resources, starts and huts placed and no rivers.
 void showPlacementsOf(HWND dialog, const std::string& source) {
     const MapOptions shown = offeredMapOptions(1, 1, LaterScenarioOptions{}, source);
-    const AppliedMapOptions& applied = appliedMapOptions;
-    if (!applied.resources) SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
-    if (!applied.starts) SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
-    if (!applied.huts) SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);
+    SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
+    SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
+    SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);
+    SendDlgItemMessageA(dialog, IDC_RIVERS, CB_SETCURSEL, WPARAM(shown.rivers), 0);
 }
 
 // The order of the lists' items is that of the enumerations.
@@ -91,41 +91,31 @@ void fillOptions(HWND dialog, const MapOptions& o) {
     SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(o.startCount).c_str());
     fillChoices(dialog, IDC_HUTS, {"Automatic", "Painted", "None"}, int(o.huts));
     fillChoices(dialog, IDC_RIVERS, {"Automatic", "Painted", "None"}, int(o.rivers));
-    SetDlgItemTextA(dialog, IDC_NOT_APPLIED, notAppliedNote(appliedMapOptions).c_str());
 }
 
-// What can be changed: what the writer applies, and of that, the placements only while
-// "Terrain only" is not ticked, the count only for "This many".
+// What can be changed: the features only while "Terrain only" is not ticked, the count only
+// for "This many".
 void enableOptions(HWND dialog) {
-    const AppliedMapOptions& applied = appliedMapOptions;
-    const bool placing = applied.anyPlacement() && !isTicked(dialog, IDC_TERRAIN_ONLY);
+    const bool placing = !isTicked(dialog, IDC_TERRAIN_ONLY);
     const bool counting = chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count);
     const struct {
         int control;
         bool enabled;
     } controls[] = {
-        {IDC_TERRAIN_ONLY, applied.anyPlacement()},
-        {IDC_FEATURES, placing && applied.featuresSource},
-        {IDC_BROWSE_FEATURES, placing && applied.featuresSource},
-        {IDC_MOVE_MISPLACED, placing && applied.featuresSource},
-        {IDC_RESOURCES, placing && applied.resources},
-        {IDC_STARTS, placing && applied.starts},
-        {IDC_START_COUNT, placing && applied.starts && counting},
-        {IDC_HUTS, placing && applied.huts},
-        {IDC_RIVERS, placing && applied.rivers},
+        {IDC_FEATURES, placing},  {IDC_BROWSE_FEATURES, placing}, {IDC_MOVE_MISPLACED, placing},
+        {IDC_RESOURCES, placing}, {IDC_STARTS, placing},          {IDC_START_COUNT, placing && counting},
+        {IDC_HUTS, placing},      {IDC_RIVERS, placing},
     };
     for (const auto& c : controls) EnableWindow(GetDlgItem(dialog, c.control), c.enabled ? TRUE : FALSE);
 }
 
 // Takes the fields into the options and reads the features from their source; false, with
-// the dialog open, where a field cannot be read or the source cannot be taken. What the
-// writer does not apply keeps the value offered.
+// the dialog open, where a field cannot be read or the source cannot be taken.
 bool takeOptions(HWND dialog, OptionsChoice& choice) {
     const std::optional<SeedField> seed = readSeedField(itemText(dialog, IDC_SEED));
     if (!seed) return refuseField(dialog, IDC_SEED, seedFieldProblem);
     MapOptions taken = choice.options;
-    const AppliedMapOptions& applied = appliedMapOptions;
-    if (applied.starts && chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count)) {
+    if (chosenItem(dialog, IDC_STARTS) == int(StartPlacement::count)) {
         const std::optional<int32_t> count = readStartCountField(itemText(dialog, IDC_START_COUNT));
         if (!count) return refuseField(dialog, IDC_START_COUNT, startCountFieldProblem);
         taken.startCount = *count;
@@ -134,18 +124,16 @@ bool takeOptions(HWND dialog, OptionsChoice& choice) {
     taken.xWrap = isTicked(dialog, IDC_WRAP);
     taken.polarIce = isTicked(dialog, IDC_POLAR_ICE);
     taken.seed = seed->seed;
-    if (applied.anyPlacement()) taken.terrainOnly = isTicked(dialog, IDC_TERRAIN_ONLY);
-    if (applied.resources) taken.resources = Placement(chosenItem(dialog, IDC_RESOURCES));
-    if (applied.starts) taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
-    if (applied.huts) taken.huts = Placement(chosenItem(dialog, IDC_HUTS));
-    if (applied.rivers) taken.rivers = Placement(chosenItem(dialog, IDC_RIVERS));
-    if (applied.featuresSource) {
-        taken.featuresSource = itemText(dialog, IDC_FEATURES);
-        taken.moveMisplaced = isTicked(dialog, IDC_MOVE_MISPLACED);
-    }
+    taken.terrainOnly = isTicked(dialog, IDC_TERRAIN_ONLY);
+    taken.resources = Placement(chosenItem(dialog, IDC_RESOURCES));
+    taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
+    taken.huts = Placement(chosenItem(dialog, IDC_HUTS));
+    taken.rivers = Placement(chosenItem(dialog, IDC_RIVERS));
+    taken.featuresSource = itemText(dialog, IDC_FEATURES);
+    taken.moveMisplaced = isTicked(dialog, IDC_MOVE_MISPLACED);
     if (const std::optional<std::string> problem = optionsProblem(taken)) {
         showMessage(dialog, *problem);
-        SetFocus(GetDlgItem(dialog, IDC_RIVERS));
+        SetFocus(GetDlgItem(dialog, IDC_FEATURES));
         return false;
     }
     std::optional<MapFeatures> features;

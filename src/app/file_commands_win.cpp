@@ -155,16 +155,22 @@ ScenarioFeatures shownFileFeatures() {
 
 // Where the features offered come from: NAME-features.bmp beside a loaded bitmap NAME.bmp,
 // where that file exists; a loaded last-edition scenario that holds features, itself, so
-// that they are kept; else none.
-std::string offeredFeaturesSource() {
-    if (!shownFile) return "";
+// that they are kept (each kind it holds offered as painted, the others placed as for a
+// bitmap); else none.
+struct OfferedFeatures {
+    std::string source;
+    std::optional<MapFeatures> held;  // a loaded scenario's own, which the kinds offered follow
+};
+OfferedFeatures offeredFeatures() {
+    if (!shownFile) return {};
     if (shownFile->kind == OpenedKind::bitmap) {
         const std::string beside = featuresBitmapBeside(shownFile->path);
-        return isRegularFile(beside) ? beside : "";
+        return {isRegularFile(beside) ? beside : "", std::nullopt};
     }
-    if (shownFile->kind != OpenedKind::scenario || !shownGameMap()) return "";
-    const ScenarioFeatures held = shownFileFeatures();
-    return held.features && !held.features->empty() ? shownFile->path : "";
+    if (shownFile->kind != OpenedKind::scenario || !shownGameMap()) return {};
+    ScenarioFeatures held = shownFileFeatures();
+    if (!held.features || held.features->empty()) return {};
+    return {shownFile->path, std::move(held.features)};
 }
 
 // A first-edition scenario holds a map of one of the six sizes, at that size: the map on
@@ -193,17 +199,20 @@ void writeLastEditionAs(const std::string& path) {
         showMessage(mainWindow, "This map cannot be written as a Civ3 Conquests Scenario (*.biq): " + *problem + ".");
         return;
     }
-    OptionsChoice choice{offeredMapOptions(map.width, map.height, baseOptions(), offeredFeaturesSource()), map.width,
-                         map.height, std::nullopt, {}};
+    const OfferedFeatures offered = offeredFeatures();
+    OptionsChoice choice{offeredMapOptions(map.width, map.height, baseOptions(), offered.source,
+                                           offered.held ? &*offered.held : nullptr),
+                         map.width, map.height, std::nullopt, {}};
     if (!runOptionsDialog(mainWindow, choice)) return;
-    const LaterScenarioReport written =
-        writeShownLaterScenario(path, laterScenarioOptionsOf(choice.options, choice.features));
+    const LaterScenarioOptions options = laterScenarioOptionsOf(choice.options, choice.features);
+    const LaterScenarioReport written = writeShownLaterScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
         showMessage(mainWindow, "Nothing was written: " + refusalInTheWindow(written.refusal) + ".");
         return;
     }
-    const CheckReport details = laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), choice.options.xWrap);
+    const CheckReport details =
+        laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
     showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, choice.notes), details.text);
 }
 
@@ -354,15 +363,31 @@ void exportMapAsBitmap() {
     withinMemory([&] { exportTo(choice->path); });
 }
 
+// The check of the map on show: its terrain, then its start locations with their scores: a
+// last-edition scenario's own, as "tilewerk check FILE.biq" lists them, else those that
+// "Generate Map (later editions)" would place.
+std::string checkMapText(const Surface& picture, const LaterMapCheck& check, const LaterScenarioOptions& options) {
+    const std::string name = nameOf(shownFile->path);
+    std::string text = laterCheckReportText(name, check);
+    if (check.sizeProblem) return text;
+    if (shownFile->kind == OpenedKind::scenario) {
+        if (const auto bytes = platform::readFile(shownFile->path)) {
+            if (const std::optional<std::string> starts = scenarioStartsText(name, *bytes)) return text + "\n" + *starts;
+        }
+    }
+    return text + plannedFeaturesText(picture, options, "");
+}
+
 // The marks go on the view before the report opens, so that both show side by side.
 void checkMap() {
     if (!shownFile) return showMessage(mainWindow, noMapText);
     withinMemory([] {
         const Surface picture = checkedPicture();
-        const LaterMapCheck check = checkLaterMap(picture, baseOptions().xWrap);
+        const LaterScenarioOptions options = baseOptions();
+        const LaterMapCheck check = checkLaterMap(picture, options.xWrap);
         checkMarks = tilesConcerned(picture, check);
         requestRepaint();
-        showReport(mainWindow, "Check Map", laterCheckReportText(nameOf(shownFile->path), check));
+        showReport(mainWindow, "Check Map", checkMapText(picture, check, options));
     });
 }
 

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <utility>
 #include "app/file_names.h"
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/features_layer.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/scenario_features_layer.h"
@@ -76,7 +76,7 @@ FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uin
     }
     if (read.resourcesLeftOut) {
         source.notes.push_back(name + " numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
-                               " kinds, not the default rules' " + std::to_string(defaultResourceCount) +
+                               " kinds, not the default rules' " + std::to_string(defaultResourceTypes) +
                                "), so they are left out.");
     }
     source.features = std::move(read.features);
@@ -89,49 +89,48 @@ const char* const seedFieldProblem =
     "The seed must be a whole number from 0 to 4294967295, or empty to take the seed from the map.";
 const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
 
-std::string notAppliedNote(const AppliedMapOptions& applied) {
-    const std::pair<bool, const char*> kinds[] = {
-        {applied.resources, "resources"}, {applied.starts, "start locations"}, {applied.huts, "huts"}};
-    std::vector<const char*> missing;
-    for (const auto& [done, name] : kinds) {
-        if (!done) missing.push_back(name);
-    }
-    if (missing.empty()) return "";
-    std::string list;
-    for (size_t i = 0; i < missing.size(); ++i) {
-        list += i == 0 ? "" : i + 1 == missing.size() ? " or " : ", ";
-        list += missing[i];
-    }
-    return "Greyed: this version places no " + list +
-           " of its own; they come from the features named above, or from the game's editor.";
-}
-
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
-                             const std::string& featuresSource) {
+                             const std::string& featuresSource, const MapFeatures* held) {
     MapOptions offered;
     const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
     offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
     offered.xWrap = base.xWrap;
     offered.polarIce = base.polarIce;
     offered.seed = base.seed;
-    offered.terrainOnly = !appliedMapOptions.anyPlacement();
     offered.featuresSource = featuresSource;
-    const bool painted = !featuresSource.empty();
-    const auto unpainted = [](bool placed) { return placed ? Placement::automatic : Placement::none; };
-    offered.resources = painted ? Placement::painted : unpainted(appliedMapOptions.resources);
-    offered.starts = painted                    ? StartPlacement::painted
-                     : appliedMapOptions.starts ? StartPlacement::automatic
-                                                : StartPlacement::none;
-    offered.huts = painted ? Placement::painted : unpainted(appliedMapOptions.huts);
-    offered.rivers = painted ? Placement::painted : Placement::none;
     offered.startCount = worldSizes[offered.worldSize].civs;
+    if (featuresSource.empty()) return offered;
+    if (!held) {
+        offered.resources = offered.huts = offered.rivers = Placement::painted;
+        offered.starts = StartPlacement::painted;
+        return offered;
+    }
+    bool anyResource = false, anyHut = false, anyRiver = false;
+    for (const int32_t r : held->resources) anyResource = anyResource || r != noResource;
+    for (const uint32_t o : held->overlays) anyHut = anyHut || (o & overlayGoodyHut) != 0;
+    for (const uint8_t r : held->rivers) anyRiver = anyRiver || r != 0;
+    if (anyResource) offered.resources = Placement::painted;
+    if (!held->starts.empty()) offered.starts = StartPlacement::painted;
+    if (anyHut) offered.huts = Placement::painted;
+    if (anyRiver) offered.rivers = Placement::painted;
     return offered;
 }
 
 std::optional<std::string> optionsProblem(const MapOptions& options) {
-    if (options.terrainOnly || options.rivers != Placement::painted || !options.featuresSource.empty()) return std::nullopt;
-    return std::string("Painted rivers come from a features bitmap or scenario: name one under \"Features from\", "
-                       "or choose other rivers.");
+    if (options.terrainOnly || !options.featuresSource.empty()) return std::nullopt;
+    const std::pair<bool, const char*> kinds[] = {
+        {options.resources == Placement::painted, "resources"},
+        {options.starts == StartPlacement::painted, "start locations"},
+        {options.huts == Placement::painted, "huts"},
+        {options.rivers == Placement::painted, "rivers"},
+    };
+    for (const auto& [painted, name] : kinds) {
+        if (painted)
+            return std::string("Painted ") + name +
+                   " come from a features bitmap or scenario: name one under \"Features from\", or choose other " + name +
+                   ".";
+    }
+    return std::nullopt;
 }
 
 FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height) {
@@ -153,18 +152,42 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
                                       : featuresOfScenario(name, *bytes, width, height);
 }
 
+namespace {
+
+FeatureSource featureSourceOf(Placement placement) {
+    switch (placement) {
+        case Placement::automatic: return FeatureSource::automatic;
+        case Placement::painted: return FeatureSource::painted;
+        case Placement::none: return FeatureSource::none;
+    }
+    return FeatureSource::none;
+}
+
+}  // namespace
+
 LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted) {
     LaterScenarioOptions later;
     later.worldSize = options.worldSize;
     later.xWrap = options.xWrap;
     later.polarIce = options.polarIce;
     later.seed = options.seed;
+    later.terrainOnly = options.terrainOnly;
     if (options.terrainOnly) return later;
-    later.paintedFeatures = painted;
+    FeatureChoices& c = later.features;
+    c.resources = featureSourceOf(options.resources);
+    c.huts = featureSourceOf(options.huts);
+    c.rivers = featureSourceOf(options.rivers);
+    switch (options.starts) {
+        case StartPlacement::automatic: c.starts = FeatureSource::automatic; break;
+        case StartPlacement::count:
+            c.starts = FeatureSource::automatic;
+            c.startCount = options.startCount;
+            break;
+        case StartPlacement::painted: c.starts = FeatureSource::painted; break;
+        case StartPlacement::none: c.starts = FeatureSource::none; break;
+    }
+    later.painted = painted;
     later.repairFeatures = options.moveMisplaced;
-    later.rivers = options.rivers == Placement::automatic              ? LaterScenarioOptions::Rivers::automatic
-                   : options.rivers == Placement::painted && painted ? LaterScenarioOptions::Rivers::painted
-                                                                     : LaterScenarioOptions::Rivers::none;
     return later;
 }
 

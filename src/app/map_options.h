@@ -37,34 +37,18 @@ struct MapOptions {
 constexpr int32_t minStartCount = 1;
 constexpr int32_t maxStartCount = 31;
 
-// Which options the writer of this build applies. The dialog shows the others greyed, with
-// the value the writer takes for them, and says so. resources, starts and huts: a choice of
-// its own for each kind; until then the painted features come all of them or none.
-struct AppliedMapOptions {
-    bool resources = false;
-    bool starts = false;
-    bool huts = false;
-    bool rivers = false;
-    bool featuresSource = false;
-    bool anyPlacement() const { return resources || starts || huts || rivers || featuresSource; }
-};
-constexpr AppliedMapOptions appliedMapOptions{false, false, false, true, true};
-
-// The dialog's note on the options the writer does not apply, naming them; empty when it
-// applies every one.
-std::string notAppliedNote(const AppliedMapOptions& applied);
-
 // What the dialog offers for a width x height map: world size, wrap, polar ice and seed from
 // `base` (the defaults of the command line, or those of the loaded game file), the world size
-// nearest the map where `base` names none. With a features source every kind as painted, as
-// the command line's --features gives them; without one resources, starts and huts
-// automatic where the writer places them (else none) and no rivers. The count of starts
-// offered is the world size's number of civilisations.
+// nearest the map where `base` names none. With a features bitmap every kind as painted, as
+// the command line's --features gives them; with the features of a loaded scenario (`held`)
+// each kind it holds as painted and the others as without a source, as "Generate Map (later
+// editions)" keeps them; without a source resources, starts and huts automatic and no
+// rivers. The count of starts offered is the world size's number of civilisations.
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
-                             const std::string& featuresSource);
+                             const std::string& featuresSource, const MapFeatures* held = nullptr);
 
-// Why the options cannot be written as they are, where they cannot: painted rivers without a
-// features source.
+// Why the options cannot be written as they are, where they cannot: a kind chosen painted
+// without a features source.
 std::optional<std::string> optionsProblem(const MapOptions& options);
 
 // The features of a source for a width x height map: a features bitmap's as painted (the
@@ -78,7 +62,8 @@ struct FeaturesSource {
 FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height);
 
 // The writer's options that the dialog's options stand for, with the features read from its
-// source (none without one); "Terrain only" leaves features and rivers out.
+// source (none without one): each kind's choice, the number of starts for "This many";
+// "Terrain only" leaves every feature out.
 LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted = {});
 
 // The writer's refusal in the window's words: where it points at the command line's

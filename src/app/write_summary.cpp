@@ -1,4 +1,5 @@
 #include "app/write_summary.h"
+#include <cctype>
 #include "biq/later_scenario_encoder.h"
 
 namespace {
@@ -29,10 +30,29 @@ std::vector<std::string> featureWarnings(const LaterScenarioReport& r) {
     if (!p.startsWhereNoCityMayStand.empty())
         warnings.push_back(counted(p.startsWhereNoCityMayStand.size(), "start location lies", "start locations lie") +
                            " where no city may stand (mountains, marsh or volcano).");
-    if (r.floodPlainsWithoutRiver > 0)
-        warnings.push_back(counted(r.floodPlainsWithoutRiver, "flood plain tile is", "flood plain tiles are") +
+    if (r.features.floodPlainsWithoutRiver > 0)
+        warnings.push_back(counted(size_t(r.features.floodPlainsWithoutRiver), "flood plain tile is", "flood plain tiles are") +
                            " left without a river beside.");
     return warnings;
+}
+
+// ", score 38 weakest, 59 strongest (64 %)": the weakest and strongest start, as check scores
+// them; nothing without a start.
+std::string startScoresText(const FeaturePlacementReport& f) {
+    if (f.startsPlaced == 0) return "";
+    std::string text = ", score " + std::to_string(f.scores.weakest) + " weakest, " + std::to_string(f.scores.strongest) +
+                       " strongest";
+    if (f.scores.strongest > 0) text += " (" + std::to_string(int64_t(f.scores.weakest) * 100 / f.scores.strongest) + " %)";
+    return text;
+}
+
+// The writer's warnings begin in lower case and end without a stop, as the command line
+// says them after "warning: "; the summary says each as a sentence.
+std::string sentence(std::string text) {
+    if (text.empty()) return text;
+    text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    if (text.back() != '.') text += '.';
+    return text;
 }
 
 }  // namespace
@@ -54,14 +74,14 @@ std::string laterWriteSummary(const std::string& fileName, const LaterScenarioRe
                     "\n";
         }
     }
-    const FeatureCounts& f = r.features;
-    text += "Start locations: " + std::to_string(f.starts) + "\n";
+    const FeaturePlacementReport& f = r.features;
+    text += "Start locations: " + std::to_string(f.startsPlaced) + startScoresText(f) + "\n";
     text += "Resources: " + std::to_string(f.resources) + "\n";
-    text += "Goody huts: " + std::to_string(f.goodyHuts) + ", barbarian camps: " + std::to_string(f.barbarianCamps) +
-            "\n";
-    text += "Rivers: on " + counted(f.riverTiles, "tile", "tiles") +
-            (r.riversDrawn > 0 ? " (" + counted(r.riversDrawn, "river", "rivers") + " drawn)" : "") + "\n";
+    text += "Goody huts: " + std::to_string(f.huts) + ", barbarian camps: " + std::to_string(f.camps) + "\n";
+    text += "Rivers: on " + counted(size_t(f.riverTiles), "tile", "tiles") +
+            (f.riversDrawn > 0 ? " (" + counted(size_t(f.riversDrawn), "river", "rivers") + " drawn)" : "") + "\n";
     std::vector<std::string> remarks = notes;
+    for (const std::string& warning : f.warnings) remarks.push_back(sentence(warning));
     for (std::string& warning : featureWarnings(r)) remarks.push_back(std::move(warning));
     if (r.unmatchedPixels > 0) {
         remarks.push_back(std::to_string(r.unmatchedPixels) + " of " + std::to_string(r.sampledPixels) +

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/map_features.h"
 #include "map/tile_grid.h"
 

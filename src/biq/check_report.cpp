@@ -3,7 +3,14 @@
 #include <cstdarg>
 #include <cstdio>
 #include <unordered_set>
+#include "biq/default_rules.h"
+#include "biq/features_report.h"
 #include "biq/later_map.h"
+#include "biq/later_scenario_build.h"
+#include "biq/start_report.h"
+#include "biq/start_survey.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_start_locations.h"
 #include "biq/later_terrain_codes.h"
 #include "biq/map_repair_pass.h"
 #include "map/map_size.h"
@@ -126,9 +133,63 @@ std::string laterCheckReportText(const std::string& name, const LaterMapCheck& c
     return text;
 }
 
-CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, bool xWrap) {
-    const LaterMapCheck check = checkLaterMap(terrain, xWrap);
-    return {laterCheckReportText(name, check), !check.sizeProblem};
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer) {
+    const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    if (build.bytes.empty()) return "Convert would refuse the map: " + build.report.refusal + "\n";
+    const FeatureChoices& c = options.features;
+    std::string text = "Features convert would write";
+    if (!options.terrainOnly) {
+        const std::string starts = c.startCount ? std::to_string(*c.startCount) : featureSourceWord(c.starts);
+        text += std::string(" (resources ") + featureSourceWord(c.resources) + ", start locations " + starts +
+                ", goody huts " + featureSourceWord(c.huts) + ", rivers " + featureSourceWord(c.rivers) +
+                (options.painted ? "; painted: from " + layer : std::string()) + ")";
+    }
+    text += ":\n";
+    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width));
+    if (options.terrainOnly) return text;
+    std::vector<size_t> starts;
+    for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
+    const TileGrid grid(build.map.width, build.map.height, options.xWrap);
+    return text + startSurveyText(grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true);
+}
+
+CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
+                                    const std::string& layer) {
+    const LaterMapCheck check = checkLaterMap(terrain, options.xWrap);
+    std::string text = laterCheckReportText(name, check);
+    if (!check.sizeProblem) text += plannedFeaturesText(terrain, options, layer);
+    return {std::move(text), !check.sizeProblem};
+}
+
+const char* const noLaterMapText =
+    "no map of the last edition found (start locations are read from last-edition scenarios)";
+
+std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const UnpackedGameFile file(bytes.data(), bytes.size());
+    const std::optional<ScenarioStarts> map = readScenarioStarts(file.data(), file.size());
+    if (!map) return std::nullopt;
+    const bool defaultRules = map->resourceTypes == defaultResourceTypes;
+    std::string text = name + ": " + std::to_string(map->width) + "x" + std::to_string(map->height) + ", " +
+                       std::to_string(map->codes.size()) + " tiles, " + (map->xWrap ? "wraps in x" : "no wrap") + ", " +
+                       (defaultRules ? std::string("the default rules' 26 resources")
+                                     : "rules of its own with " + std::to_string(map->resourceTypes) + " resources") +
+                       "\n";
+    if (map->startsInFile > map->starts.size())
+        text += "The file holds " + std::to_string(map->startsInFile) + " start locations; the first " +
+                std::to_string(map->starts.size()) + " are listed.\n";
+    const TileGrid grid(map->width, map->height, map->xWrap);
+    std::vector<size_t> starts;
+    for (const ScenarioStartLocation& s : map->starts) {
+        if (const auto tile = startTileOf(*map, s)) {
+            starts.push_back(*tile);
+        } else {
+            text += "A start location at (" + std::to_string(s.x) + ", " + std::to_string(s.y) +
+                    ") is not a tile of the map.\n";
+        }
+    }
+    const std::vector<int32_t> noResources;
+    return text + startSurveyText(grid, surveyStarts(grid, map->codes, defaultRules ? map->resources : noResources, starts),
+                                  defaultRules);
 }
 
 std::string repairCountsText(const RepairReport& repairs) {

@@ -3,12 +3,15 @@
 // the last edition's in "Check Map" and behind the "Details" button of its write summary.
 // It says a painted map's size against the edition's limits, how the sampled pixels fall
 // into the terrain slots, which colours match no terrain (with their first positions) and,
-// for the last edition, every repair the writer would make.
+// for the last edition, every repair the writer would make and the features it would write
+// with the options given, with every start location it would place and its score. Of a
+// last-edition scenario it lists the start locations the file holds.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "biq/later_scenario_writer.h"
 #include "biq/map_repairs.h"
 #include "map/later_terrain_slots.h"
 #include "map/surface.h"
@@ -34,9 +37,22 @@ struct LaterMapCheck {
 };
 LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap);
 
-// The text of "tilewerk check NAME --edition last".
+// The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
 std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check);
-CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, bool xWrap);
+// What convert would write beside the terrain with these options, painted or placed: its
+// warnings (as "tilewerk: warning: ..." lines), the counts and every start location it would
+// place. layer: the features layer's name, or empty.
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer);
+// The whole text of "tilewerk check NAME --edition last" with convert's options: the terrain
+// part, then (for an allowed size) the planned features.
+CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
+                                    const std::string& layer = "");
+
+// "tilewerk check FILE.biq": the start locations a last-edition scenario holds, each with its
+// score (terrain alone where the file numbers its resources in rules of its own). None when
+// the bytes (packed or not) hold no last-edition map.
+std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes);
+extern const char* const noLaterMapText;  // why there is none: "no map of the last edition found ..."
 
 // The repairs by kind, as convert and the window's write summary give them ("Repaired, ...:"
 // and a line per kind), or that no tile needed one.

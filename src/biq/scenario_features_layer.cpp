@@ -1,6 +1,7 @@
 #include "biq/scenario_features_layer.h"
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/features_layer.h"
+#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_features.h"
 #include "gamefiles/game_edition.h"
 #include "gamefiles/game_file_unpacking.h"
@@ -20,16 +21,6 @@ std::string whyNone(const std::vector<uint8_t>& bytes, bool isScenario) {
     return "its tile records are not the last edition's 45-byte records of the whole map";
 }
 
-MapFeatures featuresOf(const LastEditionFeatures& read, bool withResources) {
-    MapFeatures f;
-    if (withResources) f.resources = read.resources;
-    f.rivers = read.rivers;
-    f.overlays = read.overlays;
-    for (size_t tile : read.startTiles) f.starts.push_back({tile});
-    f.resourceTypes = read.resourceTypes;
-    return f;
-}
-
 }  // namespace
 
 ScenarioFeatures readScenarioFeatures(const std::vector<uint8_t>& bytes, bool isScenario, int32_t width,
@@ -43,8 +34,8 @@ ScenarioFeatures readScenarioFeatures(const std::vector<uint8_t>& bytes, bool is
         return result;
     }
     result.resourceTypes = read->resourceTypes;
-    result.resourcesLeftOut = read->resourceTypes != defaultResourceCount;
-    result.features = featuresOf(*read, !result.resourcesLeftOut);
+    result.resourcesLeftOut = !usesDefaultResources(*read);
+    result.features = mapFeaturesOfFile(*read);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "biq/feature_counts_text.h"
 #include "biq/later_scenario_writer.h"
 #include "biq/map_features.h"
 

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <memory>
 #include "biq/check_report.h"
 #include "cli/commands.h"
+#include "cli/command_line.h"
 #include "cli/game_file_loading.h"
+#include "cli/features_options.h"
 #include "cli/later_edition_options.h"
+#include "cli/later_options_reading.h"
 #include "cli/palette_choice.h"
 
 namespace {
@@ -11,16 +16,62 @@ namespace {
 struct CheckOptions {
     std::string map;
     PaletteChoice palette;
-    std::string edition = "first";
+    std::string edition;  // empty: first
     LaterEditionOptions later;
+    FeaturesOptions features;
 };
 
+// A scenario file, by its extension, whose start locations check lists instead of checking a
+// bitmap.
+bool isScenarioPath(std::string path) {
+    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const char* ext : {".biq", ".bix", ".bic"})
+        if (path.size() >= 4 && path.compare(path.size() - 4, 4, ext) == 0) return true;
+    return false;
+}
+
+// The start locations of an existing scenario, as the file holds them.
+int checkScenarioStarts(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
+    if (!bytes) return 1;
+    const std::optional<std::string> text = scenarioStartsText(path, *bytes);
+    if (!text) {
+        std::cerr << "tilewerk: " << path << ": " << noLaterMapText << "\n";
+        return 1;
+    }
+    std::cout << *text << std::flush;
+    return 0;
+}
+
 int runCheck(const CheckOptions& o) {
+    if (isScenarioPath(o.map)) {
+        if (!o.edition.empty() || o.later.given() || o.features.given() || o.palette.given) {
+            std::cerr << "tilewerk check: " << o.map << " is a scenario: its start locations are read from the file, "
+                      << "and --edition, --palette and convert's options are for bitmaps; see tilewerk check --help\n";
+            return usageErrorStatus;
+        }
+        return checkScenarioStarts(o.map);
+    }
+    if (o.edition != "last" && (o.later.given() || o.features.given())) {
+        std::cerr << "tilewerk check: convert's options are for the last edition (--edition last); see tilewerk check "
+                     "--help\n";
+        return usageErrorStatus;
+    }
+    if (const auto problem = o.edition == "last" ? laterUsageProblem(o.later, o.features) : std::nullopt) {
+        std::cerr << "tilewerk check: " << *problem << "; see tilewerk check --help\n";
+        return usageErrorStatus;
+    }
     if (!loadChosenPalette(o.palette)) return 1;
     const std::optional<Surface> read = readBitmapSurface(o.map);
     if (!read) return 1;
-    const CheckReport report = o.edition == "last" ? laterEditionCheckReport(o.map, *read, o.later.toOptions().xWrap)
-                                                   : firstEditionCheckReport(o.map, *read);
+    if (o.edition != "last") {
+        const CheckReport report = firstEditionCheckReport(o.map, *read);
+        std::cout << report.text << std::flush;
+        return report.sizeAllowed ? 0 : 1;
+    }
+    const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *read, o.map);
+    if (!options) return 1;
+    const CheckReport report = laterEditionCheckReport(o.map, *read, *options, o.features.layer);
     std::cout << report.text << std::flush;
     return report.sizeAllowed ? 0 : 1;
 }
@@ -29,12 +80,16 @@ int runCheck(const CheckOptions& o) {
 
 void addCheckCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<CheckOptions>();
-    CLI::App* command = app.add_subcommand("check", "Check a terrain bitmap: its size and how its colours classify");
-    command->add_option("MAP", options->map, "terrain bitmap (.bmp)")->required();
+    CLI::App* command = app.add_subcommand(
+        "check", "Check a terrain bitmap (its size, how its colours classify, for the last edition the repairs and the "
+                 "features convert would write, painted or placed), or list the start locations of a scenario");
+    command->add_option("MAP", options->map, "terrain bitmap (.bmp), or a scenario (.biq, .bix, .bic)")->required();
     addPaletteOption(command, options->palette);
-    command->add_option("--edition", options->edition, "first (the six square sizes) or last (any even size, repairs)")
-        ->check(CLI::IsMember({"first", "last"}))
-        ->capture_default_str();
-    addWrapOption(*command, options->later);
+    command->add_option("--edition", options->edition,
+                        "first (the six square sizes; the default) or last (any even size, repairs, features; convert's "
+                        "options)")
+        ->check(CLI::IsMember({"first", "last"}));
+    addLaterEditionOptions(*command, options->later);
+    addFeaturesOptions(*command, options->features);
     command->callback([options, &status] { status = runCheck(*options); });
 }

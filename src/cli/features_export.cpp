@@ -1,8 +1,8 @@
 #include "cli/features_export.h"
 #include <iostream>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/scenario_features_layer.h"
-#include "cli/feature_counts_text.h"
+#include "biq/feature_counts_text.h"
 #include "cli/output_checks.h"
 #include "platform/platform.h"
 
@@ -14,7 +14,7 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file, const
                   << " is empty\n";
     } else if (read.resourcesLeftOut) {
         std::cerr << "tilewerk: " << file << " numbers its resources in rules of its own (" << read.resourceTypes
-                  << " kinds, not the default rules' " << defaultResourceCount << "); " << path
+                  << " kinds, not the default rules' " << defaultResourceTypes << "); " << path
                   << " leaves them out\n";
     }
     const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);

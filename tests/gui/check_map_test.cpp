@@ -68,6 +68,11 @@ TEST_F(CheckMapTest, TheReportListsStrayColoursWithTheirFirstPositionsAndTheRepa
     EXPECT_TRUE(selectable);
     EXPECT_EQ(copied, text);
     EXPECT_EQ(text.rfind("strays.bmp: 60x60, allowed for the last edition (1800 tiles)\r\n", 0), 0u) << text;
+    // Then what "Generate Map (later editions)" would place on it: the default options'.
+    EXPECT_NE(text.find("\r\nFeatures convert would write (resources auto, start locations auto, goody huts auto, "
+                        "rivers none):\r\n"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("\r\nColours that match no terrain (written as ocean):\r\n"
                         "  #010203        3 pixels, first at (10, 4)\r\n"
                         "  #FF0000        1 pixel, first at (44, 54)\r\n"),
@@ -127,6 +132,23 @@ TEST_F(CheckMapTest, AScenarioIsCheckedAsItsOwnTerrain) {
     EXPECT_EQ(text.rfind("marsh.biq: 16x16, allowed for the last edition (128 tiles)\r\n", 0), 0u) << text;
     EXPECT_NE(text.find("\r\n     marsh         #709080      128\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nEvery sampled colour matches a terrain colour.\r\n"), std::string::npos) << text;
+    // Its own start locations, of which a file without a SLOC section has none.
+    EXPECT_NE(text.find("\r\nNo start locations.\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Features convert would write"), std::string::npos) << text;
+}
+
+// The reference map's own start locations with their scores: 38 to 59.
+TEST_F(CheckMapTest, AScenariosOwnStartLocationsAreListedWithTheirScores) {
+    const fs::path sample = fs::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    fs::copy_file(sample, folder() / "custom.biq");
+    start();
+    loadThrough(32773, "custom.biq");
+    command(checkCommand);
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string& text = boxes()[0].editText;
+    EXPECT_NE(text.find("\r\n8 start locations, score 38 weakest, 59 strongest: 64 %, not fair"), std::string::npos)
+        << text;
 }
 
 }  // namespace

@@ -29,14 +29,17 @@ protected:
     }
 };
 
-// The greyed per-kind placements are passed over; the walk ends where it began.
+// Every field is visited but the count of starts, greyed unless "This many" is chosen; the
+// walk ends where it began.
 TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     loadMap();
     std::vector<int> walk;
-    int afterAltS = 0, afterAltW = 0;
+    int afterAltS = 0, afterAltW = 0, afterAltH = 0;
     saveNext("keys.biq");
     driveDialog("Scenario Options", [&](HWND dialog) {
-        walk = tabWalk(dialog, 11);
+        walk = tabWalk(dialog, 14);
+        pressKey(dialog, 'H', true);
+        afterAltH = focusedControl(dialog);
         pressKey(dialog, 'S', true);
         afterAltS = focusedControl(dialog);
         pressKey(dialog, 'W', true);
@@ -45,8 +48,9 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     });
     command(generateAsCommand);
     EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDC_TERRAIN_ONLY, IDC_FEATURES,
-                                      IDC_BROWSE_FEATURES, IDC_MOVE_MISPLACED, IDC_RIVERS, IDOK, IDCANCEL,
-                                      IDC_WORLD_SIZE}));
+                                      IDC_BROWSE_FEATURES, IDC_MOVE_MISPLACED, IDC_RESOURCES, IDC_STARTS, IDC_HUTS,
+                                      IDC_RIVERS, IDOK, IDCANCEL, IDC_WORLD_SIZE}));
+    EXPECT_EQ(afterAltH, IDC_HUTS);
     EXPECT_EQ(afterAltS, IDC_SEED);
     EXPECT_EQ(afterAltW, IDC_WORLD_SIZE);
     EXPECT_FALSE(fs::exists(folder() / "keys.biq"));  // Esc cancelled

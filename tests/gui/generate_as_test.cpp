@@ -154,8 +154,16 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
                                   0),
               0u)
         << summary->text;
-    EXPECT_NE(summary->text.find("\nStart locations: "), std::string::npos);
-    EXPECT_NE(summary->text.find("\nResources: "), std::string::npos);
+    // The starts and resources placed, as the writer reports them for the same options.
+    const FeaturePlacementReport placed =
+        buildLaterScenario(Surface{map.width, map.height, map.pixels}, LaterScenarioOptions{}).report.features;
+    ASSERT_EQ(placed.startsPlaced, 8);
+    EXPECT_NE(summary->text.find("\nStart locations: 8, score " + std::to_string(placed.scores.weakest) + " weakest, " +
+                                 std::to_string(placed.scores.strongest) + " strongest ("),
+              std::string::npos)
+        << summary->text;
+    EXPECT_GT(placed.resources, 0);
+    EXPECT_NE(summary->text.find("\nResources: " + std::to_string(placed.resources) + "\n"), std::string::npos);
     // The report in the edit control's line ends, word for word the command line's.
     EXPECT_EQ(details.rfind("island.bmp: 100x100, allowed for the last edition (5000 tiles)\r\n"
                             "Sampled pixels by terrain slot:\r\n",
@@ -165,6 +173,14 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
     // Hills at x 40-49 of rows 24-75: 5 sampled columns of 52 rows.
     EXPECT_NE(details.find("\r\n   5 hills         #AB6321      260\r\n"), std::string::npos) << details;
     EXPECT_NE(details.find("\r\nEvery sampled colour matches a terrain colour.\r\n"), std::string::npos) << details;
+    EXPECT_NE(details.find("\r\nFeatures convert would write (resources auto, start locations auto, goody huts auto, "
+                           "rivers none):\r\n"),
+              std::string::npos)
+        << details;
+    EXPECT_NE(details.find("\r\n8 start locations, score " + std::to_string(placed.scores.weakest) + " weakest, " +
+                           std::to_string(placed.scores.strongest) + " strongest"),
+              std::string::npos)
+        << details;
 }
 
 // Every field the writer applies, changed in the dialog, reaches the file.
@@ -241,8 +257,8 @@ TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndFeaturesAndKeepsThe
     }
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("\nStart locations: 1\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"),
-              std::string::npos)
+    EXPECT_NE(summary->text.find("\nStart locations: 1, score "), std::string::npos) << summary->text;
+    EXPECT_NE(summary->text.find("\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"), std::string::npos)
         << summary->text;
 
     saveNext("wrapped.biq");
@@ -278,7 +294,8 @@ TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
     EXPECT_EQ(after->rivers, before->rivers);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("\nStart locations: 8\nResources: 188\nGoody huts: 25, barbarian camps: 0\n"
+    EXPECT_NE(summary->text.find("\nStart locations: 8, score 38 weakest, 59 strongest (64 %)\nResources: 188\n"
+                                 "Goody huts: 25, barbarian camps: 0\n"
                                  "Rivers: on 267 tiles\n"),
               std::string::npos)
         << summary->text;

@@ -35,13 +35,38 @@ TEST(MapOptions, ByDefaultTheWorldSizeNearestTheMapAndTheCommandLinesDefaults) {
     }
 }
 
-// Without a features source, what the writer places of its own: automatic where it places
-// a kind, none where it does not.
-TEST(MapOptions, WithoutFeaturesEachKindIsWhatTheWriterPlacesOfItsOwn) {
+// Without a features source, what the command line writes by default: resources, starts
+// and huts placed, no rivers.
+TEST(MapOptions, WithoutFeaturesResourcesStartsAndHutsArePlaced) {
     const MapOptions offered = offeredMapOptions(100, 100, LaterScenarioOptions{}, "");
-    EXPECT_EQ(offered.resources, appliedMapOptions.resources ? Placement::automatic : Placement::none);
-    EXPECT_EQ(offered.starts, appliedMapOptions.starts ? StartPlacement::automatic : StartPlacement::none);
-    EXPECT_EQ(offered.huts, appliedMapOptions.huts ? Placement::automatic : Placement::none);
+    EXPECT_EQ(offered.resources, Placement::automatic);
+    EXPECT_EQ(offered.starts, StartPlacement::automatic);
+    EXPECT_EQ(offered.huts, Placement::automatic);
+    EXPECT_EQ(offered.rivers, Placement::none);
+    EXPECT_FALSE(offered.terrainOnly);
+}
+
+// A loaded scenario as the source: the kinds it holds as painted, the others as without a
+// source, as "Generate Map (later editions)" keeps them.
+TEST(MapOptions, ALoadedScenarioKeepsTheKindsItHoldsAndTheOthersArePlaced) {
+    MapFeatures held;
+    held.resources.assign(50, noResource);
+    held.overlays.assign(50, 0);
+    held.rivers.assign(50, 0);
+    held.starts.push_back({5});
+    held.rivers[7] = 0x08;
+    const MapOptions offered = offeredMapOptions(10, 10, LaterScenarioOptions{}, "C:\\maps\\world.biq", &held);
+    EXPECT_EQ(offered.resources, Placement::automatic);
+    EXPECT_EQ(offered.starts, StartPlacement::painted);
+    EXPECT_EQ(offered.huts, Placement::automatic);
+    EXPECT_EQ(offered.rivers, Placement::painted);
+    held.resources[3] = 2;
+    held.overlays[4] = overlayGoodyHut;
+    held.starts.clear();
+    const MapOptions more = offeredMapOptions(10, 10, LaterScenarioOptions{}, "C:\\maps\\world.biq", &held);
+    EXPECT_EQ(more.resources, Placement::painted);
+    EXPECT_EQ(more.starts, StartPlacement::automatic);
+    EXPECT_EQ(more.huts, Placement::painted);
 }
 
 TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesSourceMakesEveryKindPainted) {
@@ -76,56 +101,93 @@ TEST(MapOptions, TheWritersOptionsAreTheDialogsChoices) {
     EXPECT_FALSE(later.polarIce);
     EXPECT_EQ(later.seed, std::optional<uint32_t>(77u));
     EXPECT_FALSE(later.strict);
-    EXPECT_FALSE(later.paintedFeatures);
-    EXPECT_EQ(later.rivers, LaterScenarioOptions::Rivers::none);
+    EXPECT_FALSE(later.terrainOnly);
+    EXPECT_FALSE(later.painted);
+    EXPECT_EQ(later.features.resources, FeatureSource::automatic);
+    EXPECT_EQ(later.features.starts, FeatureSource::automatic);
+    EXPECT_FALSE(later.features.startCount);
+    EXPECT_EQ(later.features.huts, FeatureSource::automatic);
+    EXPECT_EQ(later.features.rivers, FeatureSource::none);
     options.seed.reset();
     EXPECT_FALSE(laterScenarioOptionsOf(options).seed);
 }
 
-// The features read go to the writer, with the rivers chosen and the moving of misplaced
-// items; "Terrain only" leaves all of it out.
-TEST(MapOptions, FeaturesAndRiversReachTheWriterUnlessTerrainOnly) {
+// Each kind's choice reaches the writer as its own, "This many" as automatic starts of that
+// number; the features read go with them, and "Terrain only" leaves all of it out.
+TEST(MapOptions, EachKindsChoiceReachesTheWriterUnlessTerrainOnly) {
     MapFeatures painted;
     painted.starts.push_back({5});
     const struct {
+        Placement resources;
+        StartPlacement starts;
+        Placement huts;
         Placement rivers;
-        bool withFeatures;
-        LaterScenarioOptions::Rivers written;
+        FeatureSource writtenResources, writtenStarts, writtenHuts, writtenRivers;
+        std::optional<int32_t> startCount;
     } cases[] = {
-        {Placement::painted, true, LaterScenarioOptions::Rivers::painted},
-        {Placement::automatic, true, LaterScenarioOptions::Rivers::automatic},
-        {Placement::automatic, false, LaterScenarioOptions::Rivers::automatic},
-        {Placement::none, true, LaterScenarioOptions::Rivers::none},
-        {Placement::painted, false, LaterScenarioOptions::Rivers::none},
+        {Placement::painted, StartPlacement::painted, Placement::painted, Placement::painted, FeatureSource::painted,
+         FeatureSource::painted, FeatureSource::painted, FeatureSource::painted, std::nullopt},
+        {Placement::none, StartPlacement::count, Placement::automatic, Placement::automatic, FeatureSource::none,
+         FeatureSource::automatic, FeatureSource::automatic, FeatureSource::automatic, 5},
+        {Placement::automatic, StartPlacement::none, Placement::none, Placement::none, FeatureSource::automatic,
+         FeatureSource::none, FeatureSource::none, FeatureSource::none, std::nullopt},
+        {Placement::painted, StartPlacement::automatic, Placement::painted, Placement::none, FeatureSource::painted,
+         FeatureSource::automatic, FeatureSource::painted, FeatureSource::none, std::nullopt},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.starts));
         MapOptions options;
+        options.resources = c.resources;
+        options.starts = c.starts;
+        options.startCount = 5;
+        options.huts = c.huts;
         options.rivers = c.rivers;
         options.moveMisplaced = true;
-        const LaterScenarioOptions later =
-            laterScenarioOptionsOf(options, c.withFeatures ? std::optional<MapFeatures>(painted) : std::nullopt);
-        EXPECT_EQ(later.rivers, c.written) << int(c.rivers) << " " << c.withFeatures;
-        EXPECT_EQ(later.paintedFeatures.has_value(), c.withFeatures);
+        const LaterScenarioOptions later = laterScenarioOptionsOf(options, painted);
+        EXPECT_EQ(later.features.resources, c.writtenResources);
+        EXPECT_EQ(later.features.starts, c.writtenStarts);
+        EXPECT_EQ(later.features.startCount, c.startCount);
+        EXPECT_EQ(later.features.huts, c.writtenHuts);
+        EXPECT_EQ(later.features.rivers, c.writtenRivers);
+        EXPECT_TRUE(later.painted);
         EXPECT_TRUE(later.repairFeatures);
         options.terrainOnly = true;
         const LaterScenarioOptions bare = laterScenarioOptionsOf(options, painted);
-        EXPECT_FALSE(bare.paintedFeatures);
-        EXPECT_EQ(bare.rivers, LaterScenarioOptions::Rivers::none);
+        EXPECT_TRUE(bare.terrainOnly);
+        EXPECT_FALSE(bare.painted);
         EXPECT_FALSE(bare.repairFeatures);
     }
 }
 
-TEST(MapOptions, PaintedRiversNeedAFeaturesSource) {
-    MapOptions options;
-    options.rivers = Placement::painted;
-    ASSERT_TRUE(optionsProblem(options));
-    EXPECT_EQ(*optionsProblem(options), "Painted rivers come from a features bitmap or scenario: name one under "
-                                        "\"Features from\", or choose other rivers.");
-    options.featuresSource = "features.bmp";
-    EXPECT_FALSE(optionsProblem(options));
-    options.featuresSource.clear();
-    options.terrainOnly = true;
-    EXPECT_FALSE(optionsProblem(options));
+TEST(MapOptions, APaintedKindNeedsAFeaturesSource) {
+    const struct {
+        MapOptions options;
+        const char* problem;
+    } cases[] = {
+        {[] { MapOptions o; o.rivers = Placement::painted; return o; }(),
+         "Painted rivers come from a features bitmap or scenario: name one under \"Features from\", or choose other "
+         "rivers."},
+        {[] { MapOptions o; o.resources = Placement::painted; return o; }(),
+         "Painted resources come from a features bitmap or scenario: name one under \"Features from\", or choose "
+         "other resources."},
+        {[] { MapOptions o; o.starts = StartPlacement::painted; return o; }(),
+         "Painted start locations come from a features bitmap or scenario: name one under \"Features from\", or "
+         "choose other start locations."},
+        {[] { MapOptions o; o.huts = Placement::painted; return o; }(),
+         "Painted huts come from a features bitmap or scenario: name one under \"Features from\", or choose other "
+         "huts."},
+    };
+    for (const auto& c : cases) {
+        MapOptions options = c.options;
+        ASSERT_TRUE(optionsProblem(options));
+        EXPECT_EQ(*optionsProblem(options), c.problem);
+        options.featuresSource = "features.bmp";
+        EXPECT_FALSE(optionsProblem(options));
+        options.featuresSource.clear();
+        options.terrainOnly = true;
+        EXPECT_FALSE(optionsProblem(options));
+    }
+    EXPECT_FALSE(optionsProblem(MapOptions{}));
 }
 
 TEST(MapOptions, TheSeedFieldTakesEmptyOrAWholeNumberOfThirtyTwoBits) {
@@ -157,19 +219,6 @@ TEST(MapOptions, TheStartCountIsOneToThirtyOne) {
     } cases[] = {{"1", 1}, {"31", 31}, {" 8 ", 8}, {"0", std::nullopt}, {"32", std::nullopt},
                  {"", std::nullopt}, {"-3", std::nullopt}, {"eight", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(readStartCountField(c.text), c.count) << c.text;
-}
-
-TEST(MapOptions, TheNoteNamesTheKindsNotPlacedOfItsOwn) {
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{}),
-              "Greyed: this version places no resources, start locations or huts of its own; they come from the "
-              "features named above, or from the game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, false, false, true, true}),
-              "Greyed: this version places no start locations or huts of its own; they come from the features named "
-              "above, or from the game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, false, false, false}),
-              "Greyed: this version places no huts of its own; they come from the features named above, or from the "
-              "game's editor.");
-    EXPECT_EQ(notAppliedNote(AppliedMapOptions{true, true, true, false, false}), "");
 }
 
 TEST(MapOptions, TheWritersPointerToTheCommandLineBecomesTheDialogsBox) {

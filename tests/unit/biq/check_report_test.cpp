@@ -23,13 +23,19 @@ Surface oceanMap(int32_t width, int32_t height) {
     return Surface{width, height, std::vector<ColourRef>(size_t(width) * size_t(height), ocean)};
 }
 
+LaterScenarioOptions terrainOnly() {
+    LaterScenarioOptions options;
+    options.terrainOnly = true;
+    return options;
+}
+
 // Written out by hand: a 16 x 16 ocean with one stray pixel and a stray in an odd column,
-// which is never sampled.
+// which is never sampled; of terrain only, so that convert would write no features.
 TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
     Surface map = oceanMap(16, 16);
     setSurfacePixel(map, 4, 2, stray);
     setSurfacePixel(map, 5, 2, 0x0000FF);
-    const CheckReport report = laterEditionCheckReport("sea.bmp", map, true);
+    const CheckReport report = laterEditionCheckReport("sea.bmp", map, terrainOnly());
     EXPECT_TRUE(report.sizeAllowed);
     EXPECT_EQ(report.text,
               "sea.bmp: 16x16, allowed for the last edition (128 tiles)\n"
@@ -52,14 +58,17 @@ TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
               "     volcano       #FF6020        0\n"
               "Colours that match no terrain (written as ocean):\n"
               "  #010203        1 pixel, first at (4, 2)\n"
-              "No tile needs a repair: the game can draw every junction.\n");
+              "No tile needs a repair: the game can draw every junction.\n"
+              "Features convert would write:\n"
+              "Terrain only: no resources, rivers, goody huts or start locations.\n");
 }
 
 TEST_F(CheckReportTest, ASizeTheLastEditionRefusesIsSaidAndNoRepairIsLookedFor) {
-    const CheckReport report = laterEditionCheckReport("thin.bmp", oceanMap(16, 14), true);
+    const CheckReport report = laterEditionCheckReport("thin.bmp", oceanMap(16, 14), LaterScenarioOptions{});
     EXPECT_FALSE(report.sizeAllowed);
     EXPECT_EQ(report.text.rfind("thin.bmp: 16x14, not allowed for the last edition: ", 0), 0u) << report.text;
     EXPECT_EQ(report.text.find("repair"), std::string::npos) << report.text;
+    EXPECT_EQ(report.text.find("Features"), std::string::npos) << report.text;
 }
 
 TEST_F(CheckReportTest, TheFirstEditionNamesTheMapSizeOrItsAbsence) {
