@@ -65,6 +65,7 @@ double counter(const TableReporter& r, const char* name, const char* key) {
 }
 
 bool atMost2(double x) { return x <= 2.0; }
+bool atMost25(double x) { return x <= 2.5; }
 bool atMost1(double x) { return x <= 1.0; }
 bool atMost115(double x) { return x <= 1.15; }
 bool atMost12(double x) { return x <= 1.2; }
@@ -97,6 +98,12 @@ const Target targets[] = {
          return timeRatio(r, "BM_ExplodeStormLib/codedLiterals:1/freshMemory:1", "BM_ExplodeOurs/codedLiterals:1/freshMemory:1"); }, atLeast2},
     {"read of a 10 MB save / plain read into fresh memory", "<= 1.2", [](const TableReporter& r) {
          return timeRatio(r, "BM_ReadSavedGame/1", "BM_FloorReadFileIntoMemory/1"); }, atMost12},
+    {"playable .biq / terrain only, 362x362", "<= 2", [](const TableReporter& r) {
+         return timeRatio(r, "BM_WriteLaterMap/height:362/playable:1", "BM_WriteLaterMap/height:362/playable:0"); }, atMost2},
+    {"playable .biq / terrain only, 362x180", "<= 2", [](const TableReporter& r) {
+         return timeRatio(r, "BM_WriteLaterMap/height:180/playable:1", "BM_WriteLaterMap/height:180/playable:0"); }, atMost2},
+    {"playable .biq, 362x362 / 362x180 (2.01 x the tiles)", "<= 2.5", [](const TableReporter& r) {
+         return timeRatio(r, "BM_WriteLaterMap/height:362/playable:1", "BM_WriteLaterMap/height:180/playable:1"); }, atMost25},
 };
 
 void printTable(const TableReporter& reporter) {

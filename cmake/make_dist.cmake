@@ -1,11 +1,11 @@
 # Lays out the Windows package and zips it (the dist target, cmake/windows.cmake):
 #   EXE      the stripped Release Tilewerk.exe
 #   CONSOLE_EXE  the stripped Release console program, tilewerk-cli.exe
-#   SOURCE   the source tree (palette image, sample maps, README.md, LICENSE)
+#   SOURCE   the source tree (palette image, sample maps, docs/windows-manual.txt, LICENSE)
 #   STAGE    an empty folder to lay the package out in
 #   ZIP      the zip file to write
-# README.txt is the window part of README.md, between the "window manual" markers, with
-# Windows line ends, so that Notepad shows its lines.
+# README.txt is the Windows manual, docs/windows-manual.txt, in plain text with Windows line
+# ends, so that Notepad shows its lines.
 cmake_minimum_required(VERSION 3.20)
 file(REMOVE_RECURSE "${STAGE}")
 file(MAKE_DIRECTORY "${STAGE}")
@@ -14,16 +14,7 @@ file(COPY "${SOURCE}/data/Tilewerk Palette.bmp" DESTINATION "${STAGE}")
 file(GLOB samples "${SOURCE}/data/samples/*.bmp")
 file(COPY ${samples} DESTINATION "${STAGE}")
 
-file(READ "${SOURCE}/README.md" readme)
-string(FIND "${readme}" "<!-- window manual -->" from)
-string(FIND "${readme}" "<!-- end of the window manual -->" to)
-if(from EQUAL -1 OR to LESS from)
-  message(FATAL_ERROR "README.md has no window manual between its markers")
-endif()
-string(LENGTH "<!-- window manual -->\n" marker)
-math(EXPR from "${from} + ${marker}")
-math(EXPR length "${to} - ${from}")
-string(SUBSTRING "${readme}" ${from} ${length} manual)
+file(READ "${SOURCE}/docs/windows-manual.txt" manual)
 string(REPLACE "\r\n" "\n" manual "${manual}")
 string(REPLACE "\n" "\r\n" manual "${manual}")
 file(WRITE "${STAGE}/README.txt" "${manual}")

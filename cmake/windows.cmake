@@ -2,7 +2,7 @@
 file(GLOB TILEWERK_WIN_SOURCES CONFIGURE_DEPENDS
   src/app/*_win.cpp src/platform/*_win.cpp src/preview/*_win.cpp)
 list(FILTER TILEWERK_WIN_SOURCES EXCLUDE REGEX "winmain_win\\.cpp$")
-set(TILEWERK_WIN_LIBS gdi32 user32 comdlg32 opengl32 glu32)
+set(TILEWERK_WIN_LIBS gdi32 user32 comdlg32 shell32 opengl32 glu32)
 
 if(TILEWERK_WIN_SOURCES)
   add_library(tilewerk_winshell OBJECT ${TILEWERK_WIN_SOURCES})

@@ -21,9 +21,39 @@
 #define IDM_ZOOM_4 32783
 // "Generate Map (later editions)": the last edition's writer, beside the first edition's.
 #define IDM_GENERATE_LATER_MAP 32784
+// The items beside the original ones: a scenario under a name and with options of one's
+// own, a game file's map back to a bitmap, and the check of the map on show.
+#define IDM_GENERATE_MAP_AS 32785
+#define IDM_EXPORT_BITMAP 32786
+#define IDM_CHECK_MAP 32787
 
 // Ids of the side panel's controls, which send their notifications as commands.
 #define IDC_PLAYER_SELECTOR 1
 #define IDC_MAP_VIEW 2
 #define IDC_SHOW_UNITS 3
 #define IDC_SHOW_CITIES 4
+
+// The dialogs of the new File items (file_commands_win.cpp, dialogs_win.cpp).
+#define IDD_SCENARIO_OPTIONS 201  // the options of a last-edition scenario
+#define IDD_WRITE_SUMMARY 202     // what was written, with "Details"
+#define IDD_REPORT 203            // a report in selectable text: the check, the details
+
+// Controls of the options dialog.
+#define IDC_WORLD_SIZE 1001
+#define IDC_WRAP 1002
+#define IDC_POLAR_ICE 1003
+#define IDC_SEED 1004
+#define IDC_TERRAIN_ONLY 1005
+#define IDC_RESOURCES 1006
+#define IDC_STARTS 1007
+#define IDC_START_COUNT 1008
+#define IDC_HUTS 1009
+#define IDC_RIVERS 1010
+#define IDC_FEATURES 1011
+#define IDC_BROWSE_FEATURES 1012
+#define IDC_MOVE_MISPLACED 1014
+// Of the summary and the report.
+#define IDC_SUMMARY_TEXT 1020
+#define IDC_DETAILS 1021
+#define IDC_REPORT_TEXT 1030
+#define IDC_COPY_REPORT 1031

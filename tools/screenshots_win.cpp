@@ -14,7 +14,6 @@
 #include "app/file_chooser.h"
 #include "app/gdi_handles.h"
 #include "app/main_window.h"
-#include "app/startup.h"
 #include "image/bmp_decoder.h"
 #include "image/bmp_encoder.h"
 #include "map/view_state.h"

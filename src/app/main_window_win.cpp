@@ -1,5 +1,8 @@
 #include "app/main_window.h"
-#include "app/view_surface.h"
+#include <shellapi.h>
+#include "app/file_chooser.h"
+#include "app/file_commands.h"
+#include "app/file_names.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -10,13 +13,19 @@
 HINSTANCE appInstance = nullptr;
 char windowTitle[100] = "";
 char windowClassName[100] = "";
+HACCEL acceleratorTable = nullptr;
+std::string paletteFilePath;
 
 namespace {
 
-// The palette from "Tilewerk Palette.bmp"; without it, the warning owned by owner, and the
-// built-in colours.
+// The palette from an image; without it, the warning owned by owner, and the built-in colours.
+void loadPaletteOrWarn(const std::string& path, WindowRef owner) {
+    if (!loadTerrainPaletteFrom(path)) platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
+}
+
+// The palette from "Tilewerk Palette.bmp" in the working directory.
 void loadTerrainPalette(WindowRef owner) {
-    if (!loadTerrainPaletteFrom(paletteFileName)) platform::showInformation(owner, paletteMissingText, paletteMissingCaption);
+    loadPaletteOrWarn(paletteFileName, owner);
 }
 
 constexpr DWORD mapViewStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_BITMAP;
@@ -48,6 +57,29 @@ void createChildren(HINSTANCE instance) {
     }
 }
 
+// The files named on the command line, whole, as the working directory at start names them.
+std::vector<std::string> startupFiles;
+
+std::string programFolder() {
+    char program[MAX_PATH] = "";
+    const DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
+    return length > 0 && length < sizeof program ? folderOf(program) : "";
+}
+
+// "Tilewerk Palette.bmp" in the working directory, as the tool always read it. Started with
+// a file to open ("Open with", a shortcut), the working directory may be any folder: the
+// palette is then looked for there and, where it is not, beside the program.
+void loadStartupPalette() {
+    const std::string beside = programFolder() + paletteFileName;
+    if (!startupFiles.empty() && !isRegularFile(paletteFileName) && isRegularFile(beside)) {
+        paletteFilePath = beside;
+        loadPaletteOrWarn(beside, mainWindow);
+        return;
+    }
+    paletteFilePath = wholePath(paletteFileName);
+    loadTerrainPalette(mainWindow);
+}
+
 }  // namespace
 
 void registerMainClass(HINSTANCE instance) {
@@ -71,11 +103,46 @@ int createMainWindow(HINSTANCE instance, int showCommand) {
                                  viewHeight, nullptr, nullptr, instance, nullptr);
     createChildren(instance);
     if (!mainWindow) return 0;
+    // A file dropped on the window is opened (WM_DROPFILES).
+    DragAcceptFiles(mainWindow, TRUE);
     viewSurface = GetDC(mapView);
     // Before the window shows, so that a missing palette is reported over an empty screen.
-    loadTerrainPalette(mainWindow);
+    loadStartupPalette();
     createSurfaces();
     ShowWindow(mainWindow, showCommand);
     UpdateWindow(mainWindow);
     return 1;
+}
+
+bool startMainWindow(HINSTANCE instance, int showCommand, const std::vector<std::string>& files) {
+    startupFiles.clear();
+    for (const std::string& file : files) startupFiles.push_back(wholePath(file));
+    LoadStringA(instance, IDS_APP_TITLE, windowTitle, sizeof windowTitle);
+    LoadStringA(instance, IDC_MAP, windowClassName, sizeof windowClassName);
+    registerMainClass(instance);
+    if (!createMainWindow(instance, showCommand)) return false;
+    acceleratorTable = LoadAcceleratorsA(instance, MAKEINTRESOURCEA(IDC_MAP));
+    // Once the window shows, as if each file had been chosen in its load command's dialog.
+    openFiles(startupFiles);
+    return true;
+}
+
+int runMessageLoop() {
+    MSG message{};
+    for (;;) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(message.wParam);
+        if (got < 0) return 0;
+        // Offered to the window the message is for, so Alt+"?" in a focused control goes
+        // to that control (which ignores it) rather than to the main window.
+        if (TranslateAcceleratorA(message.hwnd, acceleratorTable, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+int runTilewerk(HINSTANCE instance, int showCommand, const std::vector<std::string>& files) {
+    // A window that cannot be made is not reported: there is nothing to report it in.
+    if (!startMainWindow(instance, showCommand, files)) return 0;
+    return runMessageLoop();
 }

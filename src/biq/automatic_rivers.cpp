@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/map_features.h"
 #include "map/tile_grid.h"
 
@@ -131,34 +131,20 @@ private:
     }
 
     // Fewest edges to a point that touches water, through points that do not.
-    void measureDistances() {
-        distance_.assign(water_.size(), none);
-        std::deque<size_t> queue;
-        for (size_t p = 0; p < water_.size(); ++p) {
-            if (!water_[p]) continue;
-            distance_[p] = 0;
-            queue.push_back(p);
-        }
-        while (!queue.empty()) {
-            const size_t p = queue.front();
-            queue.pop_front();
-            for (const TileStep& s : pointSteps) {
-                const std::optional<Edge> e = edge(p, s);
-                if (!e || water_[e->to] || distance_[e->to] != none) continue;
-                distance_[e->to] = distance_[p] + 1;
-                queue.push_back(e->to);
-            }
-        }
-    }
+    void measureDistances() { distance_ = edgesFrom(water_); }
 
     // Fewest edges over dry points to a source point, whatever rivers lie between: where
     // it passes the reach, a search for a source is not started.
-    void measureDistancesFromSources() {
-        fromSource_.assign(water_.size(), none);
+    void measureDistancesFromSources() { fromSource_ = edgesFrom(high_); }
+
+    // Breadth first from the marked points, over points that do not touch water: the fewest
+    // edges from the nearest marked point, none where none can be reached.
+    std::vector<uint32_t> edgesFrom(const std::vector<bool>& marked) const {
+        std::vector<uint32_t> steps(water_.size(), none);
         std::deque<size_t> queue;
-        for (size_t p = 0; p < water_.size(); ++p) {
-            if (!high_[p]) continue;
-            fromSource_[p] = 0;
+        for (size_t p = 0; p < marked.size(); ++p) {
+            if (!marked[p]) continue;
+            steps[p] = 0;
             queue.push_back(p);
         }
         while (!queue.empty()) {
@@ -166,11 +152,12 @@ private:
             queue.pop_front();
             for (const TileStep& s : pointSteps) {
                 const std::optional<Edge> e = edge(p, s);
-                if (!e || water_[e->to] || fromSource_[e->to] != none) continue;
-                fromSource_[e->to] = fromSource_[p] + 1;
+                if (!e || water_[e->to] || steps[e->to] != none) continue;
+                steps[e->to] = steps[p] + 1;
                 queue.push_back(e->to);
             }
         }
+        return steps;
     }
 
     struct Path {

@@ -1,7 +1,7 @@
 #include "biq/features_layer.h"
 #include <algorithm>
 #include <new>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/features_palette.h"
 
 namespace {
@@ -17,7 +17,7 @@ std::optional<int32_t> shownItem(const MapFeatures& f, size_t tile, size_t& notS
     const uint32_t overlays = valueAt(f.overlays, tile, uint32_t(0));
     const bool hut = (overlays & overlayGoodyHut) != 0, camp = (overlays & overlayBarbarianCamp) != 0;
     std::optional<int32_t> shown;
-    if (resource >= 0 && resource < defaultResourceCount) shown = resource;
+    if (resource >= 0 && resource < defaultResourceTypes) shown = resource;
     else if (hut) shown = itemGoodyHut;
     else if (camp) shown = itemBarbarianCamp;
     const size_t present = size_t(resource != noResource) + size_t(hut) + size_t(camp);
@@ -47,7 +47,7 @@ FeaturesLayerReading readFeaturesLayer(const Surface& layer, const std::vector<C
         const ColourRef left = layer.pixels[size_t(y) * size_t(layer.width) + size_t(x)];
         const ColourRef right = layer.pixels[size_t(y) * size_t(layer.width) + size_t(x) + 1];
         if (const std::optional<int32_t> item = featureItemOfColour(left)) {
-            if (*item < defaultResourceCount) f.resources[tile] = *item;
+            if (*item < defaultResourceTypes) f.resources[tile] = *item;
             else f.overlays[tile] = *item == itemGoodyHut ? overlayGoodyHut : overlayBarbarianCamp;
         } else {
             meansNothing(left, x, y);

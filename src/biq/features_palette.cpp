@@ -1,5 +1,5 @@
 #include "biq/features_palette.h"
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/map_features.h"
 
 namespace {
@@ -65,7 +65,7 @@ std::optional<int> levelOf(uint8_t value, int base, int step) {
 
 const char* featureItemName(int32_t item) {
     if (item < 0 || item >= featureItemCount) return "nothing";
-    if (item < defaultResourceCount) return defaultResources[size_t(item)].name;
+    if (item < defaultResourceTypes) return defaultResources[size_t(item)].name;
     return item == itemGoodyHut ? "Goody hut" : "Barbarian camp";
 }
 

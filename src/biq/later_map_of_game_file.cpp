@@ -1,4 +1,5 @@
 #include "biq/later_map_of_game_file.h"
+#include "biq/default_rules.h"
 #include "gamefiles/game_terrain_code.h"
 
 LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
@@ -22,4 +23,40 @@ LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioO
         defaults.polarIce = (*world.flags & polarIceFlag) != 0;
     }
     return defaults;
+}
+
+bool usesDefaultResources(const LastEditionFeatures& file) { return file.resourceTypes == defaultResourceTypes; }
+
+MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file) {
+    MapFeatures f;
+    if (usesDefaultResources(file)) {
+        f.resources.reserve(file.resources.size());
+        for (int32_t r : file.resources) f.resources.push_back(r >= 0 && r < defaultResourceTypes ? r : noResource);
+    }
+    f.rivers = file.rivers;
+    f.overlays.reserve(file.overlays.size());
+    for (uint32_t o : file.overlays) f.overlays.push_back(o & (overlayGoodyHut | overlayBarbarianCamp));
+    for (size_t tile : file.startTiles) f.starts.push_back({tile});
+    f.resourceTypes = file.resourceTypes;
+    return f;
+}
+
+LaterScenarioOptions optionsKeepingFeatures(const LastEditionFeatures& file, LaterScenarioOptions options) {
+    MapFeatures kept = mapFeaturesOfFile(file);
+    bool anyResource = false, anyHut = false, anyRiver = false;
+    for (int32_t r : kept.resources) anyResource = anyResource || r != noResource;
+    for (uint32_t o : kept.overlays) anyHut = anyHut || (o & overlayGoodyHut) != 0;
+    for (uint8_t r : kept.rivers) anyRiver = anyRiver || r != 0;
+    FeatureChoices& c = options.features;
+    if (anyResource) c.resources = FeatureSource::painted;
+    if (!kept.starts.empty()) {
+        c.starts = FeatureSource::painted;
+        c.startCount.reset();
+    }
+    if (anyHut) c.huts = FeatureSource::painted;
+    if (anyRiver) c.rivers = FeatureSource::painted;
+    options.painted = std::move(kept);
+    // Silently, as the window writes: an item the terrain as written does not allow moves.
+    options.repairFeatures = true;
+    return options;
 }

@@ -3,6 +3,8 @@
 // scenario or saved game is written as it is rather than as the view's colours show it.
 #include "biq/later_map.h"
 #include "biq/later_scenario_writer.h"
+#include "biq/map_features.h"
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
@@ -18,3 +20,19 @@ LaterMap laterMapOfTiles(const TileCodeGrid& grid);
 // civilisations and their number), its x-wrap and polar ice where it holds the flags. What
 // the file lacks keeps the value in `defaults`. A y-wrap is not kept: the writer writes none.
 LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults = {});
+
+// What a last-edition scenario holds beside its terrain (last_edition_features.h) as the
+// writer takes it: its start locations, goody huts, barbarian camps and river bytes, and its
+// resources only when it numbers them in the default rules' list (a file with rules of its
+// own names others by those numbers; an index outside the list is none). Its bonus bits and
+// the overlays other than huts and camps (roads, mines and the like) are left out.
+MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file);
+// Whether the file numbers its resources in the default rules' list of 26.
+bool usesDefaultResources(const LastEditionFeatures& file);
+
+// The options that write a loaded last-edition scenario's features again over `options`:
+// its start locations, goody huts, barbarian camps and rivers, and its resources when it
+// uses the default rules, taken as painted (and moved to the nearest tile that allows them
+// where the terrain as written does not); a kind it has none of is placed as `options`
+// says. The file's features must be of the map's size (a file whose are not keeps none).
+LaterScenarioOptions optionsKeepingFeatures(const LastEditionFeatures& file, LaterScenarioOptions options);

@@ -31,27 +31,34 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
         result.report = std::move(report);
         return result;
     }
-    const int32_t worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
-    const std::optional<MapFeatures> features = scenarioFeatures(map, options, worldSize, report);
-    if (!features) {
+    if (auto problem = featureOptionsProblem(options, map.tileCount())) {
+        report.refusal = *problem;
         result.report = std::move(report);
         return result;
     }
     const std::vector<uint8_t> bases = basesOf(map);
     const Continents continents = findContinents(bases, map.width, map.height, options.xWrap);
     LaterScenarioLayout layout;
-    layout.worldSize = worldSize;
+    layout.worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
     layout.xWrap = options.xWrap;
     layout.polarIce = options.polarIce;
     layout.seed = options.seed.value_or(seedOfMap(map));
     SeededGraphicsChooser chooser(layout.seed);
     const std::vector<TileGraphics> graphics = computeTerrainGraphics(bases, map.width, map.height, options.xWrap, chooser);
-    result.bytes = encodeLaterScenario(map, graphics, continents, layout, *features);
+    const FeatureGround ground{map, options.xWrap, continents.numberOfTile, layout.worldSize, layout.seed};
+    std::optional<MapFeatures> features = scenarioFeatures(ground, options, report);
+    if (!features) {
+        result.report = std::move(report);
+        return result;
+    }
+    result.features = std::move(*features);
+    result.bytes = encodeLaterScenario(map, graphics, continents, layout, result.features);
     report.worldSize = layout.worldSize;
     report.seed = layout.seed;
     report.continents = int32_t(continents.bodies.size());
     report.landBodies = continents.landBodies;
     result.report = std::move(report);
+    result.map = std::move(map);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Painted map to the bytes of a last-edition scenario, in memory: sample, check the size,
-// repair (or refuse under strict), continents, terrain art, encode.
+// repair (or refuse under strict), continents, terrain art, place the features on the
+// terrain as repaired, encode.
 #include <cstdint>
 #include <vector>
 #include "biq/later_map.h"
@@ -9,6 +10,8 @@
 struct LaterScenarioBuild {
     std::vector<uint8_t> bytes;  // empty when refused
     LaterScenarioReport report;
+    LaterMap map;                // the terrain as written, after the repairs
+    MapFeatures features;        // and what was written beside it
 };
 
 LaterScenarioBuild buildLaterScenario(const Surface& terrain, const LaterScenarioOptions& options);

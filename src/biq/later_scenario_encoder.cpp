@@ -1,4 +1,5 @@
 #include "biq/later_scenario_encoder.h"
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -58,10 +59,19 @@ void writeWorldCharacteristics(ByteWriter& w, int32_t worldSize) {
     w.int32(worldSize);
 }
 
-void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& continents, const LaterScenarioLayout& l) {
+// How many tiles hold each resource.
+std::array<int32_t, resourceTypes> resourceCounts(const MapFeatures& features) {
+    std::array<int32_t, resourceTypes> counts{};
+    for (int32_t r : features.resources)
+        if (r >= 0 && r < resourceTypes) ++counts[size_t(r)];
+    return counts;
+}
+
+void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& continents, const LaterScenarioLayout& l,
+                   const MapFeatures& features) {
     w.head("WMAP", 4 + 4 * resourceTypes + 164);
     w.int32(resourceTypes);
-    for (int32_t k = 0; k < resourceTypes; ++k) w.int32(0);  // no tile holds a resource
+    for (int32_t count : resourceCounts(features)) w.int32(count);
     // The world block.
     w.int32(continents.landBodies);
     w.int32(map.height);
@@ -70,13 +80,16 @@ void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& contine
     w.int32(integerRoot(int64_t(map.tileCount())));
     w.int32(0);
     w.int32(map.width);
-    for (int32_t k = 0; k < playerSlots; ++k) w.int32(-1);  // no start locations
+    // The game fills one slot per player when a game starts; the editor's own files may
+    // leave them all -1 beside their SLOC records.
+    for (int32_t k = 0; k < playerSlots; ++k) w.int32(-1);
     w.int32(int32_t(l.seed));
     w.int32((l.xWrap ? 1 : 0) | (l.polarIce ? 4 : 0));
 }
 
 // A tile record: the length 45, then data bytes; the image (6), sheet (7), continent (20)
-// and terrain (34) vary, every other byte is the editor's constant for a terrain-only map.
+// and terrain (34) vary, and on a playable map the river byte (0), resource (2), barbarian
+// tribe (14), overlays (29) and bonuses (39); every other byte is the editor's constant.
 constexpr uint8_t tileTemplate[4 + tileRecordLength] = {  // 49 bytes
     45,   0,    0,    0,                       // record length
     0,    0,    0xFF, 0xFF, 0xFF, 0xFF,        // river, border, resource -1
@@ -87,10 +100,43 @@ constexpr uint8_t tileTemplate[4 + tileRecordLength] = {  // 49 bytes
     0,    0,    0,    0,    0,    0,           // unknown, terrain, unknown, fog of war
     0,    0,    0,    0,    0,    0,           // bonuses, unknown
 };
+constexpr size_t riverAt = 4 + 0, resourceAt = 4 + 2, tribeAt = 4 + 14, overlaysAt = 4 + 29, bonusesAt = 4 + 39;
 constexpr size_t imageAt = 4 + 6, sheetAt = 4 + 7, continentAt = 4 + 20, terrainAt = 4 + 34;
 
+void put32(uint8_t* at, uint32_t value) {
+    for (int k = 0; k < 4; ++k) at[k] = uint8_t(value >> (8 * k));
+}
+
+// The bonus bits of each tile: as given, with the start bit on exactly the start tiles.
+std::vector<uint32_t> bonusesOf(const MapFeatures& features, size_t tiles) {
+    std::vector<uint32_t> bonuses = features.bonuses;
+    if (features.starts.empty() && bonuses.empty()) return bonuses;
+    bonuses.resize(tiles, 0);
+    for (uint32_t& b : bonuses) b &= ~bonusStartLocation;
+    for (const StartLocation& s : features.starts)
+        if (s.tile < tiles) bonuses[s.tile] |= bonusStartLocation;
+    return bonuses;
+}
+
+void writeFeatures(uint8_t* record, const MapFeatures& f, const std::vector<uint32_t>& bonuses, size_t i) {
+    if (i < f.rivers.size()) record[riverAt] = f.rivers[i];
+    // Only the default rules' resources, which the counts count: a map-only file carries no
+    // list of its own for another index to name.
+    if (i < f.resources.size() && f.resources[i] >= 0 && f.resources[i] < resourceTypes)
+        put32(record + resourceAt, uint32_t(f.resources[i]));
+    if (i < f.overlays.size()) {
+        put32(record + overlaysAt, f.overlays[i]);
+        if (f.overlays[i] & overlayBarbarianCamp) {  // a camp's tribe: any, chosen by the game
+            record[tribeAt] = uint8_t(uint16_t(randomBarbarianTribe));
+            record[tribeAt + 1] = uint8_t(uint16_t(randomBarbarianTribe) >> 8);
+        }
+    }
+    if (i < bonuses.size()) put32(record + bonusesAt, bonuses[i]);
+}
+
 void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                const Continents& continents) {
+                const Continents& continents, const MapFeatures& features) {
+    const std::vector<uint32_t> bonuses = bonusesOf(features, map.tileCount());
     ByteWriter w(out);
     w.text("TILE");
     w.int32(int32_t(map.tileCount()));
@@ -105,59 +151,35 @@ void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vecto
         record[continentAt] = uint8_t(continent);
         record[continentAt + 1] = uint8_t(continent >> 8);
         record[terrainAt] = map.codes[i];
+        writeFeatures(record, features, bonuses, i);
     }
 }
 
-// ---- The features of a playable map, stored over the terrain-only bytes above. ----
-// TILE fields from the record's length field: river byte +4, resource +6 (int32), barbarian
-// tribe +18 (int16, on camps), overlays +33 (u32), bonuses +43 (u32, the start bit on start
-// tiles); WMAP: the count of each resource at +16 + 4i; SLOC: 16-byte records, owner type 0,
-// owner 0, x, y, in tile order.
-constexpr size_t resourceCountsAt = 736 + 64 + 16;  // WMAP follows the header and WCHR
-constexpr size_t riverAt = 4, resourceAt = 6, tribeAt = 18, overlaysAt = 33, bonusesAt = 43;
-
-void putInt(uint8_t* at, uint32_t value, int bytes) {
-    for (int k = 0; k < bytes; ++k) at[k] = uint8_t(value >> (8 * k));
-}
-
-void storeFeatures(std::vector<uint8_t>& out, size_t firstRecordAt, const MapFeatures& f) {
-    std::array<uint32_t, resourceTypes> counts{};
-    std::vector<bool> start;
-    for (const StartLocation& s : f.starts) {
-        if (s.tile >= start.size()) start.resize(s.tile + 1, false);
-        start[s.tile] = true;
-    }
-    const size_t tiles = (out.size() - firstRecordAt) / sizeof tileTemplate;
-    for (size_t i = 0; i < tiles; ++i) {
-        uint8_t* record = &out[firstRecordAt + i * sizeof tileTemplate];
-        if (i < f.rivers.size()) record[riverAt] = f.rivers[i];
-        if (i < f.resources.size() && f.resources[i] >= 0 && f.resources[i] < resourceTypes) {
-            putInt(record + resourceAt, uint32_t(f.resources[i]), 4);
-            ++counts[size_t(f.resources[i])];
-        }
-        const uint32_t overlays = i < f.overlays.size() ? f.overlays[i] : 0;
-        putInt(record + overlaysAt, overlays, 4);
-        if (overlays & overlayBarbarianCamp) putInt(record + tribeAt, uint32_t(uint16_t(randomBarbarianTribe)), 2);
-        uint32_t bonuses = i < f.bonuses.size() ? f.bonuses[i] : 0;
-        if (i < start.size() && start[i]) bonuses |= bonusStartLocation;
-        putInt(record + bonusesAt, bonuses, 4);
-    }
-    for (size_t k = 0; k < counts.size(); ++k) putInt(&out[resourceCountsAt + 4 * k], counts[k], 4);
-}
-
-void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& f) {
+// Owner type 0 and owner 0: any civilisation may start there. Sorted by tile index, as the
+// editor writes them.
+void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& features) {
+    std::vector<size_t> tiles;
+    for (const StartLocation& s : features.starts)
+        if (s.tile < map.tileCount()) tiles.push_back(s.tile);
+    std::sort(tiles.begin(), tiles.end());
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
     w.text("SLOC");
-    w.int32(int32_t(f.starts.size()));
-    for (const StartLocation& s : f.starts) {
+    w.int32(int32_t(tiles.size()));
+    for (size_t tile : tiles) {
         w.int32(16);
-        w.int32(0);  // any civilisation
         w.int32(0);
-        w.int32(map.xOf(s.tile));
-        w.int32(map.yOf(s.tile));
+        w.int32(0);
+        w.int32(map.xOf(tile));
+        w.int32(map.yOf(tile));
     }
 }
 
 }  // namespace
+
+std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const LaterScenarioLayout& layout) {
+    return encodeLaterScenario(map, graphics, continents, layout, MapFeatures{});
+}
 
 std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
                                          const Continents& continents, const LaterScenarioLayout& layout,
@@ -167,10 +189,8 @@ std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<
     ByteWriter w(out);
     writeHeader(w);
     writeWorldCharacteristics(w, layout.worldSize);
-    writeWorldMap(w, map, continents, layout);
-    const size_t firstRecordAt = out.size() + 8;
-    writeTiles(out, map, graphics, continents);
-    if (!features.empty()) storeFeatures(out, firstRecordAt, features);
+    writeWorldMap(w, map, continents, layout, features);
+    writeTiles(out, map, graphics, continents, features);
     w.text("CONT");
     w.int32(int32_t(continents.bodies.size()));
     for (const ContinentBody& body : continents.bodies) {

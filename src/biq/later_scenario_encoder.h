@@ -1,8 +1,11 @@
 #pragma once
 // The bytes of a map-only last-edition scenario, laid out as the game's editor lays it out:
 //   header 736, WCHR 64, WMAP 284, TILE 8 + 49 per tile, CONT 8 + 12 per body,
-//   SLOC, CITY, UNIT, CLNY empty (8 each), GAME 7,593:
-//   8,725 + 49 n + 12 C bytes for n tiles and C bodies.
+//   SLOC 8 + 20 per start location, CITY, UNIT, CLNY empty (8 each), GAME 7,593:
+//   8,725 + 49 n + 12 C + 20 S bytes for n tiles, C bodies and S start locations.
+// The features of a playable map (map_features.h) go into the tile records (river byte,
+// resource, barbarian tribe of a camp, overlays, bonuses with the start bit on exactly the
+// start tiles), the WMAP resource counts and the SLOC records; the WMAP start slots stay -1.
 #include <cstdint>
 #include <vector>
 #include "biq/continents.h"
@@ -31,11 +34,15 @@ struct LaterScenarioLayout {
 };
 
 // The whole file. map must be of an allowed size and free of undrawable junctions; graphics
-// and continents are those computed for it. features (none by default) go into the tile
-// records, the resource counts and the start locations (SLOC, 20 bytes more each).
+// and continents are those computed for it. The features' per-tile lists are empty or of the
+// map's tile count, their resources the default rules' (0-25; any other index is written as
+// none), their starts tiles of the map.
 std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
                                          const Continents& continents, const LaterScenarioLayout& layout,
-                                         const MapFeatures& features = MapFeatures{});
+                                         const MapFeatures& features);
+// A map of terrain only: no resources, rivers, huts or start locations.
+std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const LaterScenarioLayout& layout);
 
 // A seed for a map that has none given: FNV-1a over the size and the terrain codes, so the
 // same map always gives the same file.

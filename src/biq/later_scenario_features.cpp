@@ -1,55 +1,69 @@
 #include "biq/later_scenario_features.h"
-#include "biq/automatic_rivers.h"
 #include "biq/later_scenario_encoder.h"
-#include "biq/river_layout.h"
-#include "map/tile_grid.h"
+#include "biq/painted_features.h"
 
 namespace {
 
-std::vector<uint8_t> drawnRivers(const LaterMap& map, const LaterScenarioOptions& options, LaterScenarioReport& report) {
-    const AutomaticRivers drawn = drawAutomaticRivers(map, options.xWrap, options.seed.value_or(seedOfMap(map)));
-    report.riversDrawn = drawn.rivers;
-    report.floodPlainsWithoutRiver = drawn.floodPlainsWithoutRiver;
-    std::vector<bool> land(map.tileCount());
-    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseOf(map.codes[tile]));
-    LaidRivers laid = layRivers(drawn.edgeBits, land, TileGrid(map.width, map.height, options.xWrap));
-    if (laid.edges == 0) return {};
-    return std::move(laid.bytes);
+const char* kindName(int kind) {
+    static const char* const names[] = {"resources", "start locations", "goody huts", "rivers"};
+    return names[kind];
+}
+
+// Of the painted layer, what the choices take from it: the kinds chosen painted, and the
+// barbarian camps, which nothing else places. Items of the other kinds are not fitted to the
+// map, so that a layer's resources on the wrong terrain do not refuse a map whose resources
+// are placed automatically.
+MapFeatures chosenOfLayer(const MapFeatures& layer, const FeatureChoices& choices) {
+    MapFeatures chosen;
+    chosen.resourceTypes = layer.resourceTypes;
+    if (choices.resources == FeatureSource::painted) chosen.resources = layer.resources;
+    if (choices.starts == FeatureSource::painted) chosen.starts = layer.starts;
+    if (choices.rivers == FeatureSource::painted) chosen.rivers = layer.rivers;
+    chosen.bonuses = layer.bonuses;
+    const uint32_t keep = overlayBarbarianCamp | (choices.huts == FeatureSource::painted ? overlayGoodyHut : 0u);
+    for (uint32_t o : layer.overlays) chosen.overlays.push_back(o & keep);
+    return chosen;
 }
 
 }  // namespace
 
-std::optional<MapFeatures> scenarioFeatures(const LaterMap& repaired, const LaterScenarioOptions& options,
-                                            int32_t worldSize, LaterScenarioReport& report) {
-    MapFeatures features;
-    if (options.paintedFeatures) {
-        PaintedFeaturesRules rules;
-        rules.xWrap = options.xWrap;
-        rules.repair = options.repairFeatures;
-        rules.layRivers = options.rivers == LaterScenarioOptions::Rivers::painted;
-        rules.civs = worldSizes[worldSize].civs;
-        rules.civDistance = worldSizes[worldSize].distanceBetweenCivs;
-        PaintedFeaturesResult placed = placePaintedFeatures(*options.paintedFeatures, repaired, rules);
-        report.paintedFeatures = std::move(placed.report);
-        if (report.paintedFeatures.refuses()) {
-            report.refusal = misplacedItemsRefusal(report.paintedFeatures, repaired);
-            return std::nullopt;
-        }
-        features = std::move(placed.features);
-    }
-    if (options.rivers == LaterScenarioOptions::Rivers::automatic) features.rivers = drawnRivers(repaired, options, report);
-    report.features = countFeatures(features);
-    return features;
+std::optional<std::string> featureOptionsProblem(const LaterScenarioOptions& options, size_t tiles) {
+    if (options.terrainOnly) return std::nullopt;
+    const FeatureChoices& c = options.features;
+    if (c.startCount && (*c.startCount < 1 || *c.startCount > mostStartLocations))
+        return "the number of start locations must be 1 to " + std::to_string(mostStartLocations) + ", not " +
+               std::to_string(*c.startCount);
+    const FeatureSource sources[] = {c.resources, c.starts, c.huts, c.rivers};
+    for (int kind = 0; kind < 4; ++kind)
+        if (sources[kind] == FeatureSource::painted && !options.painted)
+            return std::string("painted ") + kindName(kind) + " need a painted features layer";
+    if (!options.painted) return std::nullopt;
+    const MapFeatures& p = *options.painted;
+    for (size_t size : {p.resources.size(), p.rivers.size(), p.overlays.size(), p.bonuses.size()})
+        if (size != 0 && size != tiles) return std::string("the painted features do not fit the map's size");
+    for (const StartLocation& s : p.starts)
+        if (s.tile >= tiles) return std::string("a painted start location lies outside the map");
+    return std::nullopt;
 }
 
-FeatureCounts countFeatures(const MapFeatures& features) {
-    FeatureCounts counts;
-    for (int32_t r : features.resources) counts.resources += r != noResource;
-    counts.starts = features.starts.size();
-    for (uint32_t o : features.overlays) {
-        counts.goodyHuts += (o & overlayGoodyHut) != 0;
-        counts.barbarianCamps += (o & overlayBarbarianCamp) != 0;
+std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const LaterScenarioOptions& options,
+                                            LaterScenarioReport& report) {
+    if (options.terrainOnly) return MapFeatures{};
+    std::optional<MapFeatures> fitted;
+    if (options.painted) {
+        PaintedFeaturesRules rules;
+        rules.xWrap = ground.xWrap;
+        rules.repair = options.repairFeatures;
+        rules.layRivers = options.features.rivers == FeatureSource::painted;
+        rules.civs = worldSizes[ground.worldSize].civs;
+        rules.civDistance = worldSizes[ground.worldSize].distanceBetweenCivs;
+        PaintedFeaturesResult placed = placePaintedFeatures(chosenOfLayer(*options.painted, options.features), ground.map, rules);
+        report.paintedFeatures = std::move(placed.report);
+        if (report.paintedFeatures.refuses()) {
+            report.refusal = misplacedItemsRefusal(report.paintedFeatures, ground.map);
+            return std::nullopt;
+        }
+        fitted = std::move(placed.features);
     }
-    for (uint8_t r : features.rivers) counts.riverTiles += r != 0;
-    return counts;
+    return placeMapFeatures(ground, options.features, fitted ? &*fitted : nullptr, report.features);
 }

@@ -22,16 +22,35 @@ bool coversPicture(const TileCodeGrid& codes) {
     return codes.width() == terrainSurface.width && codes.height() == terrainSurface.height;
 }
 
+// The loaded file's features as the writer keeps them, when they are of its map's size.
+LaterScenarioOptions keepingFeatures(const LoadedGameMap& loaded, LaterScenarioOptions options) {
+    const std::optional<LastEditionFeatures>& features = loaded.features;
+    if (!features || features->width != loaded.codes.width() || features->height != loaded.codes.height()) return options;
+    return optionsKeepingFeatures(*features, std::move(options));
+}
+
 }  // namespace
 
 bool writeLaterScenario(const std::string& path) {
-    if (!loadedGameMap) return writeLaterScenario(path, terrainSurface, LaterScenarioOptions{}).written;
-    const LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
-    if (!coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options).written;
+    if (!loadedGameMap) return writeShownLaterScenario(path, LaterScenarioOptions{}).written;
+    // The loaded file's own world settings, and its features where it holds them.
+    LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
     try {
-        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options)).written;
+        if (coversPicture(loadedGameMap->codes)) options = keepingFeatures(*loadedGameMap, std::move(options));
     } catch (const std::bad_alloc&) {
         return false;  // nothing written, the earlier file unchanged
+    }
+    return writeShownLaterScenario(path, options).written;
+}
+
+LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options) {
+    if (!loadedGameMap || !coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options);
+    try {
+        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options));
+    } catch (const std::bad_alloc&) {
+        LaterScenarioReport nothing;  // nothing written, the earlier file unchanged
+        nothing.refusal = "not enough memory to build the scenario";
+        return nothing;
     }
 }
 

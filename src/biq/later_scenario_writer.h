@@ -1,12 +1,14 @@
 #pragma once
 // The map-only scenario of the game's last edition (".biq", "BICX" 12.8) from a painted
 // map: any even size within the game's limits, marsh and volcano, the terrain-art bytes
-// of every tile, continents numbered as the game's editor numbers them. The first-edition
-// writer (scenario_writer.h) stays as it is beside it.
+// of every tile, continents numbered as the game's editor numbers them, and by default what
+// makes it playable: resources, start locations and goody huts (feature_placement.h). The
+// first-edition writer (scenario_writer.h) stays as it is beside it.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include "map/surface.h"
+#include "biq/feature_placement.h"
 #include "biq/map_features.h"
 #include "biq/map_repairs.h"
 #include "biq/painted_features.h"
@@ -17,22 +19,14 @@ struct LaterScenarioOptions {
     bool polarIce = true;              // what the editor writes
     std::optional<uint32_t> seed;      // none: a seed derived from the map's terrain
     bool strict = false;               // refuse a map that needs repairs instead of repairing it
-
-    // Features painted on a layer of their own, as the layer reader gives them; placed on
-    // the repaired map (painted_features.h). Rivers: none, the painted edges, or drawn
-    // automatically.
-    std::optional<MapFeatures> paintedFeatures;
-    bool repairFeatures = false;  // move misplaced painted items instead of refusing the map
-    enum class Rivers { none, painted, automatic } rivers = Rivers::none;
-};
-
-// How many of each feature a written map holds.
-struct FeatureCounts {
-    size_t resources = 0;
-    size_t starts = 0;
-    size_t goodyHuts = 0;
-    size_t barbarianCamps = 0;
-    size_t riverTiles = 0;  // tiles whose river byte is not 0
+    bool terrainOnly = false;          // the terrain alone: no resources, rivers, huts or start locations
+    FeatureChoices features;           // otherwise, where each kind of feature comes from
+    // The features layer as its reader gives it (features_layer.h), for the kinds chosen
+    // "painted"; barbarian camps come from it whatever the choices. Fitted to the repaired
+    // map first (painted_features.h): items its terrain does not allow refuse the map, or
+    // with repairFeatures move to the nearest tile that allows them.
+    std::optional<MapFeatures> painted;
+    bool repairFeatures = false;
 };
 
 struct LaterScenarioReport {
@@ -48,20 +42,24 @@ struct LaterScenarioReport {
     int64_t unmatchedPixels = 0;  // sampled pixels of no terrain colour, written as ocean
     int64_t sampledPixels = 0;
     RepairReport repairs;
-    PaintedFeaturesReport paintedFeatures;
-    size_t riversDrawn = 0;              // by --rivers auto
-    size_t floodPlainsWithoutRiver = 0;  // that --rivers auto could not reach
-    FeatureCounts features;
+    PaintedFeaturesReport paintedFeatures;  // what became of the painted layer's items and edges
+    FeaturePlacementReport features;        // what was written beside the terrain; empty for terrain only
 };
 
 // The map on show, replacing the file at path: "Generate Map (later editions)". After a
 // loaded game file's map (loaded_game_map.h) the file's own terrain codes, turned into the
 // game's own (laterMapOfTiles), with its world size, wrap and polar ice where it holds them
-// and the default options for the rest (laterOptionsLike); otherwise terrainSurface sampled
-// at x = 0, 2, 4 ... of every row, as the first-edition writer does, with the default
-// options. Either goes through the same repairs. Silent; false when the map's size is
-// outside the limits or the file cannot be written (an earlier file is then unchanged).
+// and the default options for the rest (laterOptionsLike); a last-edition scenario keeps its
+// start locations, huts, camps and rivers, and its resources under the default rules, and
+// only the kinds it has none of are placed (optionsKeepingFeatures). Otherwise
+// terrainSurface sampled at x = 0, 2, 4 ... of every row, as the first-edition writer does,
+// with the default options. Either goes through the same repairs. Silent; false when the
+// map's size is outside the limits or the file cannot be written (an earlier file is then
+// unchanged).
 bool writeLaterScenario(const std::string& path);
+// The same map on show with the options given, saying what was written or why not (the
+// window's "Generate Map As...").
+LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options);
 
 // The same from any surface, with options, saying what was written or why not.
 LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,

@@ -1,13 +1,12 @@
 #include "biq/painted_features.h"
 #include <algorithm>
 #include <functional>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/river_layout.h"
 #include "map/tile_grid.h"
 
 namespace {
 
-uint8_t terrainOf(const LaterMap& map, size_t tile) { return overlayOf(map.codes[tile]); }
 bool isLand(const LaterMap& map, size_t tile) { return isLandBase(baseOf(map.codes[tile])); }
 
 // What each tile holds while items are checked and moved.
@@ -55,7 +54,7 @@ bool fitsAt(const MisplacedItem& item, const LaterMap& map, const Occupancy& hel
         case PaintedItemKind::resource: return itemFree && resourceAllowedOn(item.resource, map.codes[tile]);
         case PaintedItemKind::goodyHut:
         case PaintedItemKind::barbarianCamp: return itemFree && isLand(map, tile);
-        case PaintedItemKind::start: return !held.starts[tile] && cityMayStandOn(terrainOf(map, tile));
+        case PaintedItemKind::start: return !held.starts[tile] && cityAllowedOn(map.codes[tile]);
     }
     return false;
 }
@@ -99,7 +98,7 @@ void checkStarts(const std::vector<bool>& starts, const LaterMap& map, const Til
     for (size_t tile = 0; tile < starts.size(); ++tile) {
         if (!starts[tile]) continue;
         ++report.starts;
-        if (!cityMayStandOn(terrainOf(map, tile))) report.startsWhereNoCityMayStand.push_back(tile);
+        if (!cityAllowedOn(map.codes[tile])) report.startsWhereNoCityMayStand.push_back(tile);
         // Another start closer than the distance lies within that many king moves.
         bool tooClose = false;
         const std::optional<size_t> near = nearestFitting(grid, tile, [&](size_t other) {
@@ -147,6 +146,7 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     MapFeatures& f = out.features;
     f.resources = std::move(held.resources);
     f.overlays = std::move(held.overlays);
+    f.bonuses = painted.bonuses;
     for (size_t tile = 0; tile < tiles; ++tile)
         if (held.starts[tile]) f.starts.push_back({tile});
     checkStarts(held.starts, map, grid, report);
@@ -164,7 +164,7 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
 std::string paintedItemName(const MisplacedItem& item) {
     switch (item.kind) {
         case PaintedItemKind::resource:
-            return item.resource >= 0 && item.resource < defaultResourceCount ? defaultResources[size_t(item.resource)].name
+            return item.resource >= 0 && item.resource < defaultResourceTypes ? defaultResources[size_t(item.resource)].name
                                                                               : "a resource";
         case PaintedItemKind::goodyHut: return "a goody hut";
         case PaintedItemKind::barbarianCamp: return "a barbarian camp";

@@ -7,14 +7,13 @@
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
+#include "cli/later_options_reading.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
-#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/later_scenario_writer.h"
-#include "gamefiles/tile_code_reading.h"
 #include "scenario/map_check.h"
 #include "map/map_size.h"
 #include "scenario/scenario_writer.h"
@@ -62,35 +61,12 @@ int convertFirstEdition(const ConvertOptions& o) {
     return 0;
 }
 
-// The world settings of the --like file as the options they stand for, as the window takes
-// them from a loaded file; the defaults without --like. None, after one line on stderr, when
-// the file is no game file by its extension (convert has no --kind) or cannot be read.
-std::optional<LaterScenarioOptions> optionsOfLikeFile(const std::string& path) {
-    if (path.empty()) return LaterScenarioOptions{};
-    const std::optional<MapFileKind> kind = mapFileKindByExtension(path);
-    if (!kind || *kind == MapFileKind::bitmap) {
-        std::cerr << "tilewerk: --like takes a scenario (.bic, .bix, .biq) or a saved game (.sav); " << path
-                  << " is neither by its extension\n";
-        return std::nullopt;
-    }
-    const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
-    if (!bytes) return std::nullopt;
-    const ScenarioWorld world = readGameFileMap(bytes->data(), bytes->size(),
-                                                *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario)
-                                    .world;
-    if (optionsThatRebuild(world).empty())
-        std::cerr << "tilewerk: warning: " << path << " holds no world size (0 to 4), wrap or polar ice; the defaults are written\n";
-    return laterOptionsLike(world);
-}
-
 int convertLastEdition(const ConvertOptions& o) {
-    const std::optional<LaterScenarioOptions> like = optionsOfLikeFile(o.later.like);
-    if (!like) return 1;
     const std::optional<Surface> terrain = readBitmapSurface(o.map);
     if (!terrain) return 1;
-    LaterScenarioOptions options = o.later.toOptions(*like);
-    if (const int status = o.features.apply(options, *terrain, o.map)) return status;
-    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, options);
+    const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *terrain, o.map);
+    if (!options) return 1;
+    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, *options);
     if (!r.writeError.empty()) {
         reportCannotWrite(o.output, r.writeError);
         return 1;
@@ -106,7 +82,7 @@ int convertLastEdition(const ConvertOptions& o) {
               << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
               << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
-    printFeatures(r, o.features, r.width);
+    printFeatures(std::cout, std::cerr, r, *options, o.features.layer, r.width);
     return 0;
 }
 
@@ -114,14 +90,14 @@ int runConvert(const ConvertOptions& o) {
     if (outputIsAnInput(o.output, {o.map, o.palette.path, o.later.like, o.features.layer})) return 1;
     if (!loadChosenPalette(o.palette)) return 1;
     const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
-    if (!last && o.features.given()) {
-        std::cerr << "tilewerk convert: --features, --repair-features and --rivers are for the last edition (an "
-                     "output ending in .biq, or --edition last); see tilewerk convert --help\n";
+    if (!last && (o.features.given() || o.later.given())) {
+        std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
+                     "--resources, --starts, --huts, --rivers, --features, --repair-features and --like are for the "
+                     "last edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
         return usageErrorStatus;
     }
-    if (!last && o.later.given()) {
-        std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict and --like are for the last "
-                     "edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
+    if (const auto problem = last ? laterUsageProblem(o.later, o.features) : std::nullopt) {
+        std::cerr << "tilewerk convert: " << *problem << "; see tilewerk convert --help\n";
         return usageErrorStatus;
     }
     return last ? convertLastEdition(o) : convertFirstEdition(o);

@@ -1,69 +1,32 @@
 #include "cli/features_export.h"
 #include <iostream>
-#include "biq/default_resources.h"
-#include "biq/features_layer.h"
-#include "biq/later_scenario_features.h"
-#include "cli/feature_counts_text.h"
+#include "biq/default_rules.h"
+#include "biq/scenario_features_layer.h"
+#include "biq/feature_counts_text.h"
 #include "cli/output_checks.h"
-#include "gamefiles/game_edition.h"
-#include "gamefiles/game_file_unpacking.h"
-#include "gamefiles/last_edition_features.h"
-#include "image/bmp_encoder.h"
 #include "platform/platform.h"
-
-namespace {
-
-// Why a file gives an empty layer, or none when its features are read.
-std::string whyEmpty(const std::vector<uint8_t>& bytes, MapFileKind kind) {
-    if (kind == MapFileKind::savedGame) return "it is a saved game";
-    const UnpackedGameFile file(bytes.data(), bytes.size());
-    const Edition edition = scenarioEdition(file.data(), file.size());
-    if (edition != Edition::last)
-        return edition == Edition::unknown ? "it has no scenario header of the last edition"
-                                           : std::string("it is a scenario of the ") + editionName(edition) + " edition";
-    return "its tile records are not the last edition's 45-byte records of the whole map";
-}
-
-MapFeatures featuresOf(const LastEditionFeatures& read, bool withResources) {
-    MapFeatures f;
-    if (withResources) f.resources = read.resources;
-    f.rivers = read.rivers;
-    f.overlays = read.overlays;
-    for (size_t tile : read.startTiles) f.starts.push_back({tile});
-    f.resourceTypes = read.resourceTypes;
-    return f;
-}
-
-}  // namespace
 
 bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
                          MapFileKind kind, int32_t width, int32_t height) {
-    std::optional<LastEditionFeatures> read;
-    if (kind == MapFileKind::scenario) read = readLastEditionFeatures(bytes.data(), bytes.size());
-    if (read && (read->width != width || read->height != height)) read.reset();
-    MapFeatures features;
-    if (!read) {
-        std::cerr << "tilewerk: " << file << ": " << whyEmpty(bytes, kind)
-                  << ", so its features are not read; " << path << " is empty\n";
-    } else {
-        const bool defaultRules = read->resourceTypes == defaultResourceCount;
-        if (!defaultRules)
-            std::cerr << "tilewerk: " << file << " numbers its resources in rules of its own (" << read->resourceTypes
-                      << " kinds, not the default rules' " << defaultResourceCount << "); " << path
-                      << " leaves them out\n";
-        features = featuresOf(*read, defaultRules);
+    const ScenarioFeatures read = readScenarioFeatures(bytes, kind == MapFileKind::scenario, width, height);
+    if (!read.features) {
+        std::cerr << "tilewerk: " << file << ": " << read.whyNot << ", so its features are not read; " << path
+                  << " is empty\n";
+    } else if (read.resourcesLeftOut) {
+        std::cerr << "tilewerk: " << file << " numbers its resources in rules of its own (" << read.resourceTypes
+                  << " kinds, not the default rules' " << defaultResourceTypes << "); " << path
+                  << " leaves them out\n";
     }
-    const std::optional<FeaturesLayerDrawing> drawing = drawFeaturesLayer(features, width, height);
-    const std::vector<uint8_t> bmp = drawing ? encodeBmp24(drawing->image) : std::vector<uint8_t>{};
+    const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
     std::string whyNot = "the bitmap could not be made";
-    if (bmp.empty() || !platform::replaceFile(path, bmp, whyNot)) {
+    if (layer.bmp.empty() || !platform::replaceFile(path, layer.bmp, whyNot)) {
         reportCannotWrite(path, whyNot);
         return false;
     }
-    if (drawing->itemsNotShown > 0)
-        std::cerr << "tilewerk: " << drawing->itemsNotShown
+    if (layer.itemsNotShown > 0)
+        std::cerr << "tilewerk: " << layer.itemsNotShown
                   << " items share a tile with another (a resource with a goody hut or camp, or a hut with a camp); "
                   << path << " shows one item a tile\n";
-    std::cout << "Wrote " << path << " (" << featureCountsText(countFeatures(features)) << ")\n";
+    std::cout << "Wrote " << path << " (" << featureCountsText(layer.counts) << ")\n";
     return true;
 }

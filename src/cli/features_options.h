@@ -1,27 +1,37 @@
 #pragma once
-// convert's options for the features of a last-edition map: a features layer painted beside
-// the terrain (--features), the repair of its misplaced items (--repair-features) and where
-// the rivers come from (--rivers); and the lines that tell what the written map holds.
+// convert's and check's options for a features layer painted beside the terrain (--features)
+// and the repair of its misplaced items (--repair-features); and the lines that tell what a
+// map's features hold, painted or placed.
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <ostream>
 #include <string>
+#include "biq/features_report.h"
 #include "biq/later_scenario_writer.h"
+#include "biq/map_features.h"
 #include "map/surface.h"
 
 struct FeaturesOptions {
     std::string layer;   // --features: a bitmap in the features palette's colours
     bool repair = false;
-    std::string rivers;  // painted, auto or none; empty: painted with a layer, none without
 
-    bool given() const { return !layer.empty() || repair || !rivers.empty(); }
-    // Reads the layer (which must have the map's size) into options: 0 when done; 1 after one
-    // line on stderr when it cannot be read or does not fit; usageErrorStatus for options
-    // that need a layer without one.
-    int apply(LaterScenarioOptions& options, const Surface& terrain, const std::string& map) const;
+    bool given() const { return !layer.empty() || repair; }
+    // Why the options cannot be followed, for the usage error; none when they can.
+    std::optional<std::string> problem() const;
+    // Reads the layer, which must have the map's size, as painted; warns of pixels of no
+    // features colour. status: 0 with no layer asked for or the layer read; 1 after one line
+    // on stderr when it cannot be read or does not fit.
+    std::optional<MapFeatures> readLayer(const Surface& terrain, const std::string& map, int& status) const;
 };
 
 void addFeaturesOptions(CLI::App& command, FeaturesOptions& options);
 
-// After a map is written: what it holds, every item moved, and warnings (on stderr) about
-// what was left out or looks amiss.
-void printFeatures(const LaterScenarioReport& report, const FeaturesOptions& options, int32_t mapWidth);
+// On err, for each kind the layer holds but the options do not take from it, that it is not
+// used ("the river edges painted on 3 tiles are not used (--rivers none)").
+void warnOfUnusedLayer(std::ostream& err, const LaterScenarioOptions& options, const std::string& layer);
+
+// After a map is built: on out what it holds ("Features: 120 resources, 6 start locations
+// (score ...), ...") and every painted item moved; on err the warnings about what was left
+// out or looks amiss, each "tilewerk: warning: ...". layer: the layer's name, or empty.
+void printFeatures(std::ostream& out, std::ostream& err, const LaterScenarioReport& report,
+                   const LaterScenarioOptions& options, const std::string& layer, int32_t mapWidth);

@@ -8,6 +8,7 @@
 // file without a map leaves the picture, and this, as they were); the bitmap import clears
 // it when it takes a bitmap. None at start-up.
 #include <optional>
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
@@ -15,6 +16,9 @@ struct LoadedGameMap {
     // The picture's tiles; left 0 x 0 when memory for them ran out while the file was read.
     TileCodeGrid codes;
     ScenarioWorld world;
+    // What a last-edition scenario holds beside its terrain (resources, start locations,
+    // huts, camps, rivers); none for any other file.
+    std::optional<LastEditionFeatures> features;
 };
 
 extern std::optional<LoadedGameMap> loadedGameMap;

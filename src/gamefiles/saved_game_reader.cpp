@@ -89,7 +89,7 @@ GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     if (renewed) {
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::nullopt};
     }
     decoded.facts.capsReached.leaders = appendUpTo(leaderList, leaders, newLeaders, maxLeaders);
     decoded.facts.capsReached.units = appendUpTo(unitList, units, newUnits, maxUnits);

@@ -2,6 +2,7 @@
 #include <new>
 #include <utility>
 #include "gamefiles/edition_dispatch.h"
+#include "gamefiles/last_edition_features.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/surface.h"
 #include "platform/platform.h"
@@ -33,9 +34,10 @@ GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
     mapSizeIndex = readMapSizeIndex;
     const bool renewed = terrain.width > 0;
     if (renewed) {
+        std::optional<LastEditionFeatures> features = readLastEditionFeatures(bytes.data(), bytes.size());
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::move(features)};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();

@@ -59,12 +59,13 @@ public:
     size_t indexOf(int32_t x, int32_t y) const { return size_t(y) * size_t(width_ / 2) + size_t(x / 2); }
 
     // The index of the tile at (x, y), x wrapped on a wrapping map; none off the map or
-    // where x + y is odd (a vertex, not a tile).
+    // where x + y is odd (a vertex, not a tile). Any int32 may be asked: the sum and the
+    // wrap are taken in 64 bits, so x near either end of the range does not overflow.
     std::optional<size_t> at(int32_t x, int32_t y) const {
-        if (y < 0 || y >= height_ || ((x + y) & 1) != 0) return std::nullopt;
+        if (y < 0 || y >= height_ || ((int64_t(x) + y) & 1) != 0) return std::nullopt;
         if (x < 0 || x >= width_) {
             if (!xWrap_ || width_ <= 0) return std::nullopt;
-            x = (x % width_ + width_) % width_;
+            x = int32_t((int64_t(x) % width_ + width_) % width_);
         }
         return indexOf(x, y);
     }

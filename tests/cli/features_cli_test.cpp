@@ -78,8 +78,10 @@ TEST_F(FeaturesCli, ConvertWritesThePaintedFeatures) {
     writeMapAndLayer({{2, 0, horses}, {3, 0, start}, {4, 1, hut}, {5, 1, hut}, {5, 4, riverNE}});
     const CliResult r = run("convert map.bmp -o out.biq --features features.bmp");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "Features (painted): 1 resource, 1 start location, 1 goody hut, 0 barbarian camps, rivers "
-                           "on 2 tiles\n")) << r.out;
+    // Nothing added to what is painted. The start's radius on the top row: the 12 grassland
+    // tiles of y >= 0 (2 food each) and the Horses (1 commerce) score 25.
+    EXPECT_TRUE(has(r.out, "Features: 1 resource, 1 start location (score 25 weakest, 25 strongest: 100 %), 1 goody hut, "
+                           "0 barbarian camps, rivers on 2 tiles\n")) << r.out;
     const std::vector<uint8_t> f = read("out.biq");
     ASSERT_EQ(f.size(), 8725u + 49u * 128u + 12u + 20u);
     auto record = [](size_t i) { return 1092 + 49 * i; };
@@ -130,6 +132,32 @@ TEST_F(FeaturesCli, AMisplacedResourceIsRefusedOrMoved) {
     for (size_t i = 0; i < back->resources.size(); ++i)
         if (back->resources[i] == 16) whalesOnSea += b[1092 + 49 * i + 38] == 0xCC;
     EXPECT_EQ(whalesOnSea, 1u);
+    // Resources placed automatically: the painted ones are not looked at, so not refused.
+    r = run("convert map.bmp -o auto.biq --features features.bmp --resources auto");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(has(r.err, "features.bmp: the resources painted on 1 tile are not used (--resources auto)")) << r.err;
+}
+
+// check --edition last with a layer says what convert would write from it, in convert's words.
+TEST_F(FeaturesCli, CheckSaysWhatConvertWouldWriteFromTheLayer) {
+    writeMapAndLayer({{2, 0, horses}, {3, 0, start}, {4, 1, hut}});
+    const CliResult check = run("check map.bmp --edition last --features features.bmp");
+    ASSERT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_TRUE(has(check.out, "Features convert would write (resources painted, start locations painted, goody huts "
+                               "painted, rivers painted; painted: from features.bmp):\n")) << check.out;
+    const CliResult convert = run("convert map.bmp -o out.biq --features features.bmp");
+    ASSERT_EQ(convert.exitCode, 0) << convert.err;
+    const size_t at = convert.out.find("Features: ");
+    ASSERT_NE(at, std::string::npos) << convert.out;
+    EXPECT_TRUE(has(check.out, convert.out.substr(at))) << check.out;
+    // The one start, where it was painted: (2, 0), on grassland, its radius as convert's line says.
+    EXPECT_TRUE(has(check.out, "  (2, 0) grassland: score 25, 12 land tiles in its radius; nearest horses 0, ")) << check.out;
+    EXPECT_TRUE(has(check.out, "tilewerk: warning: features.bmp: 1 start location, fewer than the 4 civilisations"))
+        << check.out;
+    // Wrong uses are check's usage errors, as they are convert's.
+    EXPECT_EQ(run("check map.bmp --features features.bmp").exitCode, 2);
+    EXPECT_EQ(run("check map.bmp --edition last --repair-features").exitCode, 2);
+    EXPECT_EQ(run("check map.bmp --edition last --huts painted").exitCode, 2);
 }
 
 TEST_F(FeaturesCli, WrongUsesAreRefused) {

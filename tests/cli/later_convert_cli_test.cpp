@@ -28,7 +28,7 @@ protected:
 
 TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     writeMap("map.bmp", 60, 40);
-    CliResult r = run("convert map.bmp -o map.biq");
+    CliResult r = run("convert map.bmp -o map.biq --terrain-only");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<uint8_t> b = read("map.biq");
     EXPECT_EQ(std::string(b.begin(), b.begin() + 8), "BICXVER#");
@@ -39,7 +39,7 @@ TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     EXPECT_TRUE(has(r.out, "No tile needed a repair.")) << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
 
-    r = run("convert map.bmp -o other.bic --edition last");
+    r = run("convert map.bmp -o other.bic --edition last --terrain-only");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(read("other.bic"), b);
     r = run("convert map.bmp -o first.biq --edition first");

@@ -134,7 +134,9 @@ TEST_F(LikeCliTest, LikeTakesTheFilesWorldAndOptionsGivenWin) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options);
         fs::remove(folder / "out.biq");
-        const CliResult r = run(std::string("convert map.bmp -o out.biq ") + c.options);
+        // The terrain alone: a Huge world's start locations on this small map would rightly
+        // be warned of, and they are not what --like is about.
+        const CliResult r = run(std::string("convert map.bmp -o out.biq --terrain-only ") + c.options);
         ASSERT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.err, "");
         expectWorld("out.biq", c.worldSize, c.flags);

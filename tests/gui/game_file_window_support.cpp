@@ -1,8 +1,36 @@
 #include "game_file_window_support.h"
 #include <sstream>
 #include "app/main_window.h"
+#include "gamefiles/game_file_builder.h"
+#include "gamefiles/later_edition_builder.h"
 
 namespace gui_testing {
+
+std::vector<uint8_t> lastEditionScenario(int32_t width, int32_t height, const std::vector<uint8_t>& codes,
+                                         int32_t worldSize, uint32_t flags,
+                                         const std::map<size_t, TileFeatures>& features) {
+    using namespace game_files;
+    Bytes tiles(8, 0);
+    putText(tiles, 0, "TILE");
+    putInt32(tiles, 4, int64_t(codes.size()));
+    for (size_t i = 0; i < codes.size(); ++i) {
+        Bytes record(49, 0);
+        putInt32(record, 0, 45);
+        const auto found = features.find(i);
+        const TileFeatures f = found == features.end() ? TileFeatures{} : found->second;
+        record[4] = f.river;
+        putInt32(record, 6, f.resource);
+        putInt32(record, 33, f.overlays);
+        record[38] = codes[i];
+        putInt32(record, 43, f.bonuses);
+        tiles.insert(tiles.end(), record.begin(), record.end());
+    }
+    Bytes wmap = laterWmap(width, height, 26);
+    putInt32(wmap, wmap.size() - 4, flags);
+    GameFileBuilder b;
+    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(worldSize)).raw(wmap).raw(tiles);
+    return b.bytes();
+}
 
 std::vector<std::string> selectorItems() {
     std::vector<std::string> items;

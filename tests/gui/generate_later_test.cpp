@@ -1,15 +1,18 @@
 // "Generate Map (later editions)": nothing before a map; afterwards "Tilewerk Output.biq" in
 // the working directory of that moment, byte for byte the file the core's writer makes of
-// the same map in this process (the one "tilewerk convert MAP -o X.biq" writes), silently.
+// the same map in this process with the default options (the playable map that "tilewerk
+// convert MAP -o X.biq" writes), silently.
 // After "Load BIC File" or "Load Save File" the file's own terrain and world: read at the
 // writer's layout (formats.md: WCHR world size at 796; WMAP distance between civilisations
 // at 928, their number at 932, flags at 1080; tile record i at 1092 + 49 i, its terrain at
-// +38), with the default WSIZ table's distances and numbers.
+// +38), with the default WSIZ table's distances and numbers; a last-edition scenario's
+// features as it holds them.
 #include <filesystem>
 #include <fstream>
 #include "biq/real_map_records.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
+#include "gamefiles/scenario_with_features.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "resource.h"
@@ -62,17 +65,11 @@ std::vector<uint8_t> writtenCodes(const std::vector<uint8_t>& file, size_t tiles
     return codes;
 }
 
-// A last-edition scenario of its tile codes, with WCHR's world size and WMAP's flags.
+// A last-edition scenario of its tile codes, with WCHR's world size and WMAP's flags, and no
+// features: no resource, river, hut or start location, as a map-only file has none.
 std::vector<uint8_t> lastEditionScenario(int32_t width, int32_t height, const std::vector<uint8_t>& codes,
                                          int32_t worldSize, uint32_t flags) {
-    using namespace game_files;
-    std::vector<TileRecord> records;
-    for (uint8_t code : codes) records.push_back(record45(code));
-    Bytes wmap = laterWmap(width, height, 26);
-    putInt32(wmap, wmap.size() - 4, flags);
-    GameFileBuilder b;
-    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(worldSize)).raw(wmap);
-    return b.raw(laterTileSection(int32_t(codes.size()), records)).bytes();
+    return game_files::scenarioWithFeatures(width, height, game_files::bareTiles(codes), {}, worldSize, flags);
 }
 
 class GenerateLaterTest : public WindowTest {};
@@ -107,14 +104,19 @@ TEST_F(GenerateLaterTest, ABitmapIsWrittenAsTheWriterWritesItIntoTheCurrentFolde
     const std::vector<uint8_t> expected = expectedFile(Surface{map.width, map.height, map.pixels});
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(written == expected) << written.size() << " bytes written, " << expected.size() << " expected";
-    // The editor's layout: "BICX" 12.8; 8,725 + 49 n + 12 C bytes for n = 5,000 tiles and C
-    // bodies; the CONT count at 246,092 + 4.
+    // The editor's layout: "BICX" 12.8; 8,725 + 49 n + 12 C + 20 S bytes for n = 5,000 tiles,
+    // C bodies and S start locations; the CONT count at 246,092 + 4, SLOC after the bodies.
     ASSERT_GE(written.size(), 246100u);
     EXPECT_EQ(std::string(written.begin(), written.begin() + 8), "BICXVER#");
     EXPECT_EQ(int32At(written, 24), 12);
     EXPECT_EQ(int32At(written, 28), 8);
     EXPECT_EQ(std::string(written.begin() + 246092, written.begin() + 246096), "CONT");
-    EXPECT_EQ(written.size(), 8725u + 49u * 5000u + 12u * uint32_t(int32At(written, 246096)));
+    const uint32_t bodies = uint32_t(int32At(written, 246096)), sloc = 246100 + 12 * bodies;
+    ASSERT_GE(written.size(), sloc + 8u);
+    EXPECT_EQ(std::string(written.begin() + sloc, written.begin() + sloc + 4), "SLOC");
+    const uint32_t starts = uint32_t(int32At(written, sloc + 4));
+    EXPECT_GE(starts, 1u) << "the default options place start locations";
+    EXPECT_EQ(written.size(), 8725u + 49u * 5000u + 12u * bodies + 20u * starts);
     EXPECT_FALSE(fs::exists(folder() / outputName));
     EXPECT_EQ(filesIn(folder() / "later"), std::vector<fs::path>{outputName});  // no temporary left
 }
@@ -122,17 +124,12 @@ TEST_F(GenerateLaterTest, ABitmapIsWrittenAsTheWriterWritesItIntoTheCurrentFolde
 // A game file's map of a size the first-edition writer cannot take (60 x 40) is written, as
 // the view shows it.
 TEST_F(GenerateLaterTest, AGameFilesMapOfAnyAllowedSizeIsWritten) {
-    using namespace game_files;
-    std::vector<TileRecord> records;
+    std::vector<uint8_t> codes;
     for (int i = 0; i < 60 * 40 / 2; ++i) {
         const int column = i % 30;  // ocean at both sides, coast next to it, grassland between
-        records.push_back(record45(column < 3 || column > 26 ? 0xDD : column < 5 || column > 24 ? 0xBB : 0x22));
+        codes.push_back(column < 3 || column > 26 ? 0xDD : column < 5 || column > 24 ? 0xBB : 0x22);
     }
-    Bytes wmap = laterWmap(60, 40, 26);
-    putInt32(wmap, wmap.size() - 4, 0);  // no wrap, no polar ice
-    GameFileBuilder b;
-    b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(wmap).raw(laterTileSection(1200, records));
-    writeBytesTo(folder() / "small.biq", b.bytes());
+    writeBytesTo(folder() / "small.biq", lastEditionScenario(60, 40, codes, 0, 0));  // no wrap, no polar ice
     start();
     chooseNext("small.biq");
     command(loadBicCommand);
@@ -230,6 +227,86 @@ TEST_F(GenerateLaterTest, ALoadedSaveIsWrittenWithItsWorld) {
     const std::vector<uint8_t> written = fileBytes(folder() / outputName);
     expectWorld(written, 3, 4);
     EXPECT_EQ(writtenCodes(written, 128), expected);
+}
+
+// A tile's features in a written file: river byte +4, resource +6, overlays +33, bonuses +43
+// of record i at 1092 + 49 i.
+struct Features {
+    uint8_t river;
+    int32_t resource;
+    uint32_t overlays;
+    uint32_t bonuses;
+    bool operator==(const Features& o) const {
+        return river == o.river && resource == o.resource && overlays == o.overlays && bonuses == o.bonuses;
+    }
+};
+Features featuresAt(const std::vector<uint8_t>& file, size_t i) {
+    const size_t at = 1092 + 49 * i;
+    return {file.at(at + 4), int32At(file, at + 6), uint32_t(int32At(file, at + 33)), uint32_t(int32At(file, at + 43))};
+}
+
+// A last-edition scenario with some of every feature: written with each as the file holds it
+// and nothing added (32 x 32 grassland, no wrap, world size 0, nothing to repair).
+TEST_F(GenerateLaterTest, ALoadedScenarioKeepsItsFeatures) {
+    using namespace game_files;
+    std::vector<FeatureTile> tiles(512, FeatureTile{0x22});
+    tiles[3].resource = 19;           // Cattle at (6, 0)
+    tiles[100].overlays = 0x20;       // a goody hut at (8, 6)
+    tiles[200].overlays = 0x80;       // a barbarian camp at (16, 12)
+    tiles[16 * 10 + 5].river = 0x02;  // NE of (10, 10), SW of (11, 9)
+    tiles[16 * 9 + 5].river = 0x20;
+    writeBytesTo(folder() / "kept.biq", scenarioWithFeatures(32, 32, tiles, {{4, 4}, {24, 24}}, 0, 0));
+    tiles[16 * 4 + 2].bonuses = tiles[16 * 24 + 12].bonuses = 0x08;  // the start bits the file holds
+    start();
+    loadThrough(loadBicCommand, "kept.biq");
+    command(generateLaterCommand);
+    EXPECT_TRUE(boxes().empty());
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    ASSERT_GT(written.size(), 1092u + 49u * 512u);
+    for (size_t i = 0; i < 512; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(featuresAt(written, i) == (Features{tiles[i].river, tiles[i].resource, tiles[i].overlays, tiles[i].bonuses}));
+    }
+    // SLOC after CONT: the two start locations, in tile order.
+    const size_t cont = 1092 + 49 * 512;
+    const size_t sloc = cont + 8 + 12 * size_t(int32At(written, cont + 4));
+    ASSERT_EQ(std::string(written.begin() + std::ptrdiff_t(sloc), written.begin() + std::ptrdiff_t(sloc) + 4), "SLOC");
+    EXPECT_EQ(int32At(written, sloc + 4), 2);
+    EXPECT_EQ(int32At(written, sloc + 8 + 12), 4);
+    EXPECT_EQ(int32At(written, sloc + 8 + 16), 4);
+    EXPECT_EQ(int32At(written, sloc + 28 + 12), 24);
+    EXPECT_EQ(int32At(written, sloc + 28 + 16), 24);
+}
+
+// The editor's own map: its 188 resources, 8 start locations, 267 river tiles and 25 huts
+// come back tile for tile.
+TEST_F(GenerateLaterTest, TheReferenceMapKeepsItsFeatures) {
+    const fs::path sample = fs::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
+    if (!fs::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    fs::copy_file(sample, folder() / "reference.biq");
+    const std::vector<uint8_t> original = fileBytes(sample);
+    start();
+    loadThrough(loadBicCommand, "reference.biq");
+    command(generateLaterCommand);
+    const std::vector<uint8_t> written = fileBytes(folder() / outputName);
+    ASSERT_GT(written.size(), 1092u + 49u * 5000u);
+    size_t resources = 0, starts = 0, rivers = 0, huts = 0;
+    for (size_t i = 0; i < 5000; ++i) {
+        SCOPED_TRACE(i);
+        const Features before = featuresAt(original, i), after = featuresAt(written, i);
+        ASSERT_EQ(after.resource, before.resource);
+        ASSERT_EQ(after.river, before.river);
+        ASSERT_EQ(after.overlays & 0xA0, before.overlays & 0xA0);
+        ASSERT_EQ(after.bonuses & 0x08, before.bonuses & 0x08);
+        resources += after.resource >= 0;
+        starts += (after.bonuses & 0x08) != 0;
+        rivers += after.river != 0;
+        huts += (after.overlays & 0x20) != 0;
+    }
+    EXPECT_EQ(resources, 188u);
+    EXPECT_EQ(starts, 8u);
+    EXPECT_EQ(rivers, 267u);
+    EXPECT_EQ(huts, 25u);
 }
 
 // The compressed Mesoamerica scenario: every tile's terrain byte as the file has it (marsh and

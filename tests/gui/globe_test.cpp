@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 #include "app/main_window.h"
-#include "app/view_surface.h"
+#include "app/paint.h"
 #include "gamefiles/game_records.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"

@@ -1,9 +1,7 @@
 // How the tool ends (Esc at once; "E&xit" and closing after the teardown; exit code 0),
 // and the About box with the accelerators that open it, through the real message loop.
 #include "app/main_window.h"
-#include "app/message_loop.h"
-#include "app/teardown.h"
-#include "app/view_surface.h"
+#include "app/paint.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
 #include "preview/globe.h"

@@ -50,8 +50,9 @@ void expectItems(const std::vector<Item>& got, const std::vector<Item>& want) {
     }
 }
 
-// The window's items, ids and separators as they always were, with the one item added after
-// "Generate Map": the last edition's writer under its own id.
+// The window's items, ids and separators as they always were, with the items added after
+// "Generate Map": the last edition's writer, "Generate Map As...", and after a separator of
+// their own "Export Map as Bitmap..." and "Check Map", each under its own id.
 TEST(Resources, MenuHasEveryPopupItemAndSeparatorInOrder) {
     const HMENU menu = LoadMenuA(self(), MAKEINTRESOURCEA(109));
     ASSERT_NE(menu, nullptr);
@@ -59,7 +60,8 @@ TEST(Resources, MenuHasEveryPopupItemAndSeparatorInOrder) {
     const std::vector<Item> want = {
         {"&File", 0,
          {{"Load Bitmap", 32771, {}}, {"Load BIC File", 32773, {}}, {"Load Save File", 32775, {}}, separator,
-          {"Generate Map", 32772, {}}, {"Generate Map (later editions)", 32784, {}}, separator, {"E&xit", 105, {}}}},
+          {"Generate Map", 32772, {}}, {"Generate Map (later editions)", 32784, {}}, {"Generate Map As...", 32785, {}},
+          separator, {"Export Map as Bitmap...", 32786, {}}, {"Check Map", 32787, {}}, separator, {"E&xit", 105, {}}}},
         {"Preview", 0,
          {{"Standard", 32777, {}}, {"3D", 32778, {}}, {"CIV III", 32779, {}}, separator,
           {"Zoom", 0, {{"x1", 32781, {}}, {"x2", 32782, {}}, {"x4", 32783, {}}}}}},

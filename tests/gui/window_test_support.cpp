@@ -2,12 +2,10 @@
 #include "unique_folder.h"
 #include <fstream>
 #include "app/file_chooser.h"
+#include "app/file_commands.h"
 #include "app/input.h"
 #include "app/main_window.h"
-#include "app/message_loop.h"
-#include "app/startup.h"
-#include "app/teardown.h"
-#include "app/view_surface.h"
+#include "app/paint.h"
 #include "app/window_proc.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/loaded_game_map.h"
@@ -45,6 +43,10 @@ void resetProgramState() {
     viewSurface = nullptr;
     acceleratorTable = nullptr;
     openFileDialog = fakeOpenFileDialog;
+    saveFileDialog = fakeSaveFileDialog;
+    shownFile.reset();
+    checkMarks.clear();
+    paletteFilePath.clear();
     unitLabeller = labelUnits;
     cityLabeller = labelCity;
     globeBufferSwap = SwapBuffers;
@@ -81,8 +83,8 @@ std::vector<uint8_t> fileBytes(const fs::path& path) {
 }
 
 std::string textOf(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof text);
+    std::string text(size_t(GetWindowTextLengthA(window)) + 1, '\0');
+    text.resize(size_t(GetWindowTextA(window, text.data(), int(text.size()))));
     return text;
 }
 
@@ -156,6 +158,19 @@ void WindowTest::cancelNext() {
     recorders().nextChoice.reset();
 }
 
+void WindowTest::saveNext(const std::string& name, DWORD type) {
+    const fs::path path(name);
+    recorders().nextSave = std::pair{(path.is_absolute() ? path : folder_ / path).string(), type};
+}
+
+void WindowTest::cancelNextSave() {
+    recorders().nextSave.reset();
+}
+
+void WindowTest::driveDialog(const std::string& caption, DialogDriver driver) {
+    recorders().drivers[caption].push_back(std::move(driver));
+}
+
 void WindowTest::loadBitmap(const std::string& name, const Image& image) {
     writeBitmapFile(folder_ / name, image);
     chooseNext(name);
@@ -174,6 +189,10 @@ const std::vector<ShownBox>& WindowTest::boxes() const {
 
 const std::vector<ChooserCall>& WindowTest::chooserCalls() const {
     return recorders().chooserCalls;
+}
+
+const std::vector<ChooserCall>& WindowTest::saveCalls() const {
+    return recorders().saveCalls;
 }
 
 }  // namespace gui_testing

@@ -7,6 +7,7 @@
 #include <commdlg.h>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,10 +18,11 @@ namespace gui_testing {
 
 struct ShownBox {
     std::string caption;
-    std::string text;
+    std::string text;  // of its last static control with text
     bool informationIcon;
     HWND owner;
     bool mainWindowVisible;  // whether the main window showed while the box was up
+    std::string editText;    // of its edit control, if it has one (a report)
 };
 
 struct ChooserCall {
@@ -28,7 +30,20 @@ struct ChooserCall {
     std::vector<uint8_t> filter;    // the filter bytes up to and with the closing two zeros
     std::vector<uint8_t> pathBuffer;  // the whole path buffer as it was on the call
     std::string title;
+    std::string initialFolder;  // lpstrInitialDir, empty for none
+    std::string extension;      // lpstrDefExt, empty for none
 };
+
+// What a test does with one of the window's dialogs, once it is up and has the focus where
+// the dialog put it: sets its controls, presses keys (pressKey). A dialog without one gets
+// OK, as a message box does.
+using DialogDriver = std::function<void(HWND dialog)>;
+
+// Presses a key as the keyboard does: down and up at the control with the focus, through
+// the dialog's own keyboard handling (Tab, Enter, Esc, arrows, Alt with a letter).
+void pressKey(HWND dialog, WORD virtualKey, bool alt = false);
+// The id of the dialog's control that has the focus (0 for none of its controls).
+int focusedControl(HWND dialog);
 
 // The pixels of a window's client area, as colour references.
 struct Pixels {
@@ -62,6 +77,12 @@ protected:
     // The next chooser hands over this file of the scratch folder, or is cancelled.
     void chooseNext(const std::string& name);
     void cancelNext();
+    // The next save dialog hands over this path (of the scratch folder, unless whole) and
+    // type (1 the first of its filter's pairs), or is cancelled.
+    void saveNext(const std::string& name, DWORD type = 1);
+    void cancelNextSave();
+    // The next dialog with this caption is driven so.
+    void driveDialog(const std::string& caption, DialogDriver driver);
     // Writes a bitmap into the scratch folder and loads it with "Load Bitmap".
     void loadBitmap(const std::string& name, const Image& image);
     // A file of the scratch folder, and loading one through a menu command's chooser.
@@ -71,6 +92,7 @@ protected:
 
     const std::vector<ShownBox>& boxes() const;
     const std::vector<ChooserCall>& chooserCalls() const;
+    const std::vector<ChooserCall>& saveCalls() const;
     const std::filesystem::path& folder() const { return folder_; }
 
 private:

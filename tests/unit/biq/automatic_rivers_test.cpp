@@ -133,7 +133,7 @@ Written tilesOf(const std::vector<uint8_t>& file, size_t tiles) {
 
 LaterScenarioBuild withAutomaticRivers(const Surface& terrain, bool xWrap, uint32_t seed = 7) {
     LaterScenarioOptions options;
-    options.rivers = LaterScenarioOptions::Rivers::automatic;
+    options.features.rivers = FeatureSource::automatic;
     options.xWrap = xWrap;
     options.seed = seed;
     return buildLaterScenario(terrain, options);
@@ -185,8 +185,8 @@ TEST(AutomaticRivers, PaintedMapsGetRiversByTheGamesRules) {
         EXPECT_GT(c.edges, 0u);
         EXPECT_GT(c.floodPlains, 0u);
         EXPECT_EQ(c.floodPlainsWithout, 0u);
-        EXPECT_EQ(build.report.floodPlainsWithoutRiver, 0u);
-        EXPECT_GT(build.report.riversDrawn, 0u);
+        EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, 0);
+        EXPECT_GT(build.report.features.riversDrawn, 0);
         // The same seed gives the same rivers.
         EXPECT_EQ(tilesOf(withAutomaticRivers(m.terrain, m.wrap).bytes, tiles).rivers, w.rivers);
     }
@@ -200,7 +200,7 @@ TEST(AutomaticRivers, NoRiverRisesWithoutHillsNorRunsWithoutWater) {
     Written w = tilesOf(build.bytes, 400);
     EXPECT_EQ(w.rivers, std::vector<uint8_t>(400, 0));
     const RiverCheck c = checkRivers(w.codes, w.rivers, 40, 20, true);
-    EXPECT_EQ(build.report.floodPlainsWithoutRiver, c.floodPlains);
+    EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, int64_t(c.floodPlains));
     EXPECT_GT(c.floodPlains, 0u);
     // Land everywhere, mountains too: no water to reach.
     const Surface dry = paint(32, 32, [](int32_t x, int32_t y, int32_t, int32_t) { return (x + y) % 6 == 0 ? mountains : grass; });
@@ -216,7 +216,7 @@ void checkRealTerrain(const Surface& terrain, bool wrap) {
     const RiverCheck c = checkRivers(w.codes, w.rivers, terrain.width, terrain.height, wrap);
     EXPECT_TRUE(c.broken.empty()) << c.broken.front();
     EXPECT_GT(c.systems, 3u);
-    EXPECT_EQ(c.floodPlainsWithout, build.report.floodPlainsWithoutRiver);
+    EXPECT_EQ(int64_t(c.floodPlainsWithout), build.report.features.floodPlainsWithoutRiver);
     EXPECT_EQ(c.floodPlainsWithout, 0u) << "of " << c.floodPlains;
 }
 
@@ -238,7 +238,7 @@ TEST(AutomaticRivers, TheSampleMapAndTheRealMapsGetThemToo) {
         LaterMap map{100, 100, {}};
         for (size_t i = 0; i < 5000; ++i) map.codes.push_back(file[1092 + 49 * i + 38]);
         LaterScenarioOptions options;
-        options.rivers = LaterScenarioOptions::Rivers::automatic;
+        options.features.rivers = FeatureSource::automatic;
         options.seed = 625883218;
         const LaterScenarioBuild build = buildLaterScenario(map, options);
         ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;

@@ -69,7 +69,12 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
 
     const std::vector<uint8_t> file = testing_support::readBytes(path);
     const int64_t tiles = int64_t(size.width) * size.height / 2;
-    EXPECT_EQ(int64_t(file.size()), 8725 + 49 * tiles + 12 * report.continents);
+    const size_t sloc = 1092 + 49 * size_t(tiles) + 8 + 12 * size_t(report.continents);
+    ASSERT_GE(file.size(), sloc + 8);
+    EXPECT_EQ(std::string(file.begin() + std::ptrdiff_t(sloc), file.begin() + std::ptrdiff_t(sloc) + 4), "SLOC");
+    const int32_t starts = int32At(file, sloc + 4);
+    EXPECT_EQ(starts, report.features.startsPlaced);
+    EXPECT_EQ(int64_t(file.size()), 8725 + 49 * tiles + 12 * report.continents + 20 * starts);
     EXPECT_EQ(int32At(file, 924), size.height);
     EXPECT_EQ(int32At(file, 944), size.width);
     EXPECT_EQ(int32At(file, 1088), tiles);  // TILE count
@@ -144,8 +149,13 @@ TEST_F(LaterWriterWindow, KeepsAnEarlierFileWhenRefusingAndSaysNothing) {
     EXPECT_TRUE(headlessRecord().messages.empty()) << "the window's writer is silent";
     terrainSurface = bandedMap(30, 30);
     EXPECT_TRUE(writeLaterScenario(path));
-    // Ten bands: ocean, sea and coast one body of water, tundra to marsh one of land.
-    EXPECT_EQ(testing_support::readBytes(path).size(), 8725 + 49 * 450 + 12 * size_t(2));
+    // Ten bands: ocean, sea and coast one body of water, tundra to marsh one of land; the
+    // default options make it playable, with SLOC records of 20 bytes after the CONT records.
+    const std::vector<uint8_t> file = testing_support::readBytes(path);
+    const size_t sloc = 1092 + 49 * 450 + 8 + 12 * 2;
+    ASSERT_GE(file.size(), sloc + 8);
+    EXPECT_GE(int32At(file, sloc + 4), 1);
+    EXPECT_EQ(file.size(), 8725 + 49 * 450 + 12 * size_t(2) + 20 * size_t(int32At(file, sloc + 4)));
 }
 
 // FNV-1a of 32 bits, as published: offset basis 2166136261, prime 16777619.

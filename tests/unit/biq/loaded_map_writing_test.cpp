@@ -1,6 +1,9 @@
 // "Generate Map (later editions)" after a game file was loaded: the file's own terrain, as the
 // game's own codes and through the same repairs as a painted map, with its own world size,
-// wrap and polar ice; after a bitmap the view's colours with the default options. The
+// wrap and polar ice, and a last-edition scenario's own features (start locations, huts,
+// camps, rivers, resources under the default rules: TILE +4, +6, +33, +43, SLOC records after
+// CONT), only the kinds it has none of placed; after a bitmap the view's colours with the
+// default options. The
 // written file is read at the writer's layout (formats.md: WCHR world size at 796; WMAP at
 // 800 with 26 resource entries: distance between civilisations at 928, their number at 932,
 // flags at 1080; tile record i at 1092 + 49 i, its terrain at +38), and the world sizes'
@@ -11,6 +14,7 @@
 #include "biq/later_scenario_writer.h"
 #include "gamefiles/game_file_test_support.h"
 #include "gamefiles/later_edition_builder.h"
+#include "gamefiles/scenario_with_features.h"
 #include "gamefiles/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
@@ -56,18 +60,10 @@ void expectWorld(const Bytes& file, int32_t worldSize, uint32_t flags) {
     EXPECT_EQ(w.flags, flags);
 }
 
-// A last-edition scenario of its tile codes, with WCHR's world size and WMAP's flags.
+// A last-edition scenario of its tile codes, with WCHR's world size and WMAP's flags, and no
+// features: no resource, river, hut or start location, as a map-only file has none.
 Bytes lastEditionScenario(int32_t width, int32_t height, const std::vector<uint8_t>& codes, int32_t worldSize, uint32_t flags) {
-    std::vector<TileRecord> records;
-    for (uint8_t code : codes) records.push_back(record45(code));
-    Bytes wmap = laterWmap(width, height, 26);
-    putInt32(wmap, wmap.size() - 4, flags);
-    return GameFileBuilder()
-        .raw(scenarioHeader("BICX", 12, 8))
-        .raw(laterWchr(worldSize))
-        .raw(wmap)
-        .raw(laterTileSection(int32_t(codes.size()), records))
-        .bytes();
+    return scenarioWithFeatures(width, height, bareTiles(codes), {}, worldSize, flags);
 }
 
 // A first-edition scenario (version 2.x, 26-byte tiles) whose WCHR (count 1, length 52)
@@ -285,6 +281,175 @@ TEST_F(LoadedMapWritingTest, TheRealScenariosComeBackAsTheyAre) {
         EXPECT_EQ(marsh, s.marsh);
         EXPECT_EQ(volcano, s.volcano);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A tile of the written file, at the writer's layout (river +4, resource +6, overlays +33,
+// bonuses +43 of record i at 1092 + 49 i); the SLOC positions after CONT.
+struct WrittenTile {
+    uint8_t river;
+    int32_t resource;
+    uint32_t overlays;
+    uint32_t bonuses;
+};
+std::vector<WrittenTile> writtenTiles(const Bytes& file, size_t tiles) {
+    std::vector<WrittenTile> out;
+    for (size_t i = 0; i < tiles; ++i) {
+        const size_t at = 1092 + 49 * i;
+        out.push_back({file.at(at + 4), testing_support::int32At(file, at + 6), uint32_t(testing_support::int32At(file, at + 33)),
+                       uint32_t(testing_support::int32At(file, at + 43))});
+    }
+    return out;
+}
+std::vector<std::pair<int32_t, int32_t>> writtenStarts(const Bytes& file, size_t tiles) {
+    size_t at = 1092 + 49 * tiles;
+    EXPECT_EQ(std::string(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at) + 4), "CONT");
+    at += 8 + 12 * size_t(testing_support::int32At(file, at + 4));
+    EXPECT_EQ(std::string(file.begin() + std::ptrdiff_t(at), file.begin() + std::ptrdiff_t(at) + 4), "SLOC");
+    std::vector<std::pair<int32_t, int32_t>> starts;
+    const size_t count = size_t(testing_support::int32At(file, at + 4));
+    for (size_t k = 0; k < count; ++k)
+        starts.push_back({testing_support::int32At(file, at + 8 + 20 * k + 12), testing_support::int32At(file, at + 8 + 20 * k + 16)});
+    return starts;
+}
+
+// 40 x 40, no wrap, world size 0 (Tiny): grassland with hills in tile column 5 and nothing
+// the repairs would change. Tile (x, y) is record y * 20 + x / 2.
+constexpr int32_t side = 40;
+constexpr size_t tileCount = 800;
+size_t tileAt(int32_t x, int32_t y) { return size_t(y) * 20 + size_t(x / 2); }
+std::vector<FeatureTile> grassWithHills() {
+    std::vector<FeatureTile> tiles;
+    for (size_t i = 0; i < tileCount; ++i) tiles.push_back({uint8_t(i % 20 == 5 ? 0x52 : 0x22)});
+    return tiles;
+}
+constexpr int32_t cattle = 19, iron = 1, wheat = 20;
+
+// The file's start locations, huts, camp, river and resources are written as the file holds
+// them, and nothing is added: it has some of every kind.
+TEST_F(LoadedMapWritingTest, AScenariosFeaturesAreKeptAndNothingIsAdded) {
+    std::vector<FeatureTile> tiles = grassWithHills();
+    tiles[tileAt(6, 2)].resource = cattle;
+    tiles[tileAt(11, 15)].resource = iron;  // on the hills of column 5
+    tiles[tileAt(20, 20)].overlays = 0x20;  // goody huts
+    tiles[tileAt(24, 30)].overlays = 0x20;
+    tiles[tileAt(33, 7)].overlays = 0x80;   // a barbarian camp
+    tiles[tileAt(10, 10)].river = 0x02;     // one edge: NE of (10, 10), SW of (11, 9)
+    tiles[tileAt(11, 9)].river = 0x20;
+    const std::vector<std::pair<int32_t, int32_t>> starts = {{4, 4}, {30, 30}};
+    const Bytes file = scenarioWithFeatures(side, side, tiles, starts, 0, 0);
+    readScenarioBytes(file);
+    const Bytes written = generate();
+    ASSERT_FALSE(written.empty());
+    expectWorld(written, 0, 0);
+    const std::vector<WrittenTile> out = writtenTiles(written, tileCount);
+    for (size_t i = 0; i < tileCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(out[i].resource, tiles[i].resource);
+        EXPECT_EQ(out[i].overlays, tiles[i].overlays);
+        EXPECT_EQ(out[i].river, tiles[i].river);
+        const bool start = i == tileAt(4, 4) || i == tileAt(30, 30);
+        EXPECT_EQ(out[i].bonuses & 0x08, start ? 0x08u : 0u);
+    }
+    EXPECT_EQ(writtenStarts(written, tileCount), starts);
+    EXPECT_EQ(testing_support::int32At(written, 816 + 4 * cattle), 1);
+    EXPECT_EQ(testing_support::int32At(written, 816 + 4 * iron), 1);
+}
+
+// A file of start locations alone gets resources and huts placed around them, and no river;
+// one of resources alone gets start locations placed, none on a resource.
+TEST_F(LoadedMapWritingTest, OnlyTheKindsAScenarioHasNoneOfArePlaced) {
+    const std::vector<std::pair<int32_t, int32_t>> starts = {{4, 4}, {30, 30}, {20, 36}};
+    readScenarioBytes(scenarioWithFeatures(side, side, grassWithHills(), starts, 0, 0));
+    Bytes written = generate();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(writtenStarts(written, tileCount), starts) << "kept, though fewer than a Tiny world's four";
+    std::vector<WrittenTile> out = writtenTiles(written, tileCount);
+    size_t resources = 0, huts = 0, rivers = 0;
+    for (const WrittenTile& t : out) {
+        resources += t.resource >= 0;
+        huts += (t.overlays & 0x20) != 0;
+        rivers += t.river != 0;
+    }
+    EXPECT_GT(resources, 40u);  // a tenth of the land, less of grassland
+    EXPECT_GT(huts, 5u);        // one for every 52 land tiles
+    EXPECT_EQ(rivers, 0u);
+    for (const auto& [x, y] : starts) EXPECT_EQ(out[tileAt(x, y)].resource, -1) << x << ", " << y;
+
+    testing_support::resetProgramState();
+    std::vector<FeatureTile> tiles = grassWithHills();
+    std::vector<size_t> painted;
+    for (size_t i = 0; i < tileCount; i += 3) {
+        if (tiles[i].code != 0x22) continue;
+        tiles[i].resource = wheat;
+        painted.push_back(i);
+    }
+    readScenarioBytes(scenarioWithFeatures(side, side, tiles, {}, 0, 0));
+    written = generate();
+    ASSERT_FALSE(written.empty());
+    out = writtenTiles(written, tileCount);
+    for (size_t i = 0; i < tileCount; ++i) EXPECT_EQ(out[i].resource, tiles[i].resource) << i;
+    const auto placed = writtenStarts(written, tileCount);
+    EXPECT_EQ(placed.size(), 4u);  // a Tiny world's
+    for (const auto& [x, y] : placed) EXPECT_EQ(out[tileAt(x, y)].resource, -1) << x << ", " << y;
+}
+
+// A scenario with rules of its own numbers its resources in its own list: they are not kept,
+// and resources are placed by the default rules; its start locations are kept.
+TEST_F(LoadedMapWritingTest, AScenarioOfItsOwnRulesGetsResourcesPlaced) {
+    std::vector<FeatureTile> tiles = grassWithHills();
+    size_t ownResources = 0;
+    for (size_t i = 0; i < tileCount; i += 4) {
+        if (tiles[i].code != 0x22) continue;
+        tiles[i].resource = cattle;  // some resource of its own list
+        ++ownResources;
+    }
+    const std::vector<std::pair<int32_t, int32_t>> starts = {{4, 4}, {36, 10}, {30, 30}, {20, 36}};  // in tile order
+    readScenarioBytes(scenarioWithFeatures(side, side, tiles, starts, 0, 0, 21));
+    const Bytes written = generate();
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(writtenStarts(written, tileCount), starts);
+    const std::vector<WrittenTile> out = writtenTiles(written, tileCount);
+    size_t cattleKept = 0, resources = 0;
+    for (size_t i = 0; i < tileCount; ++i) {
+        cattleKept += tiles[i].resource == cattle && out[i].resource == cattle;
+        resources += out[i].resource >= 0;
+    }
+    ASSERT_GT(ownResources, 150u);
+    EXPECT_LT(cattleKept, ownResources / 10);
+    EXPECT_GT(resources, 40u);
+}
+
+// The editor's own map: every resource, start location, hut and river byte comes back.
+TEST_F(LoadedMapWritingTest, TheReferenceMapsFeaturesComeBackIdentical) {
+    const fs::path path = fs::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
+    if (!fs::exists(path)) GTEST_SKIP() << path << " is absent: the shared samples are not beside this clone";
+    const Bytes file = testing_support::readBytes(path.string());
+    readScenarioBytes(file);
+    const Bytes written = generate();
+    ASSERT_FALSE(written.empty());
+    const std::vector<WrittenTile> before = writtenTiles(file, 5000), after = writtenTiles(written, 5000);
+    size_t resources = 0, starts = 0, rivers = 0, huts = 0;
+    for (size_t i = 0; i < 5000; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(after[i].resource, before[i].resource);
+        ASSERT_EQ(after[i].river, before[i].river);
+        ASSERT_EQ(after[i].overlays & 0xA0, before[i].overlays & 0xA0);
+        ASSERT_EQ(after[i].bonuses & 0x08, before[i].bonuses & 0x08);
+        resources += after[i].resource >= 0;
+        starts += (after[i].bonuses & 0x08) != 0;
+        rivers += after[i].river != 0;
+        huts += (after[i].overlays & 0x20) != 0;
+    }
+    EXPECT_EQ(resources, 188u);
+    EXPECT_EQ(starts, 8u);
+    EXPECT_EQ(rivers, 267u);
+    EXPECT_EQ(huts, 25u);
+    for (size_t k = 0; k < 26; ++k)
+        EXPECT_EQ(testing_support::int32At(written, 816 + 4 * k), testing_support::int32At(file, 816 + 4 * k)) << k;
 }
 
 }  // namespace

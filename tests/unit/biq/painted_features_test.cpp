@@ -1,10 +1,9 @@
-// Painted features made fit for their map: the default rules' terrains for each resource
-// (the table of the game's rules, typed here from it), misplaced items refused with their
+// Painted features made fit for their map: misplaced items refused with their
 // pixel or moved to the nearest tile that allows them (the game's distance worked out by
 // hand for each case), start locations kept with their warnings, and the features in the
 // written file's bytes at the layout's offsets.
 #include <gtest/gtest.h>
-#include "biq/default_resources.h"
+#include "biq/default_rules.h"
 #include "biq/later_scenario_build.h"
 #include "biq/map_features.h"
 #include "biq/painted_features.h"
@@ -16,7 +15,7 @@ namespace {
 using testing_support::int16At;
 using testing_support::int32At;
 
-constexpr int32_t horses = 0, ivory = 13, gems = 15, whales = 16, fish = 18, wheat = 20, oasis = 24;
+constexpr int32_t horses = 0, whales = 16, fish = 18;
 
 // A width x height map of one terrain code, with some tiles of others.
 struct Tile {
@@ -42,31 +41,6 @@ PaintedFeaturesRules rulesWith(bool repair, bool xWrap = false) {
     rules.repair = repair;
     rules.xWrap = xWrap;
     return rules;
-}
-
-TEST(DefaultResources, EachLiesOnTheTerrainsOfTheDefaultRulesByTheRealTerrain) {
-    const struct {
-        int32_t resource;
-        uint8_t code;
-        bool allowed;
-    } cases[] = {
-        {horses, 0x11, true},  {horses, 0x22, true},  {horses, 0x52, true},  {horses, 0x71, false},  // forest over plains
-        {horses, 0x62, false}, {whales, 0xCC, true},  {whales, 0xBB, false}, {whales, 0xDD, false},
-        {fish, 0xBB, true},    {fish, 0xCC, true},    {fish, 0x92, true},    {fish, 0xDD, false},
-        {wheat, 0x40, true},   {wheat, 0x00, false},  {oasis, 0x00, true},   {oasis, 0x40, false},  // flood plain over desert
-        {ivory, 0x71, true},   {ivory, 0x73, true},   {ivory, 0x11, true},   {ivory, 0x22, false},
-        {7, 0x72, true},       {7, 0x62, true},       {7, 0x52, false},      {gems, 0xA2, false},
-        {gems, 0x82, true},    {4, 0x33, true},       {4, 0x92, true},       {23, 0x82, true},
-        {23, 0x22, false},     {-1, 0x22, false},     {26, 0x22, false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(resourceAllowedOn(c.resource, c.code), c.allowed) << c.resource << " on 0x" << std::hex << int(c.code);
-    EXPECT_EQ(allowedTerrainsText(horses), "plains, grassland, hills");
-    for (uint8_t terrain : {terrainMountains, terrainMarsh, terrainVolcano, terrainCoast, terrainSea, terrainOcean})
-        EXPECT_FALSE(cityMayStandOn(terrain)) << int(terrain);
-    for (uint8_t terrain : {terrainDesert, terrainPlains, terrainGrassland, terrainTundra, terrainFloodPlain, terrainHills,
-                            terrainForest, terrainJungle})
-        EXPECT_TRUE(cityMayStandOn(terrain)) << int(terrain);
 }
 
 TEST(PaintedFeatures, AMisplacedItemRefusesTheMapNamingItsPixel) {
@@ -227,8 +201,8 @@ TEST(PaintedFeatures, TheWrittenFileHoldsThemWhereTheLayoutSays) {
     painted.starts = {{0}, {85}};                    // (0, 0) and (10, 10)
     painted.rivers[34] = riverEdgeNE;                // (4, 4) to (5, 3), tile 26
     LaterScenarioOptions options;
-    options.paintedFeatures = painted;
-    options.rivers = LaterScenarioOptions::Rivers::painted;
+    options.painted = painted;
+    options.features = everyKindPainted();
     const LaterScenarioBuild build = buildLaterScenario(terrain, options);
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     const std::vector<uint8_t>& f = build.bytes;
@@ -254,9 +228,9 @@ TEST(PaintedFeatures, TheWrittenFileHoldsThemWhereTheLayoutSays) {
     for (size_t k = 0; k < 2; ++k)
         for (size_t j = 0; j < 5; ++j) EXPECT_EQ(int32At(f, sloc + 8 + 20 * k + 4 * j), expected[k][j]) << k << " " << j;
     EXPECT_EQ(std::string(f.begin() + long(sloc) + 48, f.begin() + long(sloc) + 52), "CITY");
-    EXPECT_EQ(build.report.features.resources, 1u);
-    EXPECT_EQ(build.report.features.starts, 2u);
-    EXPECT_EQ(build.report.features.riverTiles, 2u);
+    EXPECT_EQ(build.report.features.resources, 1);
+    EXPECT_EQ(build.report.features.startsPlaced, 2);
+    EXPECT_EQ(build.report.features.riverTiles, 2);
 }
 
 TEST(PaintedFeatures, AResourceIsJudgedOnTheTerrainAfterTheRepairs) {
@@ -269,7 +243,8 @@ TEST(PaintedFeatures, AResourceIsJudgedOnTheTerrainAfterTheRepairs) {
         MapFeatures painted = nothingOn(mapOf(16, 16, 0x22));
         painted.resources[tile] = resource;
         LaterScenarioOptions options;
-        options.paintedFeatures = painted;
+        options.painted = painted;
+        options.features = everyKindPainted();
         const LaterScenarioBuild build = buildLaterScenario(terrain, options);
         EXPECT_EQ(build.bytes.empty(), resource == whales) << resource;
         if (resource == whales) {

@@ -1,6 +1,8 @@
 #include "map/tile_grid.h"
 #include <gtest/gtest.h>
+#include <climits>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -23,6 +25,35 @@ TEST(TileGrid, RecordOrderAndPositions) {
     EXPECT_FALSE(grid.at(0, 4));   // below it
     EXPECT_FALSE(grid.at(-1, 1));  // beyond the left side of a map that does not wrap
     EXPECT_FALSE(grid.at(8, 0));
+}
+
+// Positions at either end of the int32 range, as a search outward from a tile or a file's
+// field may ask: x + y and the wrap are worked out without overflow (which UBSan, under
+// make asan, would stop at). On an 8 x 4 map that wraps, x is taken mod 8:
+// 2147483647 = 8 * 268435455 + 7 and -2147483648 = -8 * 268435456.
+TEST(TileGrid, PositionsAtTheEndsOfTheRange) {
+    constexpr int32_t most = INT32_MAX, least = INT32_MIN;
+    const TileGrid wrapped(8, 4, true), flat(8, 4, false);
+    const struct {
+        int32_t x, y;
+        std::optional<size_t> onWrapped;
+    } cases[] = {
+        {most, 1, 7},                  // (7, 1): index 1 * 4 + 3
+        {most, 3, 15},                 // (7, 3)
+        {most, 0, std::nullopt},       // x + y odd: a vertex
+        {most - 1, 0, 3},              // (6, 0)
+        {least, 0, 0},                 // (0, 0)
+        {least, 2, 8},                 // (0, 2)
+        {least + 1, 1, 4},             // (1, 1)
+        {least, 1, std::nullopt},      // odd
+        {most, 4, std::nullopt},       // below the map
+        {least, -1, std::nullopt},     // above it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        EXPECT_EQ(wrapped.at(c.x, c.y), c.onWrapped);
+        EXPECT_EQ(flat.at(c.x, c.y), std::nullopt);  // off a map that does not wrap
+    }
 }
 
 TEST(TileGrid, NeighboursWrapOnlyInX) {

@@ -1,0 +1,36 @@
+#pragma once
+// The modal dialogs of the new File items, from the resource script: the options of a
+// last-edition scenario, the summary after writing one, and a report in selectable text.
+// Each runs the system's dialog loop, so Tab moves between the controls, Enter presses the
+// default button and Esc cancels.
+#include <windows.h>
+#include <optional>
+#include <string>
+#include <vector>
+#include "app/map_options.h"
+
+// What the options dialog offers and, on OK, takes: the options, and the features read from
+// their source for a map of width x height.
+struct OptionsChoice {
+    MapOptions options;
+    int32_t width = 0;
+    int32_t height = 0;
+    std::optional<MapFeatures> features;
+    std::vector<std::string> notes;  // of the features read
+};
+
+// Offers the options and lets the user change them; true, with the options as accepted,
+// on OK (a field that cannot be read, or a features source that cannot be taken, is said and
+// the dialog stays); false on Cancel.
+bool runOptionsDialog(HWND owner, OptionsChoice& choice);
+
+// The summary, with a "Details" button that shows the details in a report.
+void showWriteSummary(HWND owner, const std::string& summary, const std::string& details);
+
+// A report (caption, text), its text selectable and copied with Ctrl+C.
+void showReport(HWND owner, const std::string& caption, const std::string& text);
+
+// A message about a new item's work (a refusal, a failed write), owned by owner.
+void showMessage(HWND owner, const std::string& text, UINT icon = MB_ICONWARNING);
+// Its caption.
+extern const char* const messageCaption;

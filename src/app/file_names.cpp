@@ -1,0 +1,62 @@
+#include "app/file_names.h"
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// Where the name starts: after the last "\", "/" or the colon of a drive.
+size_t nameStart(const std::string& path) {
+    const size_t separator = path.find_last_of("\\/:");
+    return separator == std::string::npos ? 0 : separator + 1;
+}
+
+// The last extension with its dot, in lower case; empty when the name has none.
+std::string extensionOf(const std::string& path) {
+    const std::string name = path.substr(nameStart(path));
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos || dot == 0) return "";
+    std::string extension = name.substr(dot);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return extension;
+}
+
+}  // namespace
+
+std::optional<OpenedKind> openedKindOf(const std::string& path) {
+    const std::string extension = extensionOf(path);
+    if (extension == ".bmp") return OpenedKind::bitmap;
+    if (extension == ".bic" || extension == ".bix" || extension == ".biq") return OpenedKind::scenario;
+    if (extension == ".sav") return OpenedKind::savedGame;
+    return std::nullopt;
+}
+
+std::string folderOf(const std::string& path) {
+    return path.substr(0, nameStart(path));
+}
+
+std::string nameOf(const std::string& path) {
+    return path.substr(nameStart(path));
+}
+
+std::string stemOf(const std::string& path) {
+    const std::string name = nameOf(path);
+    const size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string offeredOutputName(const std::string& loadedPath, const std::string& extension) {
+    return stemOf(loadedPath) + " (Tilewerk)" + extension;
+}
+
+std::string featuresBitmapBeside(const std::string& bitmapPath) {
+    if (extensionOf(bitmapPath) != ".bmp") return "";
+    return folderOf(bitmapPath) + stemOf(bitmapPath) + "-features.bmp";
+}
+
+ScenarioOutput scenarioOutputOf(const std::string& chosenPath, ScenarioEdition chosenType) {
+    const std::string extension = extensionOf(chosenPath);
+    if (extension == ".biq") return {chosenPath, ScenarioEdition::last};
+    if (extension == ".bic") return {chosenPath, ScenarioEdition::first};
+    return {chosenPath + (chosenType == ScenarioEdition::last ? ".biq" : ".bic"), chosenType};
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The names the window's new File items work with: which loader opens a file (dropped on the
+// window or named on the command line), what the save dialog offers, and which writer an
+// output's name chooses. Paths are taken as Windows gives them: "\" and "/" both separate
+// folders, and a drive's "C:" may lead. Portable, so that the rules are tested natively.
+#include <optional>
+#include <string>
+
+// What a file is opened as, by its extension in any case: .bmp a bitmap ("Load Bitmap"),
+// .bic, .bix and .biq a scenario ("Load BIC File"), .sav a saved game ("Load Save File").
+enum class OpenedKind { bitmap, scenario, savedGame };
+std::optional<OpenedKind> openedKindOf(const std::string& path);
+
+// The folder part of a path ("C:\maps\" of "C:\maps\island.bmp"), with its closing separator;
+// empty for a bare name.
+std::string folderOf(const std::string& path);
+// The name without its folder and without its last extension ("island" of "C:\maps\island.bmp").
+std::string stemOf(const std::string& path);
+// The name without its folder ("island.bmp").
+std::string nameOf(const std::string& path);
+
+// The name the save dialog offers for an output beside a loaded file: its stem with
+// " (Tilewerk)" and the extension (".biq", ".bic", ".bmp"), so never the loaded file itself.
+std::string offeredOutputName(const std::string& loadedPath, const std::string& extension);
+
+// NAME-features.bmp beside a bitmap NAME.bmp (whether it exists is for the caller to ask);
+// empty for a file that is not a bitmap.
+std::string featuresBitmapBeside(const std::string& bitmapPath);
+
+// The scenario a "Generate Map As..." output is written as: by its extension where it is .biq
+// or .bic (in any case), else by the type chosen in the dialog, whose extension is then added.
+enum class ScenarioEdition { first, last };
+struct ScenarioOutput {
+    std::string path;
+    ScenarioEdition edition;
+};
+ScenarioOutput scenarioOutputOf(const std::string& chosenPath, ScenarioEdition chosenType);

@@ -1,0 +1,213 @@
+#include "app/map_options.h"
+#include <cctype>
+#include <utility>
+#include "app/file_names.h"
+#include "biq/default_rules.h"
+#include "biq/features_layer.h"
+#include "biq/later_scenario_encoder.h"
+#include "biq/scenario_features_layer.h"
+#include "image/bmp_decoder.h"
+#include "map/later_terrain_slots.h"
+#include "map/terrain_palette.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The text without the blanks around it, as a user may leave them.
+std::string trimmed(const std::string& text) {
+    size_t first = 0, last = text.size();
+    while (first < last && std::isspace(static_cast<unsigned char>(text[first]))) ++first;
+    while (last > first && std::isspace(static_cast<unsigned char>(text[last - 1]))) --last;
+    return text.substr(first, last - first);
+}
+
+// A whole number of decimal digits only, up to `most`; none for anything else.
+std::optional<uint64_t> wholeNumberUpTo(const std::string& text, uint64_t most) {
+    if (text.empty()) return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + uint64_t(c - '0');
+        if (value > most) return std::nullopt;
+    }
+    return value;
+}
+
+// The colours of the terrain palette in use mean nothing on a layer, quietly: features may be
+// painted over a copy of the map.
+std::vector<ColourRef> terrainColours() {
+    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
+    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
+    return colours;
+}
+
+FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
+                               int32_t height) {
+    FeaturesSource source;
+    std::optional<Image> image = decodeBmp(bytes.data(), bytes.size());
+    if (!image) {
+        source.problem = name + " is no bitmap that Tilewerk can read.";
+        return source;
+    }
+    if (image->width != width || image->height != height) {
+        source.problem = name + " is " + std::to_string(image->width) + " x " + std::to_string(image->height) +
+                         " and the map " + std::to_string(width) + " x " + std::to_string(height) +
+                         ": a features bitmap has the size of its map.";
+        return source;
+    }
+    FeaturesLayerReading reading =
+        readFeaturesLayer(Surface{image->width, image->height, std::move(image->pixels)}, terrainColours());
+    if (reading.strayPixels > 0) {
+        source.notes.push_back(std::to_string(reading.strayPixels) + " pixels of " + name +
+                               " are of no features colour and mean nothing, the first at (" +
+                               std::to_string(reading.firstStrayX) + ", " + std::to_string(reading.firstStrayY) + ").");
+    }
+    source.features = std::move(reading.painted);
+    return source;
+}
+
+FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
+                                  int32_t height) {
+    FeaturesSource source;
+    ScenarioFeatures read = readScenarioFeatures(bytes, true, width, height);
+    if (!read.features) {
+        source.problem = "The features of " + name + " cannot be taken: " + read.whyNot + ".";
+        return source;
+    }
+    if (read.resourcesLeftOut) {
+        source.notes.push_back(name + " numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
+                               " kinds, not the default rules' " + std::to_string(defaultResourceTypes) +
+                               "), so they are left out.");
+    }
+    source.features = std::move(read.features);
+    return source;
+}
+
+}  // namespace
+
+const char* const seedFieldProblem =
+    "The seed must be a whole number from 0 to 4294967295, or empty to take the seed from the map.";
+const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
+
+MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
+                             const std::string& featuresSource, const MapFeatures* held) {
+    MapOptions offered;
+    const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
+    offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
+    offered.xWrap = base.xWrap;
+    offered.polarIce = base.polarIce;
+    offered.seed = base.seed;
+    offered.featuresSource = featuresSource;
+    offered.startCount = worldSizes[offered.worldSize].civs;
+    if (featuresSource.empty()) return offered;
+    if (!held) {
+        offered.resources = offered.huts = offered.rivers = Placement::painted;
+        offered.starts = StartPlacement::painted;
+        return offered;
+    }
+    bool anyResource = false, anyHut = false, anyRiver = false;
+    for (const int32_t r : held->resources) anyResource = anyResource || r != noResource;
+    for (const uint32_t o : held->overlays) anyHut = anyHut || (o & overlayGoodyHut) != 0;
+    for (const uint8_t r : held->rivers) anyRiver = anyRiver || r != 0;
+    if (anyResource) offered.resources = Placement::painted;
+    if (!held->starts.empty()) offered.starts = StartPlacement::painted;
+    if (anyHut) offered.huts = Placement::painted;
+    if (anyRiver) offered.rivers = Placement::painted;
+    return offered;
+}
+
+std::optional<std::string> optionsProblem(const MapOptions& options) {
+    if (options.terrainOnly || !options.featuresSource.empty()) return std::nullopt;
+    const std::pair<bool, const char*> kinds[] = {
+        {options.resources == Placement::painted, "resources"},
+        {options.starts == StartPlacement::painted, "start locations"},
+        {options.huts == Placement::painted, "huts"},
+        {options.rivers == Placement::painted, "rivers"},
+    };
+    for (const auto& [painted, name] : kinds) {
+        if (painted)
+            return std::string("Painted ") + name +
+                   " come from a features bitmap or scenario: name one under \"Features from\", or choose other " + name +
+                   ".";
+    }
+    return std::nullopt;
+}
+
+FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height) {
+    const std::string name = nameOf(path);
+    const std::optional<OpenedKind> kind = openedKindOf(path);
+    if (kind != OpenedKind::bitmap && kind != OpenedKind::scenario) {
+        FeaturesSource source;
+        source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
+        return source;
+    }
+    std::string whyNot;
+    const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
+    if (!bytes) {
+        FeaturesSource source;
+        source.problem = "Cannot read " + path + (whyNot.empty() ? "" : ": " + whyNot) + ".";
+        return source;
+    }
+    return kind == OpenedKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
+                                      : featuresOfScenario(name, *bytes, width, height);
+}
+
+namespace {
+
+FeatureSource featureSourceOf(Placement placement) {
+    switch (placement) {
+        case Placement::automatic: return FeatureSource::automatic;
+        case Placement::painted: return FeatureSource::painted;
+        case Placement::none: return FeatureSource::none;
+    }
+    return FeatureSource::none;
+}
+
+}  // namespace
+
+LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted) {
+    LaterScenarioOptions later;
+    later.worldSize = options.worldSize;
+    later.xWrap = options.xWrap;
+    later.polarIce = options.polarIce;
+    later.seed = options.seed;
+    later.terrainOnly = options.terrainOnly;
+    if (options.terrainOnly) return later;
+    FeatureChoices& c = later.features;
+    c.resources = featureSourceOf(options.resources);
+    c.huts = featureSourceOf(options.huts);
+    c.rivers = featureSourceOf(options.rivers);
+    switch (options.starts) {
+        case StartPlacement::automatic: c.starts = FeatureSource::automatic; break;
+        case StartPlacement::count:
+            c.starts = FeatureSource::automatic;
+            c.startCount = options.startCount;
+            break;
+        case StartPlacement::painted: c.starts = FeatureSource::painted; break;
+        case StartPlacement::none: c.starts = FeatureSource::none; break;
+    }
+    later.painted = painted;
+    later.repairFeatures = options.moveMisplaced;
+    return later;
+}
+
+std::string refusalInTheWindow(const std::string& refusal) {
+    const std::string commandLines = "; --repair-features moves each to the nearest tile that allows it";
+    const size_t at = refusal.rfind(commandLines);
+    if (at == std::string::npos || at + commandLines.size() != refusal.size()) return refusal;
+    return refusal.substr(0, at) + "; tick \"Move misplaced features\" to move each to the nearest tile that allows it";
+}
+
+std::optional<SeedField> readSeedField(const std::string& text) {
+    const std::string digits = trimmed(text);
+    if (digits.empty()) return SeedField{};
+    const std::optional<uint64_t> seed = wholeNumberUpTo(digits, UINT32_MAX);
+    if (!seed) return std::nullopt;
+    return SeedField{uint32_t(*seed)};
+}
+
+std::optional<int32_t> readStartCountField(const std::string& text) {
+    const std::optional<uint64_t> count = wholeNumberUpTo(trimmed(text), uint64_t(maxStartCount));
+    if (!count || *count < uint64_t(minStartCount)) return std::nullopt;
+    return int32_t(*count);
+}

@@ -1,0 +1,222 @@
+#include "biq/check_report.h"
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <unordered_set>
+#include "biq/default_rules.h"
+#include "biq/features_report.h"
+#include "biq/later_map.h"
+#include "biq/later_scenario_build.h"
+#include "biq/start_report.h"
+#include "biq/start_survey.h"
+#include "gamefiles/game_file_unpacking.h"
+#include "gamefiles/scenario_start_locations.h"
+#include "biq/later_terrain_codes.h"
+#include "biq/map_repair_pass.h"
+#include "map/map_size.h"
+#include "map/terrain_palette.h"
+#include "map/terrain_slots.h"
+
+namespace {
+
+// One formatted line (or part of one) appended to the report.
+void appendFormatted(std::string& text, const char* format, ...) {
+    char line[256];
+    va_list arguments;
+    va_start(arguments, format);
+    const int length = std::vsnprintf(line, sizeof line, format, arguments);
+    va_end(arguments);
+    if (length > 0) text.append(line, size_t(std::min(length, int(sizeof line) - 1)));
+}
+
+std::string hexColour(ColourRef c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", redOf(c), greenOf(c), blueOf(c));
+    return text;
+}
+
+void appendSlotCounts(std::string& text, const MapCheck& check) {
+    text += "Sampled pixels by terrain slot:\n";
+    for (size_t slot = 0; slot < check.slotCounts.size(); ++slot) {
+        appendFormatted(text, "  %2zu %-13s %s %8lld\n", slot, terrainSlots[slot].name, hexColour(terrainPalette[slot]).c_str(),
+                        static_cast<long long>(check.slotCounts[slot]));
+    }
+}
+
+// The most frequent colours of no terrain with their counts, then how many more there are: a
+// photograph has millions of colours, and a list of all of them would help nobody.
+void appendUnmatched(std::string& text, const MapCheck& check, const char* noneText, const char* headingText) {
+    if (check.unmatched.empty()) {
+        text += noneText;
+        return;
+    }
+    text += headingText;
+    const UnmatchedSummary summary = summariseUnmatched(check);
+    for (const UnmatchedColour& u : summary.listed) {
+        appendFormatted(text, "  %s %8lld %s, first at (%d, %d)\n", hexColour(u.colour).c_str(),
+                        static_cast<long long>(u.count), u.count == 1 ? "pixel" : "pixels", u.firstX, u.firstY);
+    }
+    if (summary.otherColours > 0) {
+        appendFormatted(text, "  and %lld more colours, %lld pixels\n", static_cast<long long>(summary.otherColours),
+                        static_cast<long long>(summary.otherPixels));
+    }
+}
+
+std::string sizeLine(const std::string& name, int32_t width, int32_t height, const std::string& verdict) {
+    return name + ": " + std::to_string(width) + "x" + std::to_string(height) + ", " + verdict + "\n";
+}
+
+// The tile's pair of pixels: its terrain was sampled from the even pixel of it.
+int32_t sampledPixelX(int32_t tileX, int32_t tileY) {
+    return tileX - tileY % 2;
+}
+
+}  // namespace
+
+CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain) {
+    CheckReport report;
+    const int32_t row = findMapSize(terrain.width);
+    report.sizeAllowed = row >= 0 && terrain.height == mapSizeTable[size_t(row)].side;
+    report.text = sizeLine(name, terrain.width, terrain.height,
+                           report.sizeAllowed ? std::string("map size ") + mapSizeTable[size_t(row)].sizeName
+                                              : std::string("not a valid map size (60, 80, 100, 140, 180 or 256, square)"));
+    const MapCheck check = checkMap(terrain);
+    appendSlotCounts(report.text, check);
+    appendUnmatched(report.text, check, "Every sampled colour matches a terrain slot.\n",
+                    "Colours that match no slot (written as ocean):\n");
+    return report;
+}
+
+LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap) {
+    LaterMapCheck result;
+    result.width = terrain.width;
+    result.height = terrain.height;
+    result.sizeProblem = laterMapSizeProblem(terrain.width, terrain.height);
+    result.colours = checkMap(terrain);
+    for (const UnmatchedColour& u : result.colours.unmatched) {
+        bool later = false;
+        for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
+            if (laterTerrainColours[k] == u.colour) {
+                result.laterCounts[k] += u.count;
+                later = true;
+            }
+        }
+        if (!later) result.stray.push_back(u);
+    }
+    if (!result.sizeProblem) result.repairs = repairsNeeded(sampleLaterMap(terrain).map, xWrap);
+    return result;
+}
+
+std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check) {
+    std::string text = sizeLine(name, check.width, check.height,
+                                check.sizeProblem ? "not allowed for the last edition: " + *check.sizeProblem
+                                                  : "allowed for the last edition (" +
+                                                        std::to_string(check.width / 2 * check.height) + " tiles)");
+    appendSlotCounts(text, check.colours);
+    for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
+        appendFormatted(text, "     %-13s %s %8lld\n", laterTerrainSlots[k].name, hexColour(laterTerrainColours[k]).c_str(),
+                        static_cast<long long>(check.laterCounts[k]));
+    }
+    MapCheck stray = check.colours;
+    stray.unmatched = check.stray;
+    appendUnmatched(text, stray, "Every sampled colour matches a terrain colour.\n",
+                    "Colours that match no terrain (written as ocean):\n");
+    if (check.sizeProblem) return text;
+    if (check.repairs.empty()) return text + "No tile needs a repair: the game can draw every junction.\n";
+    text += std::to_string(check.repairs.repairs.size()) +
+            " tiles need a repair (convert makes them; --strict refuses instead):\n";
+    for (const TileRepair& r : check.repairs.repairs) {
+        appendFormatted(text, "  tile (%d, %d), sampled at pixel (%d, %d): %s, 0x%02X -> 0x%02X\n", r.x, r.y,
+                        sampledPixelX(r.x, r.y), r.y, repairKindName(r.kind), r.before, r.after);
+    }
+    text += repairCountsText(check.repairs);
+    return text;
+}
+
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer) {
+    const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    if (build.bytes.empty()) return "Convert would refuse the map: " + build.report.refusal + "\n";
+    const FeatureChoices& c = options.features;
+    std::string text = "Features convert would write";
+    if (!options.terrainOnly) {
+        const std::string starts = c.startCount ? std::to_string(*c.startCount) : featureSourceWord(c.starts);
+        text += std::string(" (resources ") + featureSourceWord(c.resources) + ", start locations " + starts +
+                ", goody huts " + featureSourceWord(c.huts) + ", rivers " + featureSourceWord(c.rivers) +
+                (options.painted ? "; painted: from " + layer : std::string()) + ")";
+    }
+    text += ":\n";
+    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width));
+    if (options.terrainOnly) return text;
+    std::vector<size_t> starts;
+    for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
+    const TileGrid grid(build.map.width, build.map.height, options.xWrap);
+    return text + startSurveyText(grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true);
+}
+
+CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
+                                    const std::string& layer) {
+    const LaterMapCheck check = checkLaterMap(terrain, options.xWrap);
+    std::string text = laterCheckReportText(name, check);
+    if (!check.sizeProblem) text += plannedFeaturesText(terrain, options, layer);
+    return {std::move(text), !check.sizeProblem};
+}
+
+const char* const noLaterMapText =
+    "no map of the last edition found (start locations are read from last-edition scenarios)";
+
+std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const UnpackedGameFile file(bytes.data(), bytes.size());
+    const std::optional<ScenarioStarts> map = readScenarioStarts(file.data(), file.size());
+    if (!map) return std::nullopt;
+    const bool defaultRules = map->resourceTypes == defaultResourceTypes;
+    std::string text = name + ": " + std::to_string(map->width) + "x" + std::to_string(map->height) + ", " +
+                       std::to_string(map->codes.size()) + " tiles, " + (map->xWrap ? "wraps in x" : "no wrap") + ", " +
+                       (defaultRules ? std::string("the default rules' 26 resources")
+                                     : "rules of its own with " + std::to_string(map->resourceTypes) + " resources") +
+                       "\n";
+    if (map->startsInFile > map->starts.size())
+        text += "The file holds " + std::to_string(map->startsInFile) + " start locations; the first " +
+                std::to_string(map->starts.size()) + " are listed.\n";
+    const TileGrid grid(map->width, map->height, map->xWrap);
+    std::vector<size_t> starts;
+    for (const ScenarioStartLocation& s : map->starts) {
+        if (const auto tile = startTileOf(*map, s)) {
+            starts.push_back(*tile);
+        } else {
+            text += "A start location at (" + std::to_string(s.x) + ", " + std::to_string(s.y) +
+                    ") is not a tile of the map.\n";
+        }
+    }
+    const std::vector<int32_t> noResources;
+    return text + startSurveyText(grid, surveyStarts(grid, map->codes, defaultRules ? map->resources : noResources, starts),
+                                  defaultRules);
+}
+
+std::string repairCountsText(const RepairReport& repairs) {
+    if (repairs.empty()) return "No tile needed a repair.\n";
+    std::string text = "Repaired, so that the game can draw every junction (tilewerk check --edition last lists each tile):\n";
+    for (size_t kind = 0; kind < repairKindCount; ++kind) {
+        if (repairs.tilesChanged[kind] == 0) continue;
+        text += "  " + std::to_string(repairs.tilesChanged[kind]) + " tiles: " + repairKindName(RepairKind(kind)) + "\n";
+    }
+    return text;
+}
+
+std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LaterMapCheck& check) {
+    std::vector<CheckedTile> tiles;
+    std::unordered_set<ColourRef> strayColours;
+    for (const UnmatchedColour& u : check.stray) strayColours.insert(u.colour);
+    if (!strayColours.empty()) {
+        for (int32_t y = 0; y < terrain.height; ++y) {
+            for (int32_t x = 0; x < terrain.width; x += 2) {
+                if (strayColours.count(getSurfacePixel(terrain, x, y))) tiles.push_back({x, y});
+            }
+        }
+    }
+    for (const TileRepair& r : check.repairs.repairs) tiles.push_back({sampledPixelX(r.x, r.y), r.y});
+    std::sort(tiles.begin(), tiles.end(), [](const CheckedTile& a, const CheckedTile& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
+    return tiles;
+}

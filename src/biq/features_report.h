@@ -1,0 +1,24 @@
+#pragma once
+// What a written map's features came to, in lines: what it holds ("Features: 120
+// resources, 6 start locations (score ...), ..."), every painted item moved, and the
+// warnings about what was left out or looks amiss. convert prints them (the warnings on
+// stderr), check prints them among its report, and the window's check shows the same.
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "biq/later_scenario_writer.h"
+
+// "auto", "painted" or "none", as the command line names a kind's source.
+const char* featureSourceWord(FeatureSource source);
+
+struct FeaturesReportLine {
+    bool warning;      // said as "tilewerk: warning: ..." on the command line
+    std::string text;  // without the line's end
+};
+
+// layer: the features layer's name, or empty.
+std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& report, const LaterScenarioOptions& options,
+                                                    const std::string& layer, int32_t mapWidth);
+
+// The lines as check gives them, warnings among them: each line ended.
+std::string featuresReportText(const std::vector<FeaturesReportLine>& lines);

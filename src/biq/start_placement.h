@@ -1,0 +1,35 @@
+#pragma once
+// Automatic start locations: on land where a city may stand, at least the world size's
+// distance between civilisations apart where the land allows, else as far apart as it
+// allows. One at a time, among the places far enough apart from those taken:
+//   1. on the landmass with the most land for each start if it gets one more (so an island
+//      per player gives each island one, and landmasses get starts in proportion to their
+//      land where a city may stand);
+//   2. the best place: judged by the score of its city radius on the terrain alone
+//      (start_score.h) and twice the land in it, a place with little land in its radius last;
+//      every place in the best fifth of the map counts as good as the best, so that the
+//      starts come out alike rather than one far ahead;
+//   3. the one farthest from the starts already taken.
+// Where that leaves two starts closer than the distance, it is run again a few times with
+// other tie-breaks, and the run whose closest two are farthest apart is kept. Deterministic
+// from the seed, which breaks the remaining ties.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "map/tile_grid.h"
+
+struct StartChoice {
+    std::vector<size_t> tiles;  // sorted by tile index
+    int32_t closest = -1;       // the smallest distance between two of them; -1 for fewer than two
+};
+
+// The land where a city may stand, and how much of it a start needs for the map to have room
+// for it: three times its city radius.
+int64_t cityLandTiles(const std::vector<uint8_t>& codes);
+constexpr int64_t landPerStart = 3 * 21;
+
+// count start locations (no more than there are tiles where a city may stand). landmassOf:
+// each tile's continent number (continents.h), in record order. closed: per tile, true
+// where no start may go, such as a painted resource or hut (empty: none closed).
+StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
+                        const std::vector<bool>& closed, int32_t count, int32_t distance, uint32_t seed);

@@ -1,0 +1,84 @@
+// The names of the window's new File items: the loader a file is opened with, the name the
+// save dialog offers, the features bitmap beside a map, and the writer an output chooses.
+#include <gtest/gtest.h>
+#include "app/file_names.h"
+
+namespace {
+
+TEST(FileNames, AFileIsOpenedByItsExtensionInAnyCase) {
+    const struct {
+        const char* path;
+        std::optional<OpenedKind> kind;
+    } cases[] = {
+        {"C:\\maps\\island.bmp", OpenedKind::bitmap},
+        {"island.BMP", OpenedKind::bitmap},
+        {"Z:/games/Conquests/Scenarios/world.biq", OpenedKind::scenario},
+        {"old.bic", OpenedKind::scenario},
+        {"PTW.Bix", OpenedKind::scenario},
+        {"C:\\saves\\Auto.SAV", OpenedKind::savedGame},
+        {"readme.txt", std::nullopt},
+        {"no extension", std::nullopt},
+        {"C:\\maps.bmp\\island", std::nullopt},  // the folder's dot is not the file's
+        {".bmp", std::nullopt},                 // a name that is all extension
+        {"archive.bmp.zip", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(openedKindOf(c.path), c.kind) << c.path;
+}
+
+TEST(FileNames, FolderNameAndStemOfWindowsAndPortablePaths) {
+    const struct {
+        const char* path;
+        const char* folder;
+        const char* name;
+        const char* stem;
+    } cases[] = {
+        {"C:\\maps\\island.bmp", "C:\\maps\\", "island.bmp", "island"},
+        {"Z:/tmp/a b/map.v2.biq", "Z:/tmp/a b/", "map.v2.biq", "map.v2"},
+        {"C:island.bmp", "C:", "island.bmp", "island"},
+        {"island", "", "island", "island"},
+        {"\\\\server\\share\\x.sav", "\\\\server\\share\\", "x.sav", "x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(folderOf(c.path), c.folder);
+        EXPECT_EQ(nameOf(c.path), c.name);
+        EXPECT_EQ(stemOf(c.path), c.stem);
+    }
+}
+
+TEST(FileNames, TheOfferedOutputIsTheLoadedNameWithTilewerkAdded) {
+    EXPECT_EQ(offeredOutputName("C:\\maps\\island.bmp", ".biq"), "island (Tilewerk).biq");
+    // A scenario written as its own edition again gets a name of its own, never its own.
+    EXPECT_EQ(offeredOutputName("Z:\\s\\world.biq", ".biq"), "world (Tilewerk).biq");
+    EXPECT_EQ(offeredOutputName("world.sav", ".bmp"), "world (Tilewerk).bmp");
+}
+
+TEST(FileNames, TheFeaturesBitmapIsLookedForBesideABitmapOnly) {
+    EXPECT_EQ(featuresBitmapBeside("C:\\maps\\island.bmp"), "C:\\maps\\island-features.bmp");
+    EXPECT_EQ(featuresBitmapBeside("island.BMP"), "island-features.bmp");
+    EXPECT_EQ(featuresBitmapBeside("C:\\maps\\world.biq"), "");
+}
+
+TEST(FileNames, TheOutputsExtensionChoosesTheWriterElseTheChosenTypeDoesAndIsAdded) {
+    const struct {
+        const char* chosen;
+        ScenarioEdition type;
+        const char* path;
+        ScenarioEdition edition;
+    } cases[] = {
+        {"C:\\out\\map.biq", ScenarioEdition::last, "C:\\out\\map.biq", ScenarioEdition::last},
+        {"C:\\out\\map.BIQ", ScenarioEdition::first, "C:\\out\\map.BIQ", ScenarioEdition::last},
+        {"C:\\out\\map.bic", ScenarioEdition::last, "C:\\out\\map.bic", ScenarioEdition::first},
+        {"C:\\out\\map", ScenarioEdition::last, "C:\\out\\map.biq", ScenarioEdition::last},
+        {"C:\\out\\map", ScenarioEdition::first, "C:\\out\\map.bic", ScenarioEdition::first},
+        {"C:\\out\\map.txt", ScenarioEdition::first, "C:\\out\\map.txt.bic", ScenarioEdition::first},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const ScenarioOutput output = scenarioOutputOf(c.chosen, c.type);
+        EXPECT_EQ(output.path, c.path);
+        EXPECT_EQ(output.edition, c.edition);
+    }
+}
+
+}  // namespace
