@@ -71,11 +71,16 @@ public:
     }
     // The tile one step away, if on the map.
     std::optional<size_t> step(size_t index, TileStep s) const { return at(xOf(index) + s.dx, yOf(index) + s.dy); }
-    // The same from a place: inside the map's sides no division (at() takes the edges).
+    // The same from a place (a tile of this grid), in 64 bits like at(); a division only
+    // where the step crosses the wrap.
     std::optional<size_t> step(const TilePlace& place, TileStep s) const {
-        const int32_t x = place.x + s.dx, y = place.y + s.dy;
-        if (uint32_t(x) >= uint32_t(width_)) return at(x, y);  // a negative x too
-        if (uint32_t(y) >= uint32_t(height_) || ((s.dx + s.dy) & 1) != 0) return std::nullopt;
+        int64_t x = int64_t(place.x) + s.dx;
+        const int64_t y = int64_t(place.y) + s.dy;
+        if (y < 0 || y >= height_ || ((int64_t(s.dx) + s.dy) & 1) != 0) return std::nullopt;
+        if (x < 0 || x >= width_) {
+            if (!xWrap_ || width_ <= 0) return std::nullopt;
+            x = (x % width_ + width_) % width_;
+        }
         return size_t(y) * size_t(width_ / 2) + size_t(x >> 1);
     }
     TilePlace placeOf(size_t index) const { return {index, xOf(index), yOf(index)}; }

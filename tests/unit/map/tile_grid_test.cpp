@@ -127,6 +127,13 @@ TEST(TileGrid, StepsFromAPlaceAreTheStepsFromItsIndex) {
             }
         });
     }
+    // Steps as long as the int32 range, without overflow: 2147483646 = 8 * 268435455 + 6 and
+    // -2147483648 = -8 * 268435456 across a wrapping map 8 wide.
+    const TileGrid wrapped(8, 6, true);
+    const TilePlace origin = wrapped.placeOf(wrapped.indexOf(0, 2));
+    EXPECT_EQ(wrapped.step(origin, TileStep{INT32_MAX - 1, 0}), wrapped.at(6, 2));
+    EXPECT_EQ(wrapped.step(origin, TileStep{INT32_MIN, 0}), wrapped.at(0, 2));
+    EXPECT_EQ(wrapped.step(origin, TileStep{0, INT32_MAX - 1}), std::nullopt);
     // On the wrapping 2-wide map the tile at (0, 2) has (1, 1) both up-left and up-right.
     const TileGrid narrow(2, 4, true);
     const TilePlace p = narrow.placeOf(narrow.indexOf(0, 2));
