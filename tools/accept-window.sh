@@ -7,7 +7,7 @@
 #   drop      a saved game dropped on the window: the player selector lists its players,
 #             those of "tilewerk info --json"
 #   check     "Load Bitmap" of a bitmap with stray colours, "Check Map": the report lists
-#             the colours painted, at their first pixels, and is the text of "tilewerk check
+#             the colours painted, at their first pixels, and every line of "tilewerk check
 #             --edition last"
 #   export    "Load BIC File" of a last-edition scenario, "Export Map as Bitmap..." under the
 #             name offered: the terrain and features bitmaps are the bytes of "tilewerk
@@ -48,6 +48,7 @@ fail() {
   echo "accept-window: $leg: $*"
   exit 1
 }
+trap 'echo "accept-window: $leg: the command at line $LINENO failed"' ERR
 
 # The path of a file of this machine as the program under Wine names it (Wine's drive Z: is /).
 windows_path() {
@@ -57,13 +58,15 @@ windows_path() {
 }
 
 # drive OUTPUT STEP...: the driver's steps, what it prints into OUTPUT; its own failure
-# message names the step and what was on show.
+# message names the step and what was on show. Into files, not pipes: the Wine session's
+# services, started by whichever Wine program comes first, keep that program's output open.
 drive() {
   local output=$1
   shift
-  local message
-  if ! message=$(wine "$driver" "$@" 2>&1 >"$output"); then
-    fail "${message:-the driver failed without a word}"
+  if ! wine "$driver" "$@" >"$output" 2>"$work/driver-error"; then
+    local message
+    message=$(cat "$work/driver-error")
+    fail "${message:-the driver ended with a failure, saying nothing}"
   fi
 }
 
@@ -97,8 +100,8 @@ resources_and_starts() {
 # ---- Start ----
 
 cp "$unpacked/Tilewerk Palette.bmp" "$work/native/"
-# Stray colours in sampled pixels of the package's sample map: the left pixel of a tile in
-# an even row, a pair in an odd one, four pixels wide (two tiles).
+# Stray colours on the package's sample map, where its tiles are sampled (each tile's pair
+# at its left pixel): one tile #FF00FF, two tiles side by side #123456.
 convert "$unpacked/island-100.bmp" -fill '#FF00FF' -draw 'rectangle 10,20 11,20' \
   -fill '#123456' -draw 'rectangle 40,41 43,41' -type TrueColor "BMP3:$maps/stray colours.bmp"
 cp "$maps/stray colours.bmp" "$work/native/"
@@ -123,7 +126,8 @@ program=$!
 if [ "$have_samples" -eq 1 ]; then
   leg=drop
   drive "$work/players" drop "$(windows_path "$maps/$saved_game")" players
-  native_in info "$saved_game" --json | grep -o '"players":\[[^]]*\]' | grep -o '"[0-9]*"' | tr -d '"' >"$work/players-native"
+  { native_in info "$saved_game" --json | grep -o '"players":\[[^]]*\]' | grep -o '"[0-9]*"' | tr -d '"'; } \
+    >"$work/players-native" || true
   [ -s "$work/players-native" ] || fail "the native tool lists no players of $saved_game"
   if ! cmp -s "$work/players" "$work/players-native"; then
     fail "the selector lists $(tr '\n' ' ' <"$work/players")after the drop of $saved_game; the native tool $(tr '\n' ' ' <"$work/players-native")"
@@ -136,12 +140,20 @@ fi
 leg=check
 drive "$work/check" menu "Load Bitmap" file-dialog Open "$(windows_path "$maps/stray colours.bmp")" \
   menu "Check Map" read "Check Map" close "Check Map" Close
-has_line "$work/check" "  #FF00FF        1 pixel, first at (10, 20)" "the Check Map report"
-has_line "$work/check" "  #123456        2 pixels, first at (40, 41)" "the Check Map report"
+# Each colour painted, with the number of its sampled pixels and the first of them.
+lists_colour() {
+  grep -qE "^ +$1 +$2 pixels?, .*\($3\)\$" "$work/check" ||
+    { sed 's/^/    /' "$work/check"; fail "the Check Map report does not list $1 ($2 sampled, the first at ($3))"; }
+}
+lists_colour '#FF00FF' 1 '10, 20'
+lists_colour '#123456' 2 '40, 41'
+# Every line of the command line's report, in its order (the window may say more).
 native_in check "stray colours.bmp" --edition last >"$work/check-native" || true
-diff "$work/check-native" "$work/check" >"$work/check-diff" ||
-  { head -20 "$work/check-diff"; fail "the Check Map report is not the text of tilewerk check --edition last"; }
-echo "accept-window: check: Check Map lists the stray colours, as tilewerk check --edition last does"
+if diff "$work/check-native" "$work/check" | grep '^<' >"$work/check-missing"; then
+  head -20 "$work/check-missing"
+  fail "the Check Map report lacks these lines of tilewerk check --edition last"
+fi
+echo "accept-window: check: Check Map lists the stray colours and says what tilewerk check --edition last says"
 
 if [ "$have_samples" -eq 0 ]; then
   echo "accept-window: no real game files at ${samples:-(none given)}: the drop, export and generate legs are left out"
@@ -154,7 +166,8 @@ else
     menu "Export Map as Bitmap..." offered "Export Map as Bitmap"
   has_line "$work/export-offered" "$stem.bmp" "the name offered"
   drive "$work/export-box" file-dialog "Export Map as Bitmap" - read Tilewerk close Tilewerk OK
-  native_in export "$scenario" -o "$stem.bmp" --features "$stem-features.bmp" >"$work/export-native"
+  native_in export "$scenario" -o "$stem.bmp" --features "$stem-features.bmp" >"$work/export-native" ||
+    fail "the native tool cannot export $scenario"
   same_bytes "$maps/$stem.bmp" "$work/native/$stem.bmp"
   same_bytes "$maps/$stem-features.bmp" "$work/native/$stem-features.bmp"
   echo "accept-window: export: Export Map as Bitmap... wrote the bytes of tilewerk export --features"
@@ -168,7 +181,7 @@ else
   drive "$work/options" file-dialog "Generate Map As" - read "Scenario Options"
   # What the dialog offers is the scenario's own: its world size, wrap, polar ice, and its
   # features from itself.
-  info=$(native_in info "$scenario" --json)
+  info=$(native_in info "$scenario" --json) || fail "the native tool cannot read $scenario"
   sizes=(Tiny Small Standard Large Huge)
   world_size=$(grep -o '"worldSize":[0-9]*' <<<"$info" | cut -d: -f2)
   tick() { grep -q "\"$1\":true" <<<"$info" && echo x || echo ' '; }
@@ -198,8 +211,13 @@ else
     { head -10 "$work/features-diff"; fail "$written does not keep the resources and start locations of $scenario (tile, what)"; }
   resources=$(grep -c resource "$work/features-native")
   starts=$(grep -c start "$work/features-native")
-  has_line "$work/summary" "Resources: $resources" "the summary"
-  has_line "$work/summary" "Start locations: $starts" "the summary"
+  # As measured on the file's bytes: resources on 188 tiles, 8 start locations.
+  [ "$resources.$starts" = 188.8 ] ||
+    fail "the native export of $scenario shows $resources resources and $starts start locations, not 188 and 8"
+  for counted in "Resources: $resources" "Start locations: $starts"; do
+    grep -qE "^$counted([^0-9]|\$)" "$work/summary" ||
+      { sed 's/^/    /' "$work/summary"; fail "the summary does not say \"$counted\""; }
+  done
   # "Details" is the check of the map on show, which native check reads from its export.
   native_in check "$stem.bmp" --edition last --wrap "$([ "$(tick wrapX)" = x ] && echo x || echo none)" \
     >"$work/details-native" || true

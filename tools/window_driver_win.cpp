@@ -168,12 +168,22 @@ void waitUntilClosed(HWND dialog, const std::string& caption) {
     }
 }
 
+BOOL CALLBACK addCaptionIfShown(HWND window, LPARAM into) {
+    char caption[256] = "";
+    if (IsWindowVisible(window) && GetWindowTextA(window, caption, sizeof caption) > 0) {
+        *reinterpret_cast<std::string*>(into) += std::string(" \"") + caption + "\"";
+    }
+    return TRUE;
+}
+
 void findProgram() {
     if (!waitFor([] {
             program.window = FindWindowA("MAP", "Map");
             return program.window && IsWindowVisible(program.window);
         })) {
-        fail("the main window \"Map\" is not on show");
+        std::string shown;
+        EnumWindows(addCaptionIfShown, reinterpret_cast<LPARAM>(&shown));
+        fail("the main window \"Map\" is not on show; the windows on show:" + (shown.empty() ? " none" : shown));
     }
     program.thread = GetWindowThreadProcessId(program.window, &program.process);
 }
