@@ -87,13 +87,16 @@ VERSION := $(shell grep -o -m1 'Tilewerk VERSION [0-9][0-9.]*' CMakeLists.txt | 
 
 # The Windows package, build/dist/Tilewerk-<version>-win32.zip, from stripped Release
 # exes; then tried as a user would: unpacked, the window started under Wine in a fresh
-# prefix and quit, the console program's commands compared with the native tool's.
+# prefix and quit, then driven through its menu, dialogs and a dropped file by a driver
+# program of the test's own (not in the package), the console program's commands compared
+# with the native tool's.
 dist: deps
 	cmake --preset win32-release $(CMAKE_OPTIONS) >/dev/null
-	cmake --build --preset win32-release -j $(JOBS) --target dist
+	cmake --build --preset win32-release -j $(JOBS) --target dist tilewerk_window_driver
 	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
 	cmake --build --preset native -j $(JOBS) --target tilewerk
-	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip build/native/tilewerk
+	tools/test-dist.sh build/dist/Tilewerk-$(VERSION)-win32.zip build/native/tilewerk \
+	  build/win32-release/tilewerk_window_driver.exe
 
 # tilewerk into $(PREFIX)/bin, the palette image and sample maps into
 # $(PREFIX)/share/tilewerk.

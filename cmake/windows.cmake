@@ -66,3 +66,10 @@ if(NOT TILEWERK_CLI11_INCLUDE_DIR)
 endif()
 file(COPY "${TILEWERK_CLI11_INCLUDE_DIR}/CLI" DESTINATION "${CMAKE_BINARY_DIR}/cli11")
 target_include_directories(tilewerk-cli SYSTEM PRIVATE "${CMAKE_BINARY_DIR}/cli11")
+
+# Drives the unpacked package's Tilewerk.exe from outside as a user would, for make dist's
+# acceptance run (tools/accept-window.sh); not in the package.
+add_executable(tilewerk_window_driver tools/window_driver_win.cpp)
+target_include_directories(tilewerk_window_driver PRIVATE res)
+target_compile_definitions(tilewerk_window_driver PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
+target_link_libraries(tilewerk_window_driver PRIVATE user32)

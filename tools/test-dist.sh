@@ -2,20 +2,25 @@
 # Tries the Windows package as a new user would: unzips it into an empty folder, starts
 # Tilewerk.exe from there under Wine in a fresh prefix inside a virtual display, checks that
 # the main window comes up without the palette warning (the palette image was found beside
-# the program), and quits it with Esc, which must end it with exit code 0. Then runs the
-# package's console program, tilewerk-cli.exe, beside the native command line on the same
-# inputs and compares what they write (tools/compare-console.sh).
-# Usage: tools/test-dist.sh build/dist/Tilewerk-<version>-win32.zip build/native/tilewerk
+# the program), and quits it with Esc, which must end it with exit code 0. Then starts it
+# again and drives it through the new File items, the dialogs and a dropped file, judging
+# what it shows and writes against the native command line (tools/accept-window.sh, with
+# the driver program WINDOW_DRIVER, which is not in the package). Then runs the package's
+# console program, tilewerk-cli.exe, beside the native command line on the same inputs and
+# compares what they write (tools/compare-console.sh).
+# Usage: tools/test-dist.sh build/dist/Tilewerk-<version>-win32.zip build/native/tilewerk \
+#          build/win32-release/tilewerk_window_driver.exe
 set -euo pipefail
-if [ $# -lt 2 ]; then
-  echo "usage: $0 PACKAGE.zip NATIVE_TILEWERK" >&2
+if [ $# -lt 3 ]; then
+  echo "usage: $0 PACKAGE.zip NATIVE_TILEWERK WINDOW_DRIVER" >&2
   exit 2
 fi
 zip=$(realpath "$1")
 native=$(realpath "$2")
+driver=$(realpath "$3")
 tools=$(cd "$(dirname "$0")" && pwd)
-if [ "${3:-}" != --inside ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$zip" "$native" --inside
+if [ "${4:-}" != --inside ]; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$zip" "$native" "$driver" --inside
 fi
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tilewerk-dist-test.XXXXXX")
@@ -75,5 +80,6 @@ fi
 echo "test-dist: $(basename "$zip") unpacks and runs: no palette warning, Esc quits with 0"
 
 # The real game files lie beside the project, as for the other tests.
+"$tools/accept-window.sh" "$driver" "$scratch/unpacked" "$native" "$tools/../../shared/samples"
 "$tools/compare-console.sh" "$scratch/unpacked/tilewerk-cli.exe" "$native" "$scratch/unpacked" \
   "$tools/../../shared/samples"
