@@ -4,8 +4,9 @@
 // count 1, length 7,581, then the data (106 of its bytes non-zero).
 #include <cstdint>
 #include <vector>
+#include "layouts/last_edition.h"
 
-constexpr int32_t laterGameRecordLength = 7581;
+constexpr int32_t laterGameRecordLength = last_edition::gameLength;
 
 // Appends the whole section.
 void appendLaterGameSection(std::vector<uint8_t>& out);

@@ -5,6 +5,9 @@
 #include <cstring>
 #include "bytes/byte_writer.h"
 #include "biq/later_game_record.h"
+#include "layouts/last_edition.h"
+#include "layouts/scenario_sections.h"
+#include "layouts/world_block.h"
 
 const WorldSize worldSizes[5] = {
     {"Tiny", 60, 11, 4}, {"Small", 80, 11, 6}, {"Standard", 100, 12, 8}, {"Large", 130, 18, 12}, {"Huge", 160, 24, 16},
@@ -32,9 +35,9 @@ uint32_t seedOfMap(const LaterMap& map) {
 
 namespace {
 
-constexpr int32_t resourceTypes = 26;  // the GOOD count of the default rules
-constexpr int32_t playerSlots = 32;
-constexpr int32_t tileRecordLength = 45;
+namespace le = last_edition;
+
+constexpr int32_t resourceTypes = le::resourceTypes;  // the GOOD count of the default rules
 
 int32_t integerRoot(int64_t n) {
     int64_t r = 0;
@@ -44,19 +47,20 @@ int32_t integerRoot(int64_t n) {
 
 void writeHeader(ByteWriter& w) {
     w.text("BICXVER#");
-    w.int32(1);
-    w.int32(720);
+    w.int32(1);  // one record
+    w.int32(sections::headerLength);
     w.int32(0);  // the editor sometimes leaves uninitialised memory here; it carries nothing
     w.int32(0);
-    w.int32(12);  // version 12.8
-    w.int32(8);
-    w.repeat(0, 640 + 64);  // description and title, empty
+    w.int32(le::majorVersion);
+    w.int32(le::minorVersion);
+    w.repeat(0, sections::descriptionBytes + sections::titleBytes);  // empty
 }
 
 void writeWorldCharacteristics(ByteWriter& w, int32_t worldSize) {
-    w.head("WCHR", 52);
-    for (int k = 0; k < 12; ++k) w.int32(1);  // climate, barbarians, landform, oceans, temperature, age
-    w.int32(worldSize);
+    w.head("WCHR", sections::wchrLength);
+    // Selected and actual climate, barbarians, landform, ocean coverage, temperature, age.
+    for (int k = 0; k < sections::worldCharacteristics; ++k) w.int32(1);
+    w.int32(worldSize);  // at sections::mapSizeIndexAt
 }
 
 // How many tiles hold each resource.
@@ -69,43 +73,38 @@ std::array<int32_t, resourceTypes> resourceCounts(const MapFeatures& features) {
 
 void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& continents, const LaterScenarioLayout& l,
                    const MapFeatures& features) {
-    w.head("WMAP", 4 + 4 * resourceTypes + 164);
+    w.head("WMAP", le::wmapLength);
     w.int32(resourceTypes);
     for (int32_t count : resourceCounts(features)) w.int32(count);
-    // The world block.
-    w.int32(continents.landBodies);
-    w.int32(map.height);
-    w.int32(worldSizes[l.worldSize].distanceBetweenCivs);
-    w.int32(worldSizes[l.worldSize].civs);
-    w.int32(integerRoot(int64_t(map.tileCount())));
-    w.int32(0);
-    w.int32(map.width);
-    // The game fills one slot per player when a game starts; the editor's own files may
-    // leave them all -1 beside their SLOC records.
-    for (int32_t k = 0; k < playerSlots; ++k) w.int32(-1);
-    w.int32(int32_t(l.seed));
-    w.int32((l.xWrap ? 1 : 0) | (l.polarIce ? 4 : 0));
+    world_block::WorldBlock block;
+    block.landBodies = continents.landBodies;
+    block.height = map.height;
+    block.distanceBetweenCivs = worldSizes[l.worldSize].distanceBetweenCivs;
+    block.civs = worldSizes[l.worldSize].civs;
+    block.rootOfTiles = integerRoot(int64_t(map.tileCount()));
+    block.width = map.width;
+    // The start tiles stay -1: the game fills one slot per player when a game starts; the
+    // editor's own files may leave them all -1 beside their SLOC records.
+    block.seed = int32_t(l.seed);
+    block.flags = (l.xWrap ? world_block::xWrapFlag : 0) | (l.polarIce ? world_block::polarIceFlag : 0);
+    world_block::appendWorldBlock(w, block);
 }
 
-// A tile record: the length 45, then data bytes; the image (6), sheet (7), continent (20)
-// and terrain (34) vary, and on a playable map the river byte (0), resource (2), barbarian
-// tribe (14), overlays (29) and bonuses (39); every other byte is the editor's constant.
-constexpr uint8_t tileTemplate[4 + tileRecordLength] = {  // 49 bytes
-    45,   0,    0,    0,                       // record length
-    0,    0,    0xFF, 0xFF, 0xFF, 0xFF,        // river, border, resource -1
-    0,    0,    0,    0,    0,    0,    0, 0,  // image, sheet, unknown, earlier editions' bytes, river crossing
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,        // barbarian tribe, city, colony -1
-    0,    0,    6,    0xFF, 0xFF,              // continent, unknown 6, victory-point location -1
-    0,    0,    0,    0,    0,    0,    0, 0,  // ruin, overlays
-    0,    0,    0,    0,    0,    0,           // unknown, terrain, unknown, fog of war
-    0,    0,    0,    0,    0,    0,           // bonuses, unknown
-};
-constexpr size_t riverAt = 4 + 0, resourceAt = 4 + 2, tribeAt = 4 + 14, overlaysAt = 4 + 29, bonusesAt = 4 + 39;
-constexpr size_t imageAt = 4 + 6, sheetAt = 4 + 7, continentAt = 4 + 20, terrainAt = 4 + 34;
+// A tile record (offsets of last_edition.h): the image, sheet, continent and terrain vary,
+// and on a playable map the river byte, resource, barbarian tribe, overlays and bonuses.
+// Every other byte is the editor's constant: no resource, tribe, city, colony or
+// victory-point location (-1 each), the unknown byte 6, and 0 for the rest.
+constexpr std::array<uint8_t, le::tileRecordBytes> tileTemplate = [] {
+    std::array<uint8_t, le::tileRecordBytes> t{};
+    t[0] = uint8_t(le::tileLength);
+    for (size_t k = 0; k < 4; ++k) t[le::resourceAt + k] = 0xFF;
+    for (size_t at : {le::barbarianTribeAt, le::cityAt, le::colonyAt, le::victoryPointAt}) t[at] = t[at + 1] = 0xFF;
+    t[le::unknownSixAt] = 6;
+    return t;
+}();
 
-void put32(uint8_t* at, uint32_t value) {
-    for (int k = 0; k < 4; ++k) at[k] = uint8_t(value >> (8 * k));
-}
+using bytes::storeU16;
+using bytes::storeU32;
 
 // The bonus bits of each tile: as given, with the start bit on exactly the start tiles.
 std::vector<uint32_t> bonusesOf(const MapFeatures& features, size_t tiles) {
@@ -119,19 +118,17 @@ std::vector<uint32_t> bonusesOf(const MapFeatures& features, size_t tiles) {
 }
 
 void writeFeatures(uint8_t* record, const MapFeatures& f, const std::vector<uint32_t>& bonuses, size_t i) {
-    if (i < f.rivers.size()) record[riverAt] = f.rivers[i];
+    if (i < f.rivers.size()) record[le::riverAt] = f.rivers[i];
     // Only the default rules' resources, which the counts count: a map-only file carries no
     // list of its own for another index to name.
     if (i < f.resources.size() && f.resources[i] >= 0 && f.resources[i] < resourceTypes)
-        put32(record + resourceAt, uint32_t(f.resources[i]));
+        storeU32(record + le::resourceAt, uint32_t(f.resources[i]));
     if (i < f.overlays.size()) {
-        put32(record + overlaysAt, f.overlays[i]);
-        if (f.overlays[i] & overlayBarbarianCamp) {  // a camp's tribe: any, chosen by the game
-            record[tribeAt] = uint8_t(uint16_t(randomBarbarianTribe));
-            record[tribeAt + 1] = uint8_t(uint16_t(randomBarbarianTribe) >> 8);
-        }
+        storeU32(record + le::overlaysAt, f.overlays[i]);
+        // A camp's tribe: any, chosen by the game.
+        if (f.overlays[i] & overlayBarbarianCamp) storeU16(record + le::barbarianTribeAt, uint16_t(randomBarbarianTribe));
     }
-    if (i < bonuses.size()) put32(record + bonusesAt, bonuses[i]);
+    if (i < bonuses.size()) storeU32(record + le::bonusesAt, bonuses[i]);
 }
 
 void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vector<TileGraphics>& graphics,
@@ -141,16 +138,14 @@ void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vecto
     w.text("TILE");
     w.int32(int32_t(map.tileCount()));
     size_t at = out.size();
-    out.resize(at + sizeof tileTemplate * map.tileCount());
-    for (size_t i = 0; i < map.tileCount(); ++i, at += sizeof tileTemplate) {
+    out.resize(at + le::tileRecordBytes * map.tileCount());
+    for (size_t i = 0; i < map.tileCount(); ++i, at += le::tileRecordBytes) {
         uint8_t* record = &out[at];
-        std::memcpy(record, tileTemplate, sizeof tileTemplate);
-        record[imageAt] = graphics[i].image;
-        record[sheetAt] = graphics[i].sheet;
-        const uint16_t continent = uint16_t(continents.numberOfTile[i]);
-        record[continentAt] = uint8_t(continent);
-        record[continentAt + 1] = uint8_t(continent >> 8);
-        record[terrainAt] = map.codes[i];
+        std::memcpy(record, tileTemplate.data(), le::tileRecordBytes);
+        record[le::imageAt] = graphics[i].image;
+        record[le::sheetAt] = graphics[i].sheet;
+        storeU16(record + le::continentAt, uint16_t(continents.numberOfTile[i]));
+        record[le::terrainAt] = map.codes[i];
         writeFeatures(record, features, bonuses, i);
     }
 }
@@ -166,8 +161,8 @@ void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& 
     w.text("SLOC");
     w.int32(int32_t(tiles.size()));
     for (size_t tile : tiles) {
-        w.int32(16);
-        w.int32(0);
+        w.int32(int32_t(le::slocLength));
+        w.int32(0);  // owner type and owner
         w.int32(0);
         w.int32(map.xOf(tile));
         w.int32(map.yOf(tile));
@@ -185,7 +180,8 @@ std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<
                                          const Continents& continents, const LaterScenarioLayout& layout,
                                          const MapFeatures& features) {
     std::vector<uint8_t> out;
-    out.reserve(8725 + 49 * map.tileCount() + 12 * continents.bodies.size() + 20 * features.starts.size());
+    out.reserve(le::fixedBytes + le::tileRecordBytes * map.tileCount() + le::contRecordBytes * continents.bodies.size() +
+                le::slocRecordBytes * features.starts.size());
     ByteWriter w(out);
     writeHeader(w);
     writeWorldCharacteristics(w, layout.worldSize);
@@ -194,7 +190,7 @@ std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<
     w.text("CONT");
     w.int32(int32_t(continents.bodies.size()));
     for (const ContinentBody& body : continents.bodies) {
-        w.int32(8);
+        w.int32(sections::contLength);
         w.int32(body.landClass);
         w.int32(body.tiles);
     }

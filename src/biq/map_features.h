@@ -6,14 +6,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "layouts/last_edition.h"
 
-// TILE record fields (offsets from the record's length field).
+// TILE record fields (offsets from the record's length field, layouts/last_edition.h).
 constexpr int32_t noResource = -1;            // +6, int32: index into the rules' resource list
-constexpr uint32_t overlayGoodyHut = 0x20;    // +33, u32
-constexpr uint32_t overlayBarbarianCamp = 0x80;
+constexpr uint32_t overlayGoodyHut = last_edition::overlayGoodyHut;  // +33, u32
+constexpr uint32_t overlayBarbarianCamp = last_edition::overlayBarbarianCamp;
 constexpr int16_t randomBarbarianTribe = 75;  // +18, int16, on every camp tile (else -1)
-constexpr uint32_t bonusGrassland = 0x01;     // +43, u32
-constexpr uint32_t bonusStartLocation = 0x08;
+constexpr uint32_t bonusGrassland = last_edition::bonusGrassland;  // +43, u32
+constexpr uint32_t bonusStartLocation = last_edition::bonusStartLocation;
 
 // River byte (+4): edge bits, each stored on both tiles of the edge, and corner bits that
 // follow from the edges (docs/formats.md, "Rivers").

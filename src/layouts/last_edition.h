@@ -58,4 +58,16 @@ constexpr size_t slocOwnerAt = 8;
 constexpr size_t slocXAt = 12;
 constexpr size_t slocYAt = 16;
 
+// "GAME": count 1 and one record of 7,581 bytes, the same in every map-only file.
+constexpr int32_t gameLength = 7581;
+
+// A written file: the header, "WCHR", "WMAP", the heads of "TILE", "CONT", "SLOC" and the
+// empty "CITY", "UNIT", "CLNY" (tag and count 0 each), and "GAME"; then 49 bytes a tile,
+// 12 a continent and 20 a start location.
+constexpr size_t emptySectionBytes = 8;
+constexpr size_t fixedBytes = sections::headerBytes + sections::wchrBytes + wmapBytes + 3 * emptySectionBytes +
+                              3 * emptySectionBytes + sections::headBytes + size_t(gameLength);
+constexpr size_t contRecordBytes = 4 + size_t(sections::contLength);
+static_assert(fixedBytes == 8725 && contRecordBytes == 12 && slocRecordBytes == 20, "8,725 + 49 n + 12 C + 20 S");
+
 }  // namespace last_edition
