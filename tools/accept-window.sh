@@ -218,10 +218,14 @@ else
     grep -qE "^$counted([^0-9]|\$)" "$work/summary" ||
       { sed 's/^/    /' "$work/summary"; fail "the summary does not say \"$counted\""; }
   done
-  # "Details" is the check of the map on show, which native check reads from its export.
-  native_in check "$stem.bmp" --edition last --wrap "$([ "$(tick wrapX)" = x ] && echo x || echo none)" \
+  # "Details" is the check of the map on show with the options chosen: its features painted
+  # from the file itself, which native check reads from the file's export and its features
+  # layer, with the file's world. The line that names where the features come from names
+  # the scenario in the window and the layer here, so it is left out of the comparison.
+  native_in check "$stem.bmp" --edition last --like "$scenario" --features "$stem-features.bmp" \
     >"$work/details-native" || true
-  diff <(tail -n +2 "$work/details-native") <(tail -n +2 "$work/details") >"$work/details-diff" ||
+  diff <(tail -n +2 "$work/details-native" | grep -v '^Features convert would write') \
+    <(tail -n +2 "$work/details" | grep -v '^Features convert would write') >"$work/details-diff" ||
     { head -20 "$work/details-diff"; fail "Details is not the report of tilewerk check --edition last"; }
   echo "accept-window: generate: Generate Map As... wrote a scenario with the file's world, terrain," \
     "$resources resources and $starts start locations"
