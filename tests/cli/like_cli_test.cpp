@@ -1,7 +1,7 @@
 // A repainted map gets its scenario's world again: "tilewerk export" says which convert options
 // write the file's world size, wrap and polar ice, and "tilewerk convert --like FILE" takes
 // them from the file, options given still winning. The written scenario is read at the
-// writer's layout (formats.md): WCHR world size at 796, WMAP distance between civilisations
+// writer's layout (docs/formats.md, "Last-edition file as written"): WCHR world size at 796, WMAP distance between civilisations
 // at 928, their number at 932, flags at 1080; the distances and numbers are the default WSIZ
 // table's.
 #include <gtest/gtest.h>

@@ -132,7 +132,7 @@ TEST_F(ExportTest, TheRealScenariosFeaturesAreWhatTheCommandLineWrites) {
     ASSERT_TRUE(read.features);
     EXPECT_TRUE(fileBytes(folder() / "custom-features.bmp") == featuresLayerFile(read.features, 100, 100).bmp);
     ASSERT_EQ(boxes().size(), 1u);
-    // The map of formats.md: 188 resources, 8 starts, 25 huts, rivers on 267 tiles.
+    // The reference map (docs/formats.md, "Sample files"): 188 resources, 8 starts, 25 huts, rivers on 267 tiles.
     EXPECT_NE(boxes()[0].text.find("its features: 188 resources, 8 start locations, 25 goody huts, 0 barbarian camps, "
                                    "rivers on 267 tiles."),
               std::string::npos)

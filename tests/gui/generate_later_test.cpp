@@ -3,7 +3,7 @@
 // the same map in this process with the default options (the playable map that "tilewerk
 // convert MAP -o X.biq" writes), silently.
 // After "Load BIC File" or "Load Save File" the file's own terrain and world: read at the
-// writer's layout (formats.md: WCHR world size at 796; WMAP distance between civilisations
+// writer's layout (docs/formats.md, "Last-edition file as written": WCHR world size at 796; WMAP distance between civilisations
 // at 928, their number at 932, flags at 1080; tile record i at 1092 + 49 i, its terrain at
 // +38), with the default WSIZ table's distances and numbers; a last-edition scenario's
 // features as it holds them.

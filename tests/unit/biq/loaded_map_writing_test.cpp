@@ -4,7 +4,7 @@
 // camps, rivers, resources under the default rules: TILE +4, +6, +33, +43, SLOC records after
 // CONT), only the kinds it has none of placed; after a bitmap the view's colours with the
 // default options. The
-// written file is read at the writer's layout (formats.md: WCHR world size at 796; WMAP at
+// written file is read at the writer's layout (docs/formats.md, "Last-edition file as written": WCHR world size at 796; WMAP at
 // 800 with 26 resource entries: distance between civilisations at 928, their number at 932,
 // flags at 1080; tile record i at 1092 + 49 i, its terrain at +38), and the world sizes'
 // distances and numbers of civilisations are those of the game's default WSIZ table.

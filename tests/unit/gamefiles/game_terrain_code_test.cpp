@@ -1,5 +1,5 @@
 // A file's terrain code as the game's own: the sixteen codes the game's files hold
-// (formats.md §4: each plain terrain over itself, flood plain over desert, hills,
+// (docs/formats.md, "Terrain numbering": each plain terrain over itself, flood plain over desert, hills,
 // mountains, jungle, marsh and volcano over grassland, forest over plains, grassland or
 // tundra), whatever other code a file of another tool holds.
 #include <gtest/gtest.h>

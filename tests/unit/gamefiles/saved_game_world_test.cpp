@@ -1,6 +1,6 @@
 // The world settings of a saved game: the flags of its "WRLD" of length 164 (data 160) and
 // the world size of the "WRLD" of length 52 right after it (data 48), at the offsets that
-// the real last-edition save shows (formats.md; the sample's decoded bytes hold the three
+// the real last-edition save shows (docs/formats.md, "Last-edition saves"; the sample's decoded bytes hold the three
 // "WRLD" sections of lengths 2, 164 and 52 one after the other).
 #include <gtest/gtest.h>
 #include <filesystem>
