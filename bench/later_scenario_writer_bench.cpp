@@ -3,6 +3,7 @@
 // terrain-art passes alone at 1x and 4x the tile count (180 x 180 and 360 x 360), which
 // should take about 4 times as long if they are linear.
 #include <benchmark/benchmark.h>
+#include "painted_maps.h"
 #include <fcntl.h>
 #include <unistd.h>
 #include <cmath>
@@ -35,25 +36,7 @@ Surface paintedMap(int32_t width, int32_t height) {
     return s;
 }
 
-// A map as people paint them: ocean, with continents of smooth outline (a sum of a few
-// sine waves above a threshold) in patches of land terrain, and sea beside the land; the
-// writer adds the coasts.
-Surface continentsMap(int32_t width, int32_t height) {
-    std::mt19937 random(34);
-    const int32_t across = (width + 23) / 24;
-    std::vector<int> patches(size_t(across) * size_t((height + 23) / 24));
-    const int land[] = {0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (int& p : patches) p = land[random() % 13];
-    Surface s{width, height, std::vector<ColourRef>(size_t(width) * size_t(height))};
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const double h = std::sin(x * 0.031) + std::sin(y * 0.027 + 1.3) + std::sin((x + y) * 0.019 + 0.4);
-            const int slot = h > 0.6 ? patches[size_t(y / 24 * across + x / 24)] : h > 0.2 ? 11 : 13;
-            s.pixels[size_t(y) * size_t(width) + size_t(x)] = builtInPalette()[size_t(slot)];
-        }
-    }
-    return s;
-}
+Surface continentsMap(int32_t width, int32_t height) { return bench::continentsMap(width, height, 34, 0.027); }
 
 // The terrain a write starts its passes from: sampled and repaired.
 LaterMap repairedMap(int32_t width, int32_t height) {

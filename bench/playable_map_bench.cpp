@@ -5,6 +5,7 @@
 // one, and the placement should grow with the map: the 362 x 362 map about twice the
 // 362 x 180 one.
 #include <benchmark/benchmark.h>
+#include "painted_maps.h"
 #include <cmath>
 #include <filesystem>
 #include <random>
@@ -16,24 +17,7 @@ namespace {
 
 const std::string scratch = (std::filesystem::temp_directory_path() / "tilewerk-playable-bench.biq").string();
 
-// Continents of smooth outline (a sum of sine waves above a threshold) in patches of land
-// terrain, sea beside them, ocean beyond, as people paint maps.
-Surface continentsMap(int32_t width, int32_t height) {
-    std::mt19937 random(56);
-    const int32_t across = (width + 23) / 24;
-    std::vector<int> patches(size_t(across) * size_t((height + 23) / 24));
-    const int land[] = {0, 1, 2, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    for (int& p : patches) p = land[random() % 13];
-    Surface s{width, height, std::vector<ColourRef>(size_t(width) * size_t(height))};
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            const double h = std::sin(x * 0.031) + std::sin(y * 0.047 + 1.3) + std::sin((x + y) * 0.019 + 0.4);
-            const int slot = h > 0.6 ? patches[size_t(y / 24 * across + x / 24)] : h > 0.2 ? 11 : 13;
-            s.pixels[size_t(y) * size_t(width) + size_t(x)] = builtInPalette()[size_t(slot)];
-        }
-    }
-    return s;
-}
+Surface continentsMap(int32_t width, int32_t height) { return bench::continentsMap(width, height, 56, 0.047); }
 
 // Arg 0: the map's height (362 or 180); arg 1: 1 for a playable map, 0 for terrain only.
 void BM_WriteLaterMap(benchmark::State& state) {
