@@ -40,3 +40,26 @@ std::vector<uint8_t> encodeBmp24(const Image& image) {
     packBgr24Rows(image.pixels.data(), image.width, image.height, out.data() + headersSize);
     return out;
 }
+
+namespace {
+
+constexpr uint8_t tilewerkMark[4] = {'T', 'w', 'x', '1'};
+constexpr size_t markOffset = 6;  // the file header's reserved words
+
+}  // namespace
+
+std::vector<uint8_t> encodeMarkedBmp24(const Image& image) {
+    std::vector<uint8_t> out = encodeBmp24(image);
+    if (!out.empty()) {
+        for (size_t i = 0; i < sizeof tilewerkMark; ++i) out[markOffset + i] = tilewerkMark[i];
+    }
+    return out;
+}
+
+bool carriesTilewerkMark(const uint8_t* fileStart, size_t size) {
+    if (fileStart == nullptr || size < 14 || fileStart[0] != 'B' || fileStart[1] != 'M') return false;
+    for (size_t i = 0; i < sizeof tilewerkMark; ++i) {
+        if (fileStart[markOffset + i] != tilewerkMark[i]) return false;
+    }
+    return true;
+}

@@ -36,6 +36,36 @@ TEST(BmpEncoder, RoundTripsThroughTheDecoder) {
     }
 }
 
+TEST(BmpEncoder, TheMarkedFormDiffersOnlyInTheReservedWordsAndDecodesTheSame) {
+    const Image image{7, 5, coloursPicture()};
+    const std::vector<uint8_t> plain = encodeBmp24(image);
+    const std::vector<uint8_t> marked = encodeMarkedBmp24(image);
+    ASSERT_EQ(marked.size(), plain.size());
+    EXPECT_EQ(std::vector<uint8_t>(marked.begin() + 6, marked.begin() + 10), (std::vector<uint8_t>{'T', 'w', 'x', '1'}));
+    for (size_t i = 0; i < plain.size(); ++i) {
+        if (i < 6 || i >= 10) {
+            EXPECT_EQ(marked[i], plain[i]) << "byte " << i;
+        }
+    }
+    const auto decoded = decodeAll(marked);
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(hasPixels(*decoded, image.width, image.height, image.pixels));
+}
+
+TEST(BmpEncoder, OnlyAMarkedBitmapCarriesTheMark) {
+    const Image image{1, 1, {rgb(12, 34, 56)}};
+    std::vector<uint8_t> marked = encodeMarkedBmp24(image);
+    EXPECT_TRUE(carriesTilewerkMark(marked));
+    EXPECT_FALSE(carriesTilewerkMark(encodeBmp24(image)));  // as a paint program saves it
+    EXPECT_FALSE(carriesTilewerkMark(marked.data(), 13));    // shorter than the file header
+    std::vector<uint8_t> notBitmap = marked;
+    notBitmap[0] = 'P';
+    EXPECT_FALSE(carriesTilewerkMark(notBitmap));
+    std::vector<uint8_t> oneWordZeroed = marked;
+    oneWordZeroed[8] = oneWordZeroed[9] = 0;
+    EXPECT_FALSE(carriesTilewerkMark(oneWordZeroed));
+}
+
 TEST(BmpEncoder, RefusesAnImageThatDoesNotHoldItsPixels) {
     EXPECT_TRUE(encodeBmp24(Image{2, 2, {1, 2, 3}}).empty());
     EXPECT_TRUE(encodeBmp24(Image{0, 0, {}}).empty());
