@@ -139,6 +139,20 @@ bool userMayWrite(const std::string& path, const struct stat& status, std::strin
     return false;
 }
 
+// In a sticky folder only a file's owner, the folder's owner or root may rename over the
+// file, as the replacement does, though cp could write another's writable file in place:
+// told before anything is written rather than by the rename's bare refusal.
+bool mayRenameOver(const std::string& path, const struct stat& status, std::string& whyNot) {
+    const uid_t user = ::geteuid();
+    struct stat holder {};
+    if (user == 0 || status.st_uid == user || ::stat(folderOf(path).c_str(), &holder) != 0 ||
+        !(holder.st_mode & S_ISVTX) || holder.st_uid == user)
+        return true;
+    whyNot = "the file belongs to another user (uid " + std::to_string(status.st_uid) +
+             ") in a sticky folder (as /tmp is), where only its owner may replace it";
+    return false;
+}
+
 // Whether the user may make a file in the folder that holds path, where the new content is
 // written first. Only a refusal is told: a folder that is not there fails the write by itself.
 bool folderTakesNewFiles(const std::string& path, std::string& whyNot) {
@@ -187,7 +201,9 @@ std::optional<OutputTarget> findOutputTarget(const std::string& path, std::strin
                                 : "it is a link to " + current + ", which is " + what;
             return std::nullopt;
         }
-        if (!userMayWrite(current, status, whyNot) || !folderTakesNewFiles(current, whyNot)) return std::nullopt;
+        if (!userMayWrite(current, status, whyNot) || !folderTakesNewFiles(current, whyNot) ||
+            !mayRenameOver(current, status, whyNot))
+            return std::nullopt;
         return OutputTarget{current,
                             true,
                             unsigned(status.st_mode & 07777),

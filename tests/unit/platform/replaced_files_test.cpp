@@ -276,7 +276,8 @@ protected:
 };
 
 // A file the user could not open for writing is left as it is, as cp would fail on it; so
-// is every file of a folder they may not make files in, where the new file is written first.
+// is every file of a folder they may not make files in, where the new file is written first,
+// and another's file in a sticky folder, which the rename could not replace.
 // Refused with the reason, and nothing is touched: no byte, owner or temporary file.
 TEST_F(UnprivilegedWriterTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithTheReason) {
     const Writer effectivelyNobody{"root by the real id, nobody by the effective one", 0, nobody, 0, nobody};
@@ -302,7 +303,10 @@ TEST_F(UnprivilegedWriterTest, AFileOrFolderTheUserMayNotWriteIsRefusedWithTheRe
          "you may not make files in its folder FOLDER" + folderText},
         {"a new file in a folder the user may not write", 0755, false, 0, 0, 0, asNobody, false,
          "you may not make files in its folder FOLDER" + folderText},
+        {"root's file that anyone may write, in a sticky folder, where only its owner may replace it", 01777, true, 0, 0,
+         0666, asNobody, false, "the file belongs to another user (uid 0) in a sticky folder (as /tmp is), where only its owner may replace it"},
         {"root's file that anyone may write", 0777, true, 0, 0, 0666, asNobody, true, ""},
+        {"the user's own file in a sticky folder", 01777, true, nobody, nobody, 0644, asNobody, true, ""},
         {"root's file that the user's group may write", 0777, true, 0, nobody, 0664, asNobody, true, ""},
         {"root's file at 0444, written by root, as cp as root would", 0755, true, 0, 0, 0444, asRoot, true, ""},
         {"a new file in a folder the user may write", 0777, false, 0, 0, 0, asNobody, true, ""},
