@@ -1,5 +1,5 @@
 // The last-edition writer: the whole write of the largest allowed map (362 x 362, 65,522
-// tiles) against the floor of one plain write of the same bytes, and the continent and
+// tiles) against the floor of one plain, flushed write of the same bytes, and the continent and
 // terrain-art passes alone at 1x and 4x the tile count (180 x 180 and 360 x 360), which
 // should take about 4 times as long if they are linear.
 #include <benchmark/benchmark.h>
@@ -67,12 +67,14 @@ void BM_WriteLargestLaterScenario(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLargestLaterScenario)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same bytes, already made, in one write to a truncated file.
+// The floor: the same bytes, already made, in one write to a truncated file, flushed to
+// the disk as every replacement is.
 void BM_FloorOneWriteOfTheLargestLaterScenario(benchmark::State& state) {
     const std::vector<uint8_t> bytes = buildLaterScenario(benchMap(state.range(0)), {}).bytes;
     for (auto _ : state) {
         const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) state.SkipWithError("write failed");
+        ::fsync(fd);
         ::close(fd);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));

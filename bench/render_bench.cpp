@@ -13,13 +13,11 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "memory_regime.h"
-#include "platform/platform.h"
 
 namespace {
 
 const std::string worldPath = std::string(TILEWERK_SAMPLES_DIR) + "/second-edition-world.bix";
 const std::string palettePath = std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp";
-const std::string scratchPng = (std::filesystem::temp_directory_path() / "tilewerk-bench-render.png").string();
 
 bool haveWorld(benchmark::State& state) {
     if (std::filesystem::exists(worldPath)) return true;
@@ -80,8 +78,9 @@ void BM_ReadWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadWorld)->Unit(benchmark::kMillisecond);
 
-// What "tilewerk render --zoom 4" of the world does: load the palette and the file,
-// encode, write the PNG.
+// What "tilewerk render --zoom 4" of the world does up to its PNG in memory: load the
+// palette and the file, encode. The flushed write of the file is left out: it costs what
+// the disk takes, and this row is set against the read, which writes nothing.
 void BM_RenderWorld(benchmark::State& state) {
     if (!haveWorld(state)) return;
     bench::useFreshMemory();
@@ -90,7 +89,7 @@ void BM_RenderWorld(benchmark::State& state) {
         loadTerrainPaletteFrom(palettePath);
         loadWorld();
         const std::optional<std::vector<uint8_t>> png = encodePng(displaySurface, 4);
-        if (!png || !platform::replaceFile(scratchPng, *png)) state.SkipWithError("render failed");
+        if (!png) state.SkipWithError("render failed");
         pngBytes = png ? png->size() : 0;
     }
     const size_t before = rgbDefaultPngSize(displaySurface, 4);

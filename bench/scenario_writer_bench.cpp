@@ -1,5 +1,5 @@
 // Writing a Giga scenario against the floor of writing the same 853,064 bytes with one
-// plain write, and decoding a 256 x 256 24-bit bitmap.
+// plain write, flushed as the scenario is, and decoding a 256 x 256 24-bit bitmap.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -33,13 +33,15 @@ void BM_WriteGigaScenario(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteGigaScenario)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same bytes, already made, in one write to a truncated file.
+// The floor: the same bytes, already made, in one write to a truncated file, flushed to
+// the disk as every replacement is.
 void BM_FloorOneWriteOfTheSameBytes(benchmark::State& state) {
     adoptSurfaceImage(terrainSurface, gigaMap());
     const std::vector<uint8_t> bytes = encodeScenario(5, terrainSurface);
     for (auto _ : state) {
         const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) state.SkipWithError("write failed");
+        ::fsync(fd);
         ::close(fd);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));

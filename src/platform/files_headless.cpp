@@ -124,6 +124,38 @@ void interruptionPoint(WriteStage stage) {
     std::raise(signal);
 }
 
+// A file-size limit (ulimit -f) ends a writer that passes it with SIGXFSZ unless the signal
+// is ignored; ignored, the write fails with EFBIG, which is then handled as a full disk is:
+// the reason told, the temporary file removed, the old file kept. Ignored only around the
+// write, so that every caller gets this and the rest of the program keeps its own setting;
+// a program that ignores or handles the signal itself is left to it.
+#ifdef SIGXFSZ
+class FileSizeLimitAsError {
+public:
+    FileSizeLimitAsError() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        struct sigaction current {};
+        restore_ = ::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+                   current.sa_handler == SIG_DFL && ::sigaction(SIGXFSZ, &ignore, &previous_) == 0;
+    }
+    ~FileSizeLimitAsError() {
+        if (restore_) ::sigaction(SIGXFSZ, &previous_, nullptr);
+    }
+    FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
+    FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool restore_ = false;
+};
+#else
+struct FileSizeLimitAsError {
+    FileSizeLimitAsError() {}
+};
+#endif
+
 bool writeSpan(int fd, const uint8_t* data, size_t count, std::string& whyNot) {
     for (size_t done = 0; done < count;) {
         const auto wrote = ::write(fd, data + done, unsigned(std::min<size_t>(count - done, size_t(1) << 30)));
@@ -160,8 +192,15 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot) {
+    std::string warning;
+    return replaceFile(path, bytes, whyNot, warning);
+}
+
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot, std::string& warning) {
+    warning.clear();
     const std::optional<OutputTarget> target = findOutputTarget(path, whyNot);
     if (!target) return false;
+    const FileSizeLimitAsError sizeLimit;
     TemporaryFile temporary;  // removed on every way out but the rename
     if (!temporary.create(target->path, temporaryFileMode(*target), whyNot)) return false;
     keepAttributes(temporary.fd(), *target);
@@ -170,6 +209,7 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std
     interruptionPoint(WriteStage::written);
     if (!temporary.renameOver(target->path, whyNot)) return false;
     interruptionPoint(WriteStage::renamed);
+    warning = otherNamesWarning(*target);
     return true;
 }
 

@@ -202,6 +202,12 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return replaceFile(path, bytes, whyNot);
 }
 
+// Windows keeps its own rules for what may be replaced, and tells nothing beyond success.
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot, std::string& warning) {
+    warning.clear();
+    return replaceFile(path, bytes, whyNot);
+}
+
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot) {
     bool exists = false;
     const std::optional<std::string> target = fileToReplace(path, exists, whyNot);

@@ -48,9 +48,18 @@ constexpr uint64_t maxReadableFileSize = uint64_t(1) << 30;
 // also removed when SIGINT, SIGTERM or SIGHUP end the program during the write. Refused,
 // with nothing touched: a target (or a link's end) that exists and is not a regular file
 // (a folder, a device, a FIFO), a link that leads nowhere, and on the command line any path
-// through /dev or /proc (/dev/stdout, /dev/fd/N).
+// through /dev or /proc (/dev/stdout, /dev/fd/N), a file the user could not open for
+// writing or whose folder they may not make files in, and a link in a sticky folder that
+// anyone may write to (as /tmp is) that belongs neither to the user nor to the folder's owner.
+// On the command line the write also survives a file-size limit as a write error (the file
+// is too large), and the file and its folder are flushed to the disk before the result is
+// true, as on Windows.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot);
+// As above; warning then says what the user should know of a replacement that succeeded,
+// or is empty: on the command line, that the replaced file has other hard links, which keep
+// the old content.
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& whyNot, std::string& warning);
 
 // The player selector: a new item at the end of its list, and the chosen item's text
 // (at most 255 characters; empty while nothing is chosen).

@@ -23,9 +23,11 @@ public:
     bool create(const std::string& target, unsigned mode, std::string& whyNot);
     int fd() const { return fd_; }
     const std::string& path() const { return path_; }
-    // Closes it; false when the system reports that the written bytes did not all reach it.
+    // Flushes it to the disk and closes it; false when the system reports that the written
+    // bytes did not all reach it.
     bool close(std::string& whyNot);
-    // Renames it over target, which it then is; false, and still to be removed, on failure.
+    // Renames it over target, which it then is, and flushes the folder's record of that;
+    // false, and still to be removed, on failure.
     bool renameOver(const std::string& target, std::string& whyNot);
 
 private:

@@ -1,6 +1,9 @@
 #include "platform/temporary_file.h"
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>  // _commit
+#endif
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -9,6 +12,7 @@
 #include <system_error>
 #include <vector>
 #include "platform/headless_record.h"
+#include "platform/output_target.h"
 #include "platform/temporary_name.h"
 
 // Where a system has no such flag (Windows, for the unit tests under Wine) it is 0: those
@@ -146,11 +150,46 @@ bool TemporaryFile::create(const std::string& target, unsigned mode, std::string
     return false;
 }
 
+namespace {
+
+// Until the system has the bytes on the disk, a rename that reached it first may leave the
+// target empty after a power loss; a file system that keeps nothing to flush says EINVAL.
+bool flushToDisk(int fd) {
+#ifdef _WIN32
+    return ::_commit(fd) == 0;
+#else
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR) return errno == EINVAL;
+    }
+    return true;
+#endif
+}
+
+// The folder's record of the rename, flushed too, so that after a power loss the name
+// leads to the new file and not, or to nothing, to the old one. Best effort: the file is
+// replaced already, and a folder that cannot be opened or flushed changes nothing of that.
+void flushFolderOf(const std::string& path) {
+#ifndef _WIN32
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+#else
+    (void)path;
+#endif
+}
+
+}  // namespace
+
 bool TemporaryFile::close(std::string& whyNot) {
     const int fd = fd_;
     fd_ = -1;
-    if (fd < 0 || ::close(fd) == 0) return true;
-    whyNot = systemReason(errno);
+    if (fd < 0) return true;
+    const bool flushed = flushToDisk(fd);
+    const int flushError = errno;
+    if (::close(fd) == 0 && flushed) return true;
+    whyNot = systemReason(flushed ? errno : flushError);
     return false;
 }
 
@@ -165,7 +204,10 @@ bool TemporaryFile::renameOver(const std::string& target, std::string& whyNot) {
             disarmRemoval();
         }
     }
-    if (!error) return true;
+    if (!error) {
+        flushFolderOf(target);
+        return true;
+    }
     whyNot = error.message();
     return false;
 }

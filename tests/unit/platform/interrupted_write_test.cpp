@@ -1,15 +1,19 @@
 // A file replacement that SIGINT, SIGTERM or SIGHUP ends: the temporary file goes with the
 // program, and the target is the old file or, once renamed, the whole new one. The signal is
 // raised through the headless seam at a chosen point of the write, in a child process
-// (a death test), so that no timing decides what is tested.
+// (a death test), so that no timing decides what is tested. And one that a file-size limit
+// stops: a write error like a full disk, not the end of the program.
 #include <gtest/gtest.h>
 #if GTEST_HAS_DEATH_TEST && !GTEST_OS_WINDOWS
+#include <sys/resource.h>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include "platform/headless_record.h"
 #include "platform/platform.h"
+#include "child_writer.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +97,45 @@ TEST_F(InterruptedWriteTest, ASignalIgnoredOrHandledByTheProgramIsLeftToIt) {
             if (other == c.signal) continue;
             const auto now = std::signal(other, SIG_DFL);
             EXPECT_EQ(now, SIG_DFL) << "signal " << other << " is not back to what it was";
+        }
+    }
+}
+
+// A limit on the size of files the program may write (ulimit -f) would end it with SIGXFSZ,
+// leaving the temporary file; the write fails instead with the system's reason, the
+// temporary file is removed and the old file kept, as on a full disk. A new file the limit
+// lets through is written whole. Afterwards SIGXFSZ is handled as before the write.
+TEST_F(InterruptedWriteTest, AFileSizeLimitIsAWriteErrorThatKeepsTheOldFile) {
+    const std::vector<uint8_t> bytes = newBytes();
+    const struct { const char* what; rlim_t limit; bool targetThere, replaced; } cases[] = {
+        {"a limit below the new file, an old file there", 100000, true, false},
+        {"a limit below the new file, no file there", 1, false, false},
+        {"a limit the new file keeps", rlim_t(bytes.size()), true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(target());
+        if (c.targetThere) writeBytes(target(), oldBytes);
+        const rlim_t limit = c.limit;
+        const ChildReplacement r = replaceInChild(
+            [limit] {
+                const struct rlimit fileSize {limit, limit};
+                return ::setrlimit(RLIMIT_FSIZE, &fileSize) == 0;
+            },
+            target(), bytes,
+            [] {
+                struct sigaction now {};
+                ::sigaction(SIGXFSZ, nullptr, &now);
+                return std::string(now.sa_handler == SIG_DFL ? "default" : "changed");
+            });
+        ASSERT_TRUE(r.reported) << "the writer ended by signal " << r.endingSignal;
+        EXPECT_EQ(r.replaced, c.replaced);
+        EXPECT_EQ(r.whyNot, c.replaced ? "" : std::strerror(EFBIG));
+        EXPECT_EQ(r.after, "default");
+        const bool expectTarget = c.targetThere || c.replaced;
+        EXPECT_EQ(namesIn(folder.path()), expectTarget ? std::set<std::string>{"out.bic"} : std::set<std::string>{});
+        if (expectTarget) {
+            EXPECT_EQ(readBytes(target()), c.replaced ? bytes : oldBytes);
         }
     }
 }
