@@ -19,7 +19,10 @@
 
 struct CheckReport {
     std::string text;
-    bool sizeAllowed = false;  // the map's size is one the edition takes (check's exit code 0)
+    // Convert with the same options would write the map (check's exit code 0): its size is
+    // one the edition takes and, for the last edition, nothing else refuses it (--strict
+    // with a repair to make, a painted item its terrain refuses without --repair-features).
+    bool convertWouldWrite = false;
 };
 
 // The first edition: one of the six square sizes, the slot counts and the colours of no slot.

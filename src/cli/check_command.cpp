@@ -67,13 +67,13 @@ int runCheck(const CheckOptions& o) {
     if (o.edition != "last") {
         const CheckReport report = firstEditionCheckReport(o.map, *read);
         std::cout << report.text << std::flush;
-        return report.sizeAllowed ? 0 : 1;
+        return report.convertWouldWrite ? 0 : 1;
     }
     const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *read, o.map);
     if (!options) return 1;
     const CheckReport report = laterEditionCheckReport(o.map, *read, *options, o.features.layer);
     std::cout << report.text << std::flush;
-    return report.sizeAllowed ? 0 : 1;
+    return report.convertWouldWrite ? 0 : 1;
 }
 
 }  // namespace

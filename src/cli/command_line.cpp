@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include "tilewerk_version.h"
@@ -50,9 +53,20 @@ std::string helpCommandFor(CLI::App& app, const std::string& program) {
     return parsed.empty() ? program : program + " " + parsed.front()->get_name();
 }
 
-}  // namespace
+// Whatever a command printed must have reached stdout: a full disk or a closed pipe behind a
+// redirection would otherwise lose a report while the exit code says it was given.
+int checkStandardOutput(int status) {
+    errno = 0;
+    std::cout.flush();
+    const bool failed = !std::cout || std::fflush(stdout) != 0 || std::ferror(stdout);
+    if (!failed) return status;
+    const int error = errno;
+    std::cerr << "tilewerk: cannot write to standard output: " << (error != 0 ? std::strerror(error) : "the write failed")
+              << "; what the command printed is incomplete\n";
+    return status == 0 ? 1 : status;
+}
 
-int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
+int parseAndRun(CLI::App& app, int argc, char** argv, const int& status) {
     app.set_version_flag("--version", std::string("tilewerk ") + TILEWERK_VERSION_STRING);
     app.footer(exitCodesText);
     for (CLI::App* command : app.get_subcommands({})) command->footer(exitCodesText);
@@ -71,4 +85,10 @@ int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
         return usageError(e.what(), helpCommandFor(app, program));
     }
     return status;
+}
+
+}  // namespace
+
+int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
+    return checkStandardOutput(parseAndRun(app, argc, argv, status));
 }

@@ -23,6 +23,7 @@ struct ExportOptions {
     std::string kind;
     PaletteChoice palette;
     std::string features;  // --features: the features layer to write beside the terrain
+    bool force = false;    // replace existing bitmaps that export did not write
 };
 
 // The map's size against the tiles the file holds: a file cut short ends early; a complete
@@ -63,9 +64,13 @@ int runExport(const ExportOptions& o) {
         std::cerr << "tilewerk: export reads scenarios and saved games; " << o.file << " is a bitmap already\n";
         return 1;
     }
-    if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
-    if (!o.features.empty() && (outputIsAnInput(o.features, {o.file, o.palette.path}) || sameOutputs(o.output, o.features)))
-        return 1;
+    // Both bitmaps are checked before either is written: a refused layer must not cost the
+    // terrain bitmap that was there.
+    std::vector<PlannedOutput> outputs{{o.output, OutputKind::bitmap}};
+    if (!o.features.empty()) outputs.push_back({o.features, OutputKind::bitmap});
+    if (const int status = checkOutputs("export", outputs, {o.file, o.palette.path},
+                                        o.force ? Replacing::anyFile : Replacing::onlyMarked))
+        return status;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
@@ -79,7 +84,7 @@ int runExport(const ExportOptions& o) {
     }
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
     const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
-    const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
+    const std::vector<uint8_t> bmp = exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{};
     std::string whyNot = "the bitmap could not be made";
     if (bmp.empty() || !platform::replaceFile(o.output, bmp, whyNot)) {
         reportCannotWrite(o.output, whyNot);
@@ -110,5 +115,7 @@ void addExportCommand(CLI::App& app, int& status) {
     command->add_option("--features", options->features,
                         "also write the features layer (.bmp): a last-edition scenario's resources, start locations, "
                         "goody huts, barbarian camps and river edges, in the colours of tilewerk palette --features");
+    command->add_flag("--force", options->force,
+                      "replace existing bitmaps that look painted: not written by export, or saved since");
     command->callback([options, &status] { status = runExport(*options); });
 }

@@ -39,10 +39,15 @@ TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     EXPECT_TRUE(has(r.out, "No tile needed a repair.")) << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
 
-    r = run("convert map.bmp -o other.bic --edition last --terrain-only");
+    r = run("convert map.bmp -o other.biq --edition last --terrain-only");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(read("other.bic"), b);
-    r = run("convert map.bmp -o first.biq --edition first");
+    EXPECT_EQ(read("other.biq"), b);
+    // Without -o, --edition last names the default output for its edition.
+    r = run("convert map.bmp --edition last --terrain-only");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Wrote Tilewerk Output.biq (last edition, 60x40", 0), 0u) << r.out;
+    EXPECT_EQ(read("Tilewerk Output.biq"), b);
+    r = run("convert map.bmp -o first.bic --edition first");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(has(r.err, "Specified file is not a valid map size")) << r.err;
     r = run("convert map.bmp -o first.bic --world-size 2");
