@@ -161,3 +161,29 @@ TEST_F(UsageCliTest, CheckCountsOnePixelInTheSingular) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a command prints must reach stdout: a full device behind the redirection is the
+// work failing (exit 1, the reason on stderr), not a silent success.
+class StandardOutputCli : public CliFolderTest {};
+
+TEST_F(StandardOutputCli, AFullStandardOutputIsAFailureWithItsReason) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+    fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+    write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, builtInPalette()[2])}));
+    const std::string full = "tilewerk: cannot write to standard output: No space left on device; what the command "
+                             "printed is incomplete\n";
+    for (const char* args : {"info map.bmp --json", "info map.bmp", "check map.bmp", "check map.bmp --edition last",
+                             "convert map.bmp -o out.bic", "convert map.bmp -o out.biq", "render map.bmp -o out.png",
+                             "palette -o p.bmp --force", "--help", "--version"}) {
+        SCOPED_TRACE(args);
+        const CliResult r = run(std::string(args) + " > /dev/full");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), full.size())), full) << r.err;
+        const CliResult shown = run(args);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    }
+}
+
+}  // namespace
