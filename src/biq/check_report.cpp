@@ -136,7 +136,8 @@ std::string laterCheckReportText(const std::string& name, const LaterMapCheck& c
 namespace {
 
 // The planned features' text, and whether convert would write the map at all.
-CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer) {
+CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                            const std::string& map) {
     const LaterScenarioBuild build = buildLaterScenario(terrain, options);
     if (build.bytes.empty()) return {"Convert would refuse the map: " + build.report.refusal + "\n", false};
     const FeatureChoices& c = options.features;
@@ -148,7 +149,7 @@ CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& 
                 (options.painted ? "; painted: from " + layer : std::string()) + ")";
     }
     text += ":\n";
-    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width));
+    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width, map));
     if (options.terrainOnly) return {text, true};
     std::vector<size_t> starts;
     for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
@@ -158,8 +159,9 @@ CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& 
 
 }  // namespace
 
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer) {
-    return plannedFeatures(terrain, options, layer).text;
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                                const std::string& map) {
+    return plannedFeatures(terrain, options, layer, map).text;
 }
 
 CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
@@ -167,7 +169,7 @@ CheckReport laterEditionCheckReport(const std::string& name, const Surface& terr
     const LaterMapCheck check = checkLaterMap(terrain, options.xWrap);
     CheckReport report{laterCheckReportText(name, check), false};
     if (check.sizeProblem) return report;
-    const CheckReport planned = plannedFeatures(terrain, options, layer);
+    const CheckReport planned = plannedFeatures(terrain, options, layer, name);
     return {report.text + planned.text, planned.convertWouldWrite};
 }
 

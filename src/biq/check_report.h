@@ -43,9 +43,11 @@ LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap);
 // The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
 std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check);
 // What convert would write beside the terrain with these options, painted or placed: its
-// warnings (as "tilewerk: warning: ..." lines), the counts and every start location it would
-// place. layer: the features layer's name, or empty.
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer);
+// warnings (as warningLine gives them: "tilewerk: warning: FILE: ..."), the counts and every
+// start location it would place. layer: the features layer's name, or empty; map: the
+// terrain's name, which the warnings about it give, or empty.
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                                const std::string& map = "");
 // The whole text of "tilewerk check NAME --edition last" with convert's options: the terrain
 // part, then (for an allowed size) the planned features.
 CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,

@@ -10,6 +10,7 @@
 #include "cli/later_options_reading.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
+#include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 #include "biq/later_scenario_encoder.h"
@@ -33,9 +34,8 @@ struct ConvertOptions {
 // in near-miss colours (a 16-bit copy of a map, a smoothing brush) comes out mostly ocean.
 void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& map) {
     if (sampled == 0 || unmatched * 100 <= sampled) return;
-    std::cerr << "tilewerk: warning: " << unmatched << " of " << sampled
-              << " sampled pixels match no terrain colour and are written as ocean; see tilewerk check "
-              << map << "\n";
+    warn(map, std::to_string(unmatched) + " of " + std::to_string(sampled) +
+                  " sampled pixels match no terrain colour and are written as ocean; see tilewerk check " + map);
 }
 
 bool endsWithBiq(std::string path) {
@@ -93,7 +93,7 @@ int convertLastEdition(const ConvertOptions& o) {
               << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
               << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
-    printFeatures(std::cout, std::cerr, r, *options, o.features.layer, r.width);
+    printFeatures(std::cout, r, *options, o.features.layer, o.map, r.width);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "cli/unpacking_problem.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
+#include "cli/warnings.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
@@ -28,33 +29,34 @@ struct ExportOptions {
 
 // The map's size against the tiles the file holds: a file cut short ends early; a complete
 // one may still hold fewer tiles than its size has, or more.
-void reportTileCount(const TileCodeGrid& codes, size_t pixelsWithoutTile) {
+void warnOfTileCount(const std::string& file, const TileCodeGrid& codes, size_t pixelsWithoutTile) {
     const std::string map = " of its " + std::to_string(codes.width()) + "x" + std::to_string(codes.height()) + " map";
-    const char* const pixels = pixelsWithoutTile == 1 ? " pixel" : " pixels";
+    const std::string pixels = std::to_string(pixelsWithoutTile) + (pixelsWithoutTile == 1 ? " pixel" : " pixels");
     if (pixelsWithoutTile > 0 && codes.fileEnded()) {
-        std::cerr << "tilewerk: " << pixelsWithoutTile << pixels << (pixelsWithoutTile == 1 ? " has" : " have")
-                  << " no tile in the file (it ends early after " << codes.tileCount() << " of the " << codes.tilesOfMap()
-                  << " tiles" << map << "); exported as ocean\n";
+        warn(file, pixels + (pixelsWithoutTile == 1 ? " has" : " have") + " no tile in the file (it ends early after " +
+                       std::to_string(codes.tileCount()) + " of the " + std::to_string(codes.tilesOfMap()) + " tiles" +
+                       map + "); exported as ocean");
     } else if (pixelsWithoutTile > 0) {
-        std::cerr << "tilewerk: the file holds " << codes.tileCount() << " tiles, fewer than the " << codes.tilesOfMap()
-                  << map << "; the " << pixelsWithoutTile << pixels << " without a tile "
-                  << (pixelsWithoutTile == 1 ? "is" : "are") << " exported as ocean\n";
+        warn(file, "the file holds " + std::to_string(codes.tileCount()) + " tiles, fewer than the " +
+                       std::to_string(codes.tilesOfMap()) + map + "; the " + pixels + " without a tile " +
+                       (pixelsWithoutTile == 1 ? "is" : "are") + " exported as ocean");
     }
     if (codes.tilesBeyondMap() > 0) {
-        std::cerr << "tilewerk: the file holds " << codes.tileCount() + codes.tilesBeyondMap() << " tiles, more than the "
-                  << codes.tilesOfMap() << map << "; the " << codes.tilesBeyondMap() << " after its last row "
-                  << (codes.tilesBeyondMap() == 1 ? "is" : "are") << " not exported\n";
+        warn(file, "the file holds " + std::to_string(codes.tileCount() + codes.tilesBeyondMap()) +
+                       " tiles, more than the " + std::to_string(codes.tilesOfMap()) + map + "; the " +
+                       std::to_string(codes.tilesBeyondMap()) + " after its last row " +
+                       (codes.tilesBeyondMap() == 1 ? "is" : "are") + " not exported");
     }
 }
 
-void reportUnusualTiles(const ExportedTerrain& exported, const TileCodeGrid& codes) {
+void warnOfUnusualTiles(const std::string& file, const ExportedTerrain& exported, const TileCodeGrid& codes) {
     for (const auto& [code, count] : exported.codesOfNoTerrain) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
-        std::cerr << "tilewerk: " << count << (count == 1 ? " tile has" : " tiles have") << " the terrain code " << hex
-                  << ", which names no terrain; exported as ocean\n";
+        warn(file, std::to_string(count) + (count == 1 ? " tile has" : " tiles have") + " the terrain code " + hex +
+                       ", which names no terrain; exported as ocean");
     }
-    reportTileCount(codes, exported.pixelsWithoutTile);
+    warnOfTileCount(file, codes, exported.pixelsWithoutTile);
 }
 
 int runExport(const ExportOptions& o) {
@@ -90,7 +92,7 @@ int runExport(const ExportOptions& o) {
         reportCannotWrite(o.output, whyNot);
         return 1;
     }
-    reportUnusualTiles(*exported, codes);
+    warnOfUnusualTiles(o.file, *exported, codes);
     std::cout << "Wrote " << o.output << " (" << codes.width() << "x" << codes.height() << ", " << codes.tileCount()
               << " tiles)\n";
     // A bitmap carries no world settings: say which convert options give the file's again.

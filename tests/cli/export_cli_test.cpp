@@ -182,8 +182,8 @@ TEST_F(ExportCliTest, CodesOfNoTerrainAreCountedOnStderr) {
     const CliResult r = run("export odd.bic -o odd.bmp");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err,
-              "tilewerk: 3 tiles have the terrain code 0xCC, which names no terrain; exported as ocean\n"
-              "tilewerk: 1 tile has the terrain code 0xF1, which names no terrain; exported as ocean\n");
+              "tilewerk: warning: odd.bic: 3 tiles have the terrain code 0xCC, which names no terrain; exported as ocean\n"
+              "tilewerk: warning: odd.bic: 1 tile has the terrain code 0xF1, which names no terrain; exported as ocean\n");
 }
 
 TEST_F(ExportCliTest, RefusalsWriteNothing) {

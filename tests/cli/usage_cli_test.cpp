@@ -104,7 +104,7 @@ TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
     const std::string allSixteen = "0 (desert), 1 (plains), 2 (grassland), 3 (tundra), 4 (flood plain), 5 (hills), "
                                    "6 (mountains), 7 (forest/plains), 8 (forest/grass), 9 (forest/tundra), 10 (jungle), "
                                    "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker)";
-    const std::string shared = "tilewerk: warning: the palette image short.bmp gives slots ";
+    const std::string shared = "tilewerk: warning: short.bmp: the palette image gives slots ";
     const std::string apart = " the same colour #848E29; a map cannot tell them apart; a pixel of it becomes ";
     const struct {
         int width, height;
@@ -131,7 +131,7 @@ TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
         // One line for the palette and one for the shared colour; where every slot fell
         // outside, convert instead warns that the map came out as ocean.
         EXPECT_EQ(lines(r.err), 2) << r.err;
-        EXPECT_NE(r.err.find("warning: the palette image short.bmp is too small"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("tilewerk: warning: short.bmp: the palette image is too small"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(i.names), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(i.width < 23 ? "match no terrain colour" : i.sharing), std::string::npos) << r.err;
     }
@@ -146,7 +146,7 @@ TEST_F(UsageCliTest, AFileWithoutAMapRendersNothingAndInfoSaysSo) {
     const CliResult info = run("info header-only.bic");
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("edition:"), std::string::npos) << info.out;
-    EXPECT_EQ(info.err, "tilewerk: nothing was recognised as a map in header-only.bic\n");
+    EXPECT_EQ(info.err, "tilewerk: warning: header-only.bic: nothing was recognised as a map\n");
 }
 
 TEST_F(UsageCliTest, CheckCountsOnePixelInTheSingular) {
