@@ -174,17 +174,17 @@ TEST_F(OutputRulesCli, ExportRefusesAnyOutputBeforeItWritesTheFirst) {
 
 // convert, render and palette check their one output the same way before any work.
 TEST_F(OutputRulesCli, AMissingFolderIsRefusedBeforeAnyWork) {
-    const struct { std::string args, output; } cases[] = {
-        {"convert map.bmp -o nowhere/out.biq", "nowhere/out.biq"},
-        {"render small.bic -o nowhere/out.png", "nowhere/out.png"},
-        {"palette -o nowhere/p.bmp", "nowhere/p.bmp"},
-        {"convert map.bmp -o mine.bmp/out.bic", "mine.bmp/out.bic"},
+    const struct { std::string args, output, why; } cases[] = {
+        {"convert map.bmp -o nowhere/out.biq", "nowhere/out.biq", "the folder nowhere does not exist"},
+        {"render small.bic -o nowhere/out.png", "nowhere/out.png", "the folder nowhere does not exist"},
+        {"palette -o nowhere/p.bmp", "nowhere/p.bmp", "the folder nowhere does not exist"},
+        {"convert map.bmp -o nowhere/deeper/out.bic", "nowhere/deeper/out.bic", "the folder nowhere/deeper does not exist"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
         const CliResult r = run(c.args);
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err.rfind("tilewerk: cannot write " + c.output + ": ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err, "tilewerk: cannot write " + c.output + ": " + c.why + "; any earlier file of that name is unchanged\n");
         EXPECT_TRUE(r.out.empty()) << r.out;
     }
     EXPECT_FALSE(fs::exists(folder / "nowhere"));
