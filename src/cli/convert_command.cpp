@@ -1,9 +1,8 @@
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include "cli/command_line.h"
 #include "cli/features_options.h"
+#include "cli/file_path.h"
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
@@ -36,11 +35,6 @@ void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& m
     if (sampled == 0 || unmatched * 100 <= sampled) return;
     warn(map, std::to_string(unmatched) + " of " + std::to_string(sampled) +
                   " sampled pixels match no terrain colour and are written as ocean; see tilewerk check " + map);
-}
-
-bool endsWithBiq(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".biq") == 0;
 }
 
 // The window's fixed name for the first edition; --edition last gives it the last edition's
@@ -99,7 +93,7 @@ int convertLastEdition(const ConvertOptions& o) {
 
 int runConvert(ConvertOptions o) {
     if (o.output.empty()) o.output = defaultOutput(o.edition);
-    const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
+    const bool last = o.edition.empty() ? lowerCaseExtension(o.output) == ".biq" : o.edition == "last";
     if (!last && (o.features.given() || o.later.given())) {
         std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
                      "--resources, --starts, --huts, --rivers, --features, --repair-features and --like are for the "

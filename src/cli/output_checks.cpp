@@ -1,6 +1,5 @@
 #include "cli/output_checks.h"
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -43,17 +42,10 @@ KindRule ruleOf(OutputKind kind) {
     return {"a file", {}, ""};
 }
 
-std::string lowerExtension(const std::string& path) {
-    std::string extension = filePath(path).filename().extension().u8string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
-}
-
 // Why the name does not fit the kind; none when it does.
 std::optional<std::string> extensionProblem(const PlannedOutput& output) {
     const KindRule rule = ruleOf(output.kind);
-    const std::string extension = lowerExtension(output.path);
+    const std::string extension = lowerCaseExtension(output.path);
     if (std::find(rule.extensions.begin(), rule.extensions.end(), extension) != rule.extensions.end())
         return std::nullopt;
     std::string found = extension.empty() ? "it has no extension" : extension + " names no kind of file Tilewerk writes";
