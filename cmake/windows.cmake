@@ -42,7 +42,8 @@ endif()
 # file stands in for its namesake (png_writer_win.cpp writes PNG files through the
 # system's codec, for png_writer.cpp's libpng, which Debian has no mingw build of). Messages
 # go to stderr, as natively (platform_headless.cpp); files are read and replaced through
-# the Win32 calls the window uses (files_win.cpp).
+# the Win32 calls the window uses (files_win.cpp); outputs are checked before the first is
+# written as natively (output_target_headless.cpp, which judges a target as it stands there).
 file(GLOB TILEWERK_CONSOLE_SOURCES CONFIGURE_DEPENDS src/cli/*.cpp)
 foreach(source IN LISTS TILEWERK_CONSOLE_SOURCES)
   if(source MATCHES "^(.*)_win\\.cpp$")
@@ -50,7 +51,7 @@ foreach(source IN LISTS TILEWERK_CONSOLE_SOURCES)
   endif()
 endforeach()
 add_executable(tilewerk-cli ${TILEWERK_CONSOLE_SOURCES} src/platform/platform_headless.cpp
-  src/platform/files_win.cpp)
+  src/platform/files_win.cpp src/platform/output_target_headless.cpp)
 target_include_directories(tilewerk-cli PRIVATE src)
 target_compile_definitions(tilewerk-cli PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_libraries(tilewerk-cli PRIVATE tilewerk_core windowscodecs ole32 uuid)

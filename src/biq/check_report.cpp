@@ -76,9 +76,9 @@ int32_t sampledPixelX(int32_t tileX, int32_t tileY) {
 CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain) {
     CheckReport report;
     const int32_t row = findMapSize(terrain.width);
-    report.sizeAllowed = row >= 0 && terrain.height == mapSizeTable[size_t(row)].side;
+    report.convertWouldWrite = row >= 0 && terrain.height == mapSizeTable[size_t(row)].side;
     report.text = sizeLine(name, terrain.width, terrain.height,
-                           report.sizeAllowed ? std::string("map size ") + mapSizeTable[size_t(row)].sizeName
+                           report.convertWouldWrite ? std::string("map size ") + mapSizeTable[size_t(row)].sizeName
                                               : std::string("not a valid map size (60, 80, 100, 140, 180 or 256, square)"));
     const MapCheck check = checkMap(terrain);
     appendSlotCounts(report.text, check);
@@ -133,9 +133,13 @@ std::string laterCheckReportText(const std::string& name, const LaterMapCheck& c
     return text;
 }
 
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer) {
+namespace {
+
+// The planned features' text, and whether convert would write the map at all.
+CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                            const std::string& map) {
     const LaterScenarioBuild build = buildLaterScenario(terrain, options);
-    if (build.bytes.empty()) return "Convert would refuse the map: " + build.report.refusal + "\n";
+    if (build.bytes.empty()) return {"Convert would refuse the map: " + build.report.refusal + "\n", false};
     const FeatureChoices& c = options.features;
     std::string text = "Features convert would write";
     if (!options.terrainOnly) {
@@ -145,20 +149,28 @@ std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptio
                 (options.painted ? "; painted: from " + layer : std::string()) + ")";
     }
     text += ":\n";
-    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width));
-    if (options.terrainOnly) return text;
+    text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width, map));
+    if (options.terrainOnly) return {text, true};
     std::vector<size_t> starts;
     for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
     const TileGrid grid(build.map.width, build.map.height, options.xWrap);
-    return text + startSurveyText(grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true);
+    return {text + startSurveyText(grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true), true};
+}
+
+}  // namespace
+
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                                const std::string& map) {
+    return plannedFeatures(terrain, options, layer, map).text;
 }
 
 CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
                                     const std::string& layer) {
     const LaterMapCheck check = checkLaterMap(terrain, options.xWrap);
-    std::string text = laterCheckReportText(name, check);
-    if (!check.sizeProblem) text += plannedFeaturesText(terrain, options, layer);
-    return {std::move(text), !check.sizeProblem};
+    CheckReport report{laterCheckReportText(name, check), false};
+    if (check.sizeProblem) return report;
+    const CheckReport planned = plannedFeatures(terrain, options, layer, name);
+    return {report.text + planned.text, planned.convertWouldWrite};
 }
 
 const char* const noLaterMapText =

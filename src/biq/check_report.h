@@ -19,7 +19,10 @@
 
 struct CheckReport {
     std::string text;
-    bool sizeAllowed = false;  // the map's size is one the edition takes (check's exit code 0)
+    // Convert with the same options would write the map (check's exit code 0): its size is
+    // one the edition takes and, for the last edition, nothing else refuses it (--strict
+    // with a repair to make, a painted item its terrain refuses without --repair-features).
+    bool convertWouldWrite = false;
 };
 
 // The first edition: one of the six square sizes, the slot counts and the colours of no slot.
@@ -40,9 +43,11 @@ LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap);
 // The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
 std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check);
 // What convert would write beside the terrain with these options, painted or placed: its
-// warnings (as "tilewerk: warning: ..." lines), the counts and every start location it would
-// place. layer: the features layer's name, or empty.
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer);
+// warnings (as warningLine gives them: "tilewerk: warning: FILE: ..."), the counts and every
+// start location it would place. layer: the features layer's name, or empty; map: the
+// terrain's name, which the warnings about it give, or empty.
+std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+                                const std::string& map = "");
 // The whole text of "tilewerk check NAME --edition last" with convert's options: the terrain
 // part, then (for an allowed size) the planned features.
 CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,

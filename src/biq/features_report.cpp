@@ -18,8 +18,8 @@ std::string startsNote(const FeaturePlacementReport& f) {
 
 struct Lines {
     std::vector<FeaturesReportLine> lines;
-    void said(std::string text) { lines.push_back({false, std::move(text)}); }
-    void warned(std::string text) { lines.push_back({true, std::move(text)}); }
+    void said(std::string text) { lines.push_back({false, std::move(text), {}}); }
+    void warned(const std::string& file, std::string text) { lines.push_back({true, std::move(text), file}); }
 };
 
 // The moves and warnings of the painted layer's items, starts and river edges.
@@ -33,26 +33,26 @@ void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScen
             out.said("Moved " + what + " from pixel " + from + " (" + on + ") to pixel " +
                      tilePixelText(mapWidth, *item.movedTo));
         else
-            out.warned(what + " at pixel " + from + " (" + on + ") is left out: no tile of the map allows it");
+            out.warned(layer, what + " at pixel " + from + " (" + on + ") is left out: no tile of the map allows it");
     }
     if (p.riverEdgesLeftOut > 0)
-        out.warned(layer + ": " + counted(p.riverEdgesLeftOut, "river edge lies", "river edges lie") +
+        out.warned(layer, counted(p.riverEdgesLeftOut, "river edge lies", "river edges lie") +
                    " beside water or at the map's side and are left out: rivers run between land "
                    "tiles and end where they reach water");
     if (options.features.starts != FeatureSource::painted) return;
     const int32_t worldSize = report.worldSize >= 0 && report.worldSize <= 4 ? report.worldSize : 0;
     if (p.starts < size_t(p.civs))
-        out.warned(layer + ": " + counted(p.starts, "start location", "start locations") + ", fewer than the " +
+        out.warned(layer, counted(p.starts, "start location", "start locations") + ", fewer than the " +
                    std::to_string(p.civs) + " civilisations of world size " + std::to_string(report.worldSize) + " " +
                    worldSizes[worldSize].name);
     if (p.closestStarts)
-        out.warned(layer + ": " + counted(p.startsTooClose, "start location lies", "start locations lie") +
+        out.warned(layer, counted(p.startsTooClose, "start location lies", "start locations lie") +
                    " closer to another than the world size's distance " + std::to_string(p.civDistance) +
                    "; the closest, at pixels " + tilePixelText(mapWidth, (*p.closestStarts)[0]) + " and " +
                    tilePixelText(mapWidth, (*p.closestStarts)[1]) + ", are " + std::to_string(p.closestDistance) +
                    " apart");
     for (size_t tile : p.startsWhereNoCityMayStand)
-        out.warned(layer + ": the start location at pixel " + tilePixelText(mapWidth, tile) +
+        out.warned(layer, "the start location at pixel " + tilePixelText(mapWidth, tile) +
                    " lies where no city may stand (mountains, marsh or volcano)");
 }
 
@@ -68,14 +68,14 @@ const char* featureSourceWord(FeatureSource source) {
 }
 
 std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& report, const LaterScenarioOptions& options,
-                                                    const std::string& layer, int32_t mapWidth) {
+                                                    const std::string& layer, int32_t mapWidth, const std::string& map) {
     Lines out;
     if (options.terrainOnly) {
         out.said("Terrain only: no resources, rivers, goody huts or start locations.");
         return out.lines;
     }
     const FeaturePlacementReport& f = report.features;
-    for (const std::string& warning : f.warnings) out.warned(warning);
+    for (const std::string& warning : f.warnings) out.warned(map, warning);
     if (options.painted) paintedLines(out, report, options, layer, mapWidth);
     FeatureCounts counts;
     counts.resources = size_t(f.resources);
@@ -87,13 +87,17 @@ std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& r
     if (options.features.rivers == FeatureSource::automatic) line += " (" + std::to_string(f.riversDrawn) + " rivers drawn)";
     out.said(line);
     if (f.floodPlainsWithoutRiver > 0)
-        out.warned(counted(size_t(f.floodPlainsWithoutRiver), "flood plain tile is", "flood plain tiles are") +
+        out.warned(map, counted(size_t(f.floodPlainsWithoutRiver), "flood plain tile is", "flood plain tiles are") +
                    " left without a river beside: no river from hills, mountains or volcano reaches them");
     return out.lines;
 }
 
+std::string warningLine(const std::string& file, const std::string& text) {
+    return "tilewerk: warning: " + (file.empty() ? std::string() : file + ": ") + text;
+}
+
 std::string featuresReportText(const std::vector<FeaturesReportLine>& lines) {
     std::string text;
-    for (const FeaturesReportLine& line : lines) text += (line.warning ? "tilewerk: warning: " : "") + line.text + "\n";
+    for (const FeaturesReportLine& line : lines) text += (line.warning ? warningLine(line.file, line.text) : line.text) + "\n";
     return text;
 }

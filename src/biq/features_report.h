@@ -12,13 +12,20 @@
 const char* featureSourceWord(FeatureSource source);
 
 struct FeaturesReportLine {
-    bool warning;      // said as "tilewerk: warning: ..." on the command line
+    bool warning;      // said as warningLine(file, text) on the command line
     std::string text;  // without the line's end
+    std::string file;  // a warning's: the input it concerns, the map or the layer (empty: not known)
 };
 
-// layer: the features layer's name, or empty.
+// A warning as the command line and check's report say it: "tilewerk: warning: FILE: text",
+// so that of many maps converted in a loop each warning tells its own. Without a file (the
+// window's check of the map on show) "tilewerk: warning: text".
+std::string warningLine(const std::string& file, const std::string& text);
+
+// layer: the features layer's name, or empty; map: the terrain bitmap's name, or empty.
 std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& report, const LaterScenarioOptions& options,
-                                                    const std::string& layer, int32_t mapWidth);
+                                                    const std::string& layer, int32_t mapWidth,
+                                                    const std::string& map = "");
 
 // The lines as check gives them, warnings among them: each line ended.
 std::string featuresReportText(const std::vector<FeaturesReportLine>& lines);

@@ -33,5 +33,6 @@ struct FeaturesLayerFile {
     size_t itemsNotShown = 0;  // tiles whose left pixel shows one of their items only
     FeatureCounts counts;
 };
-// The layer of those features (empty for none) as a 24-bit bitmap.
+// The layer of those features (empty for none) as a 24-bit bitmap with Tilewerk's mark, so
+// that a later export may replace it while a layer the user painted over it is kept.
 FeaturesLayerFile featuresLayerFile(const std::optional<MapFeatures>& features, int32_t width, int32_t height);

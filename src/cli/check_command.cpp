@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include "biq/check_report.h"
@@ -7,6 +5,7 @@
 #include "cli/command_line.h"
 #include "cli/game_file_loading.h"
 #include "cli/features_options.h"
+#include "cli/file_path.h"
 #include "cli/later_edition_options.h"
 #include "cli/later_options_reading.h"
 #include "cli/palette_choice.h"
@@ -23,11 +22,9 @@ struct CheckOptions {
 
 // A scenario file, by its extension, whose start locations check lists instead of checking a
 // bitmap.
-bool isScenarioPath(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    for (const char* ext : {".biq", ".bix", ".bic"})
-        if (path.size() >= 4 && path.compare(path.size() - 4, 4, ext) == 0) return true;
-    return false;
+bool isScenarioPath(const std::string& path) {
+    const std::string extension = lowerCaseExtension(path);
+    return extension == ".biq" || extension == ".bix" || extension == ".bic";
 }
 
 // The start locations of an existing scenario, as the file holds them.
@@ -67,13 +64,13 @@ int runCheck(const CheckOptions& o) {
     if (o.edition != "last") {
         const CheckReport report = firstEditionCheckReport(o.map, *read);
         std::cout << report.text << std::flush;
-        return report.sizeAllowed ? 0 : 1;
+        return report.convertWouldWrite ? 0 : 1;
     }
     const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *read, o.map);
     if (!options) return 1;
     const CheckReport report = laterEditionCheckReport(o.map, *read, *options, o.features.layer);
     std::cout << report.text << std::flush;
-    return report.sizeAllowed ? 0 : 1;
+    return report.convertWouldWrite ? 0 : 1;
 }
 
 }  // namespace

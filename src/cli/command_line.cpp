@@ -1,5 +1,8 @@
 #include "cli/command_line.h"
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include "tilewerk_version.h"
@@ -50,9 +53,44 @@ std::string helpCommandFor(CLI::App& app, const std::string& program) {
     return parsed.empty() ? program : program + " " + parsed.front()->get_name();
 }
 
-}  // namespace
+// std::cout's way to stdout, which keeps the reason of the first write that failed: by the
+// end of the command errno tells nothing any more, and a report lost to a full disk or a
+// closed pipe behind a redirection must not pass for one given. stdio buffers as before.
+class RecordingStandardOutput : public std::streambuf {
+public:
+    bool failed = false;
+    int error = 0;
 
-int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
+    // Everything written has reached the system, or failed has been set.
+    bool flushed() { return sync() == 0 && !failed; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char one = traits_type::to_char_type(c);
+        return put(&one, 1) ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override { return put(text, count) ? count : 0; }
+    int sync() override {
+        if (std::fflush(stdout) == 0) return 0;
+        note();
+        return -1;
+    }
+
+private:
+    bool put(const char* text, std::streamsize count) {
+        if (std::fwrite(text, 1, size_t(count), stdout) == size_t(count)) return true;
+        note();
+        return false;
+    }
+    void note() {
+        if (failed) return;
+        failed = true;
+        error = errno;
+    }
+};
+
+int parseAndRun(CLI::App& app, int argc, char** argv, const int& status) {
     app.set_version_flag("--version", std::string("tilewerk ") + TILEWERK_VERSION_STRING);
     app.footer(exitCodesText);
     for (CLI::App* command : app.get_subcommands({})) command->footer(exitCodesText);
@@ -71,4 +109,20 @@ int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
         return usageError(e.what(), helpCommandFor(app, program));
     }
     return status;
+}
+
+}  // namespace
+
+int runCommandLine(CLI::App& app, int argc, char** argv, const int& status) {
+    RecordingStandardOutput output;
+    std::streambuf* const previous = std::cout.rdbuf(&output);
+    int result = parseAndRun(app, argc, argv, status);
+    if (!output.flushed()) {
+        std::cerr << "tilewerk: cannot write to standard output: "
+                  << (output.error != 0 ? std::strerror(output.error) : "the write failed")
+                  << "; what the command printed is incomplete\n";
+        if (result == 0) result = 1;
+    }
+    std::cout.rdbuf(previous);
+    return result;
 }

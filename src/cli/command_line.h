@@ -9,5 +9,7 @@ constexpr int usageErrorStatus = 2;
 extern const char* const exitCodesText;
 
 // Parses the arguments and runs the command they name; the program's exit code: the
-// command's status, 0 after --help or --version, usageErrorStatus for a usage error.
+// command's status, 0 after --help or --version, usageErrorStatus for a usage error; and 1
+// (after the reason on stderr) where the command succeeded but stdout could not take what
+// it printed.
 int runCommandLine(CLI::App& app, int argc, char** argv, const int& status);

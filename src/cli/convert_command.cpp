@@ -1,15 +1,15 @@
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 #include <memory>
 #include "cli/command_line.h"
 #include "cli/features_options.h"
+#include "cli/file_path.h"
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/later_edition_options.h"
 #include "cli/later_options_reading.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
+#include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 #include "biq/later_scenario_encoder.h"
@@ -22,7 +22,7 @@ namespace {
 
 struct ConvertOptions {
     std::string map;
-    std::string output = "Tilewerk Output.bic";
+    std::string output;   // empty: the default output of the edition
     PaletteChoice palette;
     std::string edition;  // empty: chosen by the output's extension
     LaterEditionOptions later;
@@ -33,14 +33,19 @@ struct ConvertOptions {
 // in near-miss colours (a 16-bit copy of a map, a smoothing brush) comes out mostly ocean.
 void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& map) {
     if (sampled == 0 || unmatched * 100 <= sampled) return;
-    std::cerr << "tilewerk: warning: " << unmatched << " of " << sampled
-              << " sampled pixels match no terrain colour and are written as ocean; see tilewerk check "
-              << map << "\n";
+    warn(map, std::to_string(unmatched) + " of " + std::to_string(sampled) +
+                  " sampled pixels match no terrain colour and are written as ocean; see tilewerk check " + map);
 }
 
-bool endsWithBiq(std::string path) {
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return path.size() >= 4 && path.compare(path.size() - 4, 4, ".biq") == 0;
+// The window's fixed name for the first edition; --edition last gives it the last edition's
+// extension, so that the default output agrees with the edition asked for.
+std::string defaultOutput(const std::string& edition) {
+    return edition == "last" ? "Tilewerk Output.biq" : "Tilewerk Output.bic";
+}
+
+OutputKind outputKindOf(const std::string& edition) {
+    if (edition.empty()) return OutputKind::scenario;
+    return edition == "last" ? OutputKind::lastEditionScenario : OutputKind::firstEditionScenario;
 }
 
 int convertFirstEdition(const ConvertOptions& o) {
@@ -82,14 +87,13 @@ int convertLastEdition(const ConvertOptions& o) {
               << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
               << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
-    printFeatures(std::cout, std::cerr, r, *options, o.features.layer, r.width);
+    printFeatures(std::cout, r, *options, o.features.layer, o.map, r.width);
     return 0;
 }
 
-int runConvert(const ConvertOptions& o) {
-    if (outputIsAnInput(o.output, {o.map, o.palette.path, o.later.like, o.features.layer})) return 1;
-    if (!loadChosenPalette(o.palette)) return 1;
-    const bool last = o.edition.empty() ? endsWithBiq(o.output) : o.edition == "last";
+int runConvert(ConvertOptions o) {
+    if (o.output.empty()) o.output = defaultOutput(o.edition);
+    const bool last = o.edition.empty() ? lowerCaseExtension(o.output) == ".biq" : o.edition == "last";
     if (!last && (o.features.given() || o.later.given())) {
         std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
                      "--resources, --starts, --huts, --rivers, --features, --repair-features and --like are for the "
@@ -100,6 +104,10 @@ int runConvert(const ConvertOptions& o) {
         std::cerr << "tilewerk convert: " << *problem << "; see tilewerk convert --help\n";
         return usageErrorStatus;
     }
+    if (const int status = checkOutputs("convert", {{o.output, outputKindOf(o.edition)}},
+                                        {o.map, o.palette.path, o.later.like, o.features.layer}))
+        return status;
+    if (!loadChosenPalette(o.palette)) return 1;
     return last ? convertLastEdition(o) : convertFirstEdition(o);
 }
 
@@ -114,10 +122,12 @@ void addConvertCommand(CLI::App& app, int& status) {
                      "terrain bitmap (.bmp): for .bic square, 60/80/100/140/180/256 pixels a side; for .biq any "
                      "even width and height of at least 16, fewer than 65536 tiles (width x height / 2)")
         ->required();
-    command->add_option("-o,--output", options->output, "scenario file to write; .biq writes the last edition")
-        ->capture_default_str();
+    command->add_option("-o,--output", options->output,
+                        "scenario to write: .bic for the first edition, .biq for the last; default \"Tilewerk "
+                        "Output.bic\", with --edition last \"Tilewerk Output.biq\"");
     addPaletteOption(command, options->palette);
-    command->add_option("--edition", options->edition, "first or last; default: by the output's extension")
+    command->add_option("--edition", options->edition,
+                        "first or last, which the output's extension must agree with; default: by the extension")
         ->check(CLI::IsMember({"first", "last"}));
     addLaterEditionOptions(*command, options->later);
     addFeaturesOptions(*command, options->features);

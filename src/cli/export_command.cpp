@@ -8,6 +8,7 @@
 #include "cli/unpacking_problem.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
+#include "cli/warnings.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
@@ -23,37 +24,39 @@ struct ExportOptions {
     std::string kind;
     PaletteChoice palette;
     std::string features;  // --features: the features layer to write beside the terrain
+    bool force = false;    // replace existing bitmaps that export did not write
 };
 
 // The map's size against the tiles the file holds: a file cut short ends early; a complete
 // one may still hold fewer tiles than its size has, or more.
-void reportTileCount(const TileCodeGrid& codes, size_t pixelsWithoutTile) {
+void warnOfTileCount(const std::string& file, const TileCodeGrid& codes, size_t pixelsWithoutTile) {
     const std::string map = " of its " + std::to_string(codes.width()) + "x" + std::to_string(codes.height()) + " map";
-    const char* const pixels = pixelsWithoutTile == 1 ? " pixel" : " pixels";
+    const std::string pixels = std::to_string(pixelsWithoutTile) + (pixelsWithoutTile == 1 ? " pixel" : " pixels");
     if (pixelsWithoutTile > 0 && codes.fileEnded()) {
-        std::cerr << "tilewerk: " << pixelsWithoutTile << pixels << (pixelsWithoutTile == 1 ? " has" : " have")
-                  << " no tile in the file (it ends early after " << codes.tileCount() << " of the " << codes.tilesOfMap()
-                  << " tiles" << map << "); exported as ocean\n";
+        warn(file, pixels + (pixelsWithoutTile == 1 ? " has" : " have") + " no tile in the file (it ends early after " +
+                       std::to_string(codes.tileCount()) + " of the " + std::to_string(codes.tilesOfMap()) + " tiles" +
+                       map + "); exported as ocean");
     } else if (pixelsWithoutTile > 0) {
-        std::cerr << "tilewerk: the file holds " << codes.tileCount() << " tiles, fewer than the " << codes.tilesOfMap()
-                  << map << "; the " << pixelsWithoutTile << pixels << " without a tile "
-                  << (pixelsWithoutTile == 1 ? "is" : "are") << " exported as ocean\n";
+        warn(file, "the file holds " + std::to_string(codes.tileCount()) + " tiles, fewer than the " +
+                       std::to_string(codes.tilesOfMap()) + map + "; the " + pixels + " without a tile " +
+                       (pixelsWithoutTile == 1 ? "is" : "are") + " exported as ocean");
     }
     if (codes.tilesBeyondMap() > 0) {
-        std::cerr << "tilewerk: the file holds " << codes.tileCount() + codes.tilesBeyondMap() << " tiles, more than the "
-                  << codes.tilesOfMap() << map << "; the " << codes.tilesBeyondMap() << " after its last row "
-                  << (codes.tilesBeyondMap() == 1 ? "is" : "are") << " not exported\n";
+        warn(file, "the file holds " + std::to_string(codes.tileCount() + codes.tilesBeyondMap()) +
+                       " tiles, more than the " + std::to_string(codes.tilesOfMap()) + map + "; the " +
+                       std::to_string(codes.tilesBeyondMap()) + " after its last row " +
+                       (codes.tilesBeyondMap() == 1 ? "is" : "are") + " not exported");
     }
 }
 
-void reportUnusualTiles(const ExportedTerrain& exported, const TileCodeGrid& codes) {
+void warnOfUnusualTiles(const std::string& file, const ExportedTerrain& exported, const TileCodeGrid& codes) {
     for (const auto& [code, count] : exported.codesOfNoTerrain) {
         char hex[8];
         std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
-        std::cerr << "tilewerk: " << count << (count == 1 ? " tile has" : " tiles have") << " the terrain code " << hex
-                  << ", which names no terrain; exported as ocean\n";
+        warn(file, std::to_string(count) + (count == 1 ? " tile has" : " tiles have") + " the terrain code " + hex +
+                       ", which names no terrain; exported as ocean");
     }
-    reportTileCount(codes, exported.pixelsWithoutTile);
+    warnOfTileCount(file, codes, exported.pixelsWithoutTile);
 }
 
 int runExport(const ExportOptions& o) {
@@ -63,9 +66,13 @@ int runExport(const ExportOptions& o) {
         std::cerr << "tilewerk: export reads scenarios and saved games; " << o.file << " is a bitmap already\n";
         return 1;
     }
-    if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
-    if (!o.features.empty() && (outputIsAnInput(o.features, {o.file, o.palette.path}) || sameOutputs(o.output, o.features)))
-        return 1;
+    // Both bitmaps are checked before either is written: a refused layer must not cost the
+    // terrain bitmap that was there.
+    std::vector<PlannedOutput> outputs{{o.output, OutputKind::bitmap}};
+    if (!o.features.empty()) outputs.push_back({o.features, OutputKind::bitmap});
+    if (const int status = checkOutputs("export", outputs, {o.file, o.palette.path},
+                                        o.force ? Replacing::anyFile : Replacing::onlyMarked))
+        return status;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
@@ -79,13 +86,13 @@ int runExport(const ExportOptions& o) {
     }
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
     const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
-    const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
+    const std::vector<uint8_t> bmp = exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{};
     std::string whyNot = "the bitmap could not be made";
     if (bmp.empty() || !platform::replaceFile(o.output, bmp, whyNot)) {
         reportCannotWrite(o.output, whyNot);
         return 1;
     }
-    reportUnusualTiles(*exported, codes);
+    warnOfUnusualTiles(o.file, *exported, codes);
     std::cout << "Wrote " << o.output << " (" << codes.width() << "x" << codes.height() << ", " << codes.tileCount()
               << " tiles)\n";
     // A bitmap carries no world settings: say which convert options give the file's again.
@@ -110,5 +117,7 @@ void addExportCommand(CLI::App& app, int& status) {
     command->add_option("--features", options->features,
                         "also write the features layer (.bmp): a last-edition scenario's resources, start locations, "
                         "goody huts, barbarian camps and river edges, in the colours of tilewerk palette --features");
+    command->add_flag("--force", options->force,
+                      "replace existing bitmaps that look painted: not written by export, or saved since");
     command->callback([options, &status] { status = runExport(*options); });
 }

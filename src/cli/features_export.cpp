@@ -4,18 +4,18 @@
 #include "biq/scenario_features_layer.h"
 #include "biq/feature_counts_text.h"
 #include "cli/output_checks.h"
+#include "cli/warnings.h"
 #include "platform/platform.h"
 
 bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
                          MapFileKind kind, int32_t width, int32_t height) {
     const ScenarioFeatures read = readScenarioFeatures(bytes, kind == MapFileKind::scenario, width, height);
     if (!read.features) {
-        std::cerr << "tilewerk: " << file << ": " << read.whyNot << ", so its features are not read; " << path
-                  << " is empty\n";
+        warn(file, read.whyNot + ", so its features are not read; " + path + " is empty");
     } else if (read.resourcesLeftOut) {
-        std::cerr << "tilewerk: " << file << " numbers its resources in rules of its own (" << read.resourceTypes
-                  << " kinds, not the default rules' " << defaultResourceTypes << "); " << path
-                  << " leaves them out\n";
+        warn(file, "the file numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
+                       " kinds, not the default rules' " + std::to_string(defaultResourceTypes) + "); " + path +
+                       " leaves them out");
     }
     const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
     std::string whyNot = "the bitmap could not be made";
@@ -24,9 +24,9 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file, const
         return false;
     }
     if (layer.itemsNotShown > 0)
-        std::cerr << "tilewerk: " << layer.itemsNotShown
-                  << " items share a tile with another (a resource with a goody hut or camp, or a hut with a camp); "
-                  << path << " shows one item a tile\n";
+        warn(file, std::to_string(layer.itemsNotShown) +
+                       " items share a tile with another (a resource with a goody hut or camp, or a hut with a camp); " +
+                       path + " shows one item a tile");
     std::cout << "Wrote " << path << " (" << featureCountsText(layer.counts) << ")\n";
     return true;
 }

@@ -6,6 +6,7 @@
 #include "biq/later_scenario_encoder.h"
 #include "biq/feature_counts_text.h"
 #include "cli/game_file_loading.h"
+#include "cli/warnings.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 
@@ -50,15 +51,14 @@ std::optional<MapFeatures> FeaturesOptions::readLayer(const Surface& terrain, co
     }
     FeaturesLayerReading reading = readFeaturesLayer(*features, terrainColours());
     if (reading.strayPixels > 0)
-        std::cerr << "tilewerk: warning: " << layer << ": "
-                  << counted(size_t(reading.strayPixels), "pixel is", "pixels are")
-                  << " of no features colour and mean nothing, the first at (" << reading.firstStrayX
-                  << ", " << reading.firstStrayY << "); see tilewerk palette --features\n";
+        warn(layer, counted(size_t(reading.strayPixels), "pixel is", "pixels are") +
+                        " of no features colour and mean nothing, the first at (" + std::to_string(reading.firstStrayX) +
+                        ", " + std::to_string(reading.firstStrayY) + "); see tilewerk palette --features");
     status = 0;
     return std::move(reading.painted);
 }
 
-void warnOfUnusedLayer(std::ostream& err, const LaterScenarioOptions& options, const std::string& layer) {
+void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& layer) {
     if (!options.painted || options.terrainOnly) return;
     const FeatureCounts painted = countFeatures(*options.painted);
     const FeatureChoices& c = options.features;
@@ -75,16 +75,16 @@ void warnOfUnusedLayer(std::ostream& err, const LaterScenarioOptions& options, c
     };
     for (const auto& k : kinds) {
         if (k.tiles == 0 || k.source == FeatureSource::painted) continue;
-        err << "tilewerk: warning: " << layer << ": " << k.what << " painted on " << counted(k.tiles, "tile", "tiles")
-            << " are not used (" << k.option << " " << featureSourceWord(k.source) << ")\n";
+        warn(layer, std::string(k.what) + " painted on " + counted(k.tiles, "tile", "tiles") + " are not used (" +
+                        k.option + " " + featureSourceWord(k.source) + ")");
     }
 }
 
-void printFeatures(std::ostream& out, std::ostream& err, const LaterScenarioReport& report,
-                   const LaterScenarioOptions& options, const std::string& layer, int32_t mapWidth) {
-    for (const FeaturesReportLine& line : featuresReportLines(report, options, layer, mapWidth)) {
+void printFeatures(std::ostream& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
+                   const std::string& layer, const std::string& map, int32_t mapWidth) {
+    for (const FeaturesReportLine& line : featuresReportLines(report, options, layer, mapWidth, map)) {
         if (line.warning) {
-            err << "tilewerk: warning: " << line.text << "\n";
+            warn(line.file, line.text);
         } else {
             out << line.text << "\n";
         }

@@ -4,6 +4,7 @@
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
 #include "cli/unpacking_problem.h"
+#include "cli/warnings.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/scenario_world.h"
 
@@ -26,9 +27,7 @@ int runInfo(const InfoOptions& o) {
     // Still reported: what little was found may tell why (the edition, the sections' lists).
     if (!load->mapFound) {
         const std::optional<std::string> problem = unpackingProblem(o.file, load->facts);
-        std::cerr << "tilewerk: "
-                  << (problem ? *problem + "; nothing was recognised as a map" : "nothing was recognised as a map in " + o.file)
-                  << '\n';
+        warn(o.file, "nothing was recognised as a map" + (problem ? ": " + *problem : std::string()));
     }
     std::optional<ScenarioWorld> world;
     if (*kind == MapFileKind::scenario) {

@@ -2,6 +2,7 @@
 #include <iostream>
 #include "biq/later_map_of_game_file.h"
 #include "cli/game_file_loading.h"
+#include "cli/warnings.h"
 #include "gamefiles/tile_code_reading.h"
 
 namespace {
@@ -23,7 +24,7 @@ std::optional<LaterScenarioOptions> optionsOfLikeFile(const std::string& path) {
                                                 *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario)
                                     .world;
     if (optionsThatRebuild(world).empty())
-        std::cerr << "tilewerk: warning: " << path << " holds no world size (0 to 4), wrap or polar ice; the defaults are written\n";
+        warn(path, "the file holds no world size (0 to 4), wrap or polar ice; the defaults are written");
     return laterOptionsLike(world);
 }
 
@@ -43,6 +44,6 @@ std::optional<LaterScenarioOptions> readLaterOptions(const LaterEditionOptions& 
     if (status != 0) return std::nullopt;
     LaterScenarioOptions options = later.toOptions(std::move(painted), std::move(*like));
     options.repairFeatures = features.repair;
-    warnOfUnusedLayer(std::cerr, options, features.layer);
+    warnOfUnusedLayer(options, features.layer);
     return options;
 }

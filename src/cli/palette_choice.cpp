@@ -1,4 +1,5 @@
 #include "cli/palette_choice.h"
+#include "cli/warnings.h"
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -38,8 +39,7 @@ void warnOfSlotsOutside(const std::string& path) {
         outside += (outside.empty() ? "" : ", ") + std::to_string(slot) + " (" + terrainSlots[slot].name + ")";
     }
     if (outside.empty()) return;
-    std::cerr << "tilewerk: warning: the palette image " << path
-              << " is too small for the sample points of slots " << outside << "; no colour matches them\n";
+    warn(path, "the palette image is too small for the sample points of slots " + outside + "; no colour matches them");
 }
 
 // The eighteen colours of a painted map: the sixteen slots, then marsh and volcano. Where
@@ -89,10 +89,10 @@ void warnOfSharedColours(const std::string& path) {
             names += (i == 0 ? "" : i + 1 == same.size() ? " and " : ", ") + c.name;
             if (c.rank > 0 && (!decides || c.rank > decides->rank)) decides = &c;
         }
-        std::cerr << "tilewerk: warning: the palette image " << path << " gives slots " << names << " the same colour "
-                  << hexColour(all[first].colour) << "; a map cannot tell them apart"
-                  << (decides ? "; a pixel of it becomes " + decides->name : std::string())
-                  << (decides && decides->rank <= laterTerrainSlotCount ? " in the last edition" : "") << '\n';
+        warn(path, "the palette image gives slots " + names + " the same colour " + hexColour(all[first].colour) +
+                       "; a map cannot tell them apart" +
+                       (decides ? "; a pixel of it becomes " + decides->name : std::string()) +
+                       (decides && decides->rank <= laterTerrainSlotCount ? " in the last edition" : ""));
     }
 }
 

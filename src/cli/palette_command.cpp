@@ -25,6 +25,7 @@ struct PaletteOptions {
 // someone's own (a map, a palette with colours of its own) and is kept unless --force says.
 int runPalette(PaletteOptions o) {
     if (o.output.empty()) o.output = o.features ? featuresPaletteFileName : paletteFileName;
+    if (const int status = checkOutputs("palette", {{o.output, OutputKind::bitmap}}, {})) return status;
     const std::vector<uint8_t> image = encodeBmp24(o.features ? makeFeaturesPaletteImage() : makePaletteImage());
     const std::filesystem::path output = filePath(o.output);
     std::error_code error;
@@ -55,7 +56,7 @@ void addPaletteCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<PaletteOptions>();
     CLI::App* command = app.add_subcommand("palette", "Write the palette image of the built-in terrain colours");
     command->add_option("-o,--output", options->output,
-                        std::string("image to write (default \"") + paletteFileName + "\", with --features \"" +
+                        std::string("bitmap (.bmp) to write (default \"") + paletteFileName + "\", with --features \"" +
                             featuresPaletteFileName + "\")");
     command->add_flag("--features", options->features,
                       "write the features palette instead: the labelled colours of a features layer (convert --features)");

@@ -35,7 +35,8 @@ void showOverlays(const RenderOptions& o) {
 int runRender(const RenderOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
-    if (outputIsAnInput(o.output, {o.file, o.palette.path})) return 1;
+    if (const int status = checkOutputs("render", {{o.output, OutputKind::picture}}, {o.file, o.palette.path}))
+        return status;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
@@ -64,7 +65,7 @@ void addRenderCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<RenderOptions>();
     CLI::App* command = app.add_subcommand("render", "Write the map of a scenario, saved game or terrain bitmap as a PNG");
     command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp)")->required();
-    command->add_option("-o,--output", options->output, "PNG file to write")->required();
+    command->add_option("-o,--output", options->output, "PNG picture (.png) to write")->required();
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     command->add_option("--zoom", options->zoom, "magnification")->check(CLI::IsMember({1, 2, 4}))->capture_default_str();

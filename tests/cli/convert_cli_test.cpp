@@ -76,7 +76,7 @@ TEST_F(CliTest, ConvertFailuresExplainInOneLineAndExitNonZero) {
     writeMap("map.bmp", 60, 60);
     const CliResult r = run("convert map.bmp -o 'no such folder/out.bic'");
     EXPECT_NE(r.exitCode, 0);
-    EXPECT_NE(r.err.find("cannot write no such folder/out.bic: No such file or directory"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("cannot write no such folder/out.bic: the folder no such folder does not exist"), std::string::npos) << r.err;
 }
 
 TEST_F(CliTest, CheckCountsSlotsAndListsStrayColours) {

@@ -182,8 +182,8 @@ TEST_F(ExportCliTest, CodesOfNoTerrainAreCountedOnStderr) {
     const CliResult r = run("export odd.bic -o odd.bmp");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err,
-              "tilewerk: 3 tiles have the terrain code 0xCC, which names no terrain; exported as ocean\n"
-              "tilewerk: 1 tile has the terrain code 0xF1, which names no terrain; exported as ocean\n");
+              "tilewerk: warning: odd.bic: 3 tiles have the terrain code 0xCC, which names no terrain; exported as ocean\n"
+              "tilewerk: warning: odd.bic: 1 tile has the terrain code 0xF1, which names no terrain; exported as ocean\n");
 }
 
 TEST_F(ExportCliTest, RefusalsWriteNothing) {
@@ -200,9 +200,10 @@ TEST_F(ExportCliTest, RefusalsWriteNothing) {
         {"export nomap.sav -o out.bmp", "no map found in nomap.sav; nothing written", "out.bmp"},
         {"export map.bmp -o out.bmp", "export reads scenarios and saved games", "out.bmp"},
         {"export missing.biq -o out.bmp", "cannot read missing.biq", "out.bmp"},
-        {"export small.bic -o ./small.bic", "will not write ./small.bic: it is the input small.bic", nullptr},
+        {"export small.bic -o ./scenario.bmp", "will not write ./scenario.bmp: it is the input small.bic", nullptr},
         {"export small.bic -o 'Tilewerk Palette.bmp'", "will not write Tilewerk Palette.bmp: it is the input", nullptr},
     };
+    fs::create_symlink("small.bic", folder / "scenario.bmp");
     const Bytes small = read("small.bic");
     const Bytes palette = read("Tilewerk Palette.bmp");
     for (const auto& c : cases) {
@@ -215,7 +216,7 @@ TEST_F(ExportCliTest, RefusalsWriteNothing) {
     }
     EXPECT_EQ(read("small.bic"), small);
     EXPECT_EQ(read("Tilewerk Palette.bmp"), palette);
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 5);  // no temporary left
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 6);  // no temporary left
 }
 
 // The first-edition writer's file: WMAP's last int32 (at 264) is 5, x-wrap and polar ice, and

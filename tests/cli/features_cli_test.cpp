@@ -164,6 +164,7 @@ TEST_F(FeaturesCli, WrongUsesAreRefused) {
     writeMapAndLayer({});
     writeImage("small.bmp", 16, 14, white, {});
     writeImage("stray.bmp", 16, 16, white, {{7, 7, makeColour(1, 2, 3)}, {9, 3, makeColour(1, 2, 3)}});
+    fs::create_symlink("features.bmp", folder / "layer.biq");
     const struct {
         const char* args;
         int status;
@@ -176,7 +177,7 @@ TEST_F(FeaturesCli, WrongUsesAreRefused) {
         {"convert map.bmp -o out.biq --features small.bmp", 1,
          "small.bmp is 16x14, the map map.bmp 16x16; a features layer has the size of its map"},
         {"convert map.bmp -o out.biq --features missing.bmp", 1, "cannot read missing.bmp"},
-        {"convert map.bmp -o features.bmp --features features.bmp --edition last", 1, "it is the input features.bmp"},
+        {"convert map.bmp -o layer.biq --features features.bmp", 1, "will not write layer.biq: it is the input features.bmp"},
         {"convert map.bmp -o out.biq --features stray.bmp", 0,
          "stray.bmp: 2 pixels are of no features colour and mean nothing, the first at (9, 3)"},
     };

@@ -40,17 +40,21 @@ protected:
 TEST_F(HostileCliTest, AnOutputThatIsAnInputOrNoRegularFileIsRefusedAndNothingIsWritten) {
     writeMap("same.bmp", 60, 2);
     write("small.bic", GameFileBuilder().raw(wmapBlock(4, 2)).raw(tileSection(4, {0x22, 0x22, 0x22, 0x22})).bytes());
-    fs::create_symlink("same.bmp", folder / "link.bmp");
+    fs::create_symlink("same.bmp", folder / "link.bic");
+    fs::create_symlink("Tilewerk Palette.bmp", folder / "palette.biq");
+    fs::create_symlink("small.bic", folder / "small.biq");
+    fs::create_symlink("small.bic", folder / "small.png");
     fs::create_directory(folder / "folder.bic");
     ASSERT_EQ(::mkfifo((folder / "fifo.bic").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0600), 0);
     const struct { std::string args, says; } cases[] = {
-        {"convert same.bmp -o same.bmp", "will not write same.bmp: it is the input same.bmp"},
-        {"convert same.bmp -o link.bmp", "will not write link.bmp: it is the input same.bmp"},
-        {"convert same.bmp --palette 'Tilewerk Palette.bmp' -o 'Tilewerk Palette.bmp'", "it is the input Tilewerk Palette.bmp"},
-        {"render small.bic -o small.bic", "will not write small.bic: it is the input small.bic"},
+        {"convert same.bmp -o small.biq --like small.biq", "will not write small.biq: it is the input small.biq"},
+        {"convert same.bmp -o link.bic", "will not write link.bic: it is the input same.bmp"},
+        {"convert same.bmp --palette 'Tilewerk Palette.bmp' -o palette.biq", "it is the input Tilewerk Palette.bmp"},
+        {"render small.bic -o small.png", "will not write small.png: it is the input small.bic"},
         {"convert same.bmp -o folder.bic", "cannot write folder.bic: is a folder"},
         {"convert same.bmp -o fifo.bic", "cannot write fifo.bic: not a regular file"},
-        {"render small.bic -o fifo.bic", "cannot write fifo.bic: not a regular file"},
+        {"render small.bic -o fifo.png", "cannot write fifo.png: not a regular file"},
     };
     const std::vector<uint8_t> map = read("same.bmp"), palette = read("Tilewerk Palette.bmp"), scenario = read("small.bic");
     for (const auto& c : cases) {
@@ -64,8 +68,8 @@ TEST_F(HostileCliTest, AnOutputThatIsAnInputOrNoRegularFileIsRefusedAndNothingIs
     EXPECT_EQ(read("small.bic"), scenario);
     EXPECT_TRUE(fs::is_directory(folder / "folder.bic"));
     EXPECT_TRUE(fs::is_fifo(folder / "fifo.bic"));
-    EXPECT_EQ(names(), (std::vector<std::string>{"Tilewerk Palette.bmp", "fifo.bic", "folder.bic", "link.bmp", "same.bmp",
-                                                 "small.bic"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Tilewerk Palette.bmp", "fifo.bic", "fifo.png", "folder.bic", "link.bic",
+                                                 "palette.biq", "same.bmp", "small.bic", "small.biq", "small.png"}));
 }
 
 // A FIFO without a writer would hold a plain open for ever; a device never ends.
@@ -174,7 +178,7 @@ TEST_F(HostileCliTest, LinksPlantedBesideTheOutputAreNeverFollowed) {
 
 TEST_F(HostileCliTest, AnOutputNameTooLongForATemporaryBesideItIsStillWritten) {
     writeMap("map.bmp", 60, 2);
-    const std::string longName(250, 'n');  // within the 255 of a name, but not with the suffix
+    const std::string longName = std::string(246, 'n') + ".bic";  // within the 255 of a name, but not with the suffix
     const CliResult r = run("convert map.bmp -o " + longName);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(read(longName).size(), 47896u);

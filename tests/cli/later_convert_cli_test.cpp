@@ -39,10 +39,15 @@ TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     EXPECT_TRUE(has(r.out, "No tile needed a repair.")) << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
 
-    r = run("convert map.bmp -o other.bic --edition last --terrain-only");
+    r = run("convert map.bmp -o other.biq --edition last --terrain-only");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(read("other.bic"), b);
-    r = run("convert map.bmp -o first.biq --edition first");
+    EXPECT_EQ(read("other.biq"), b);
+    // Without -o, --edition last names the default output for its edition.
+    r = run("convert map.bmp --edition last --terrain-only");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Wrote Tilewerk Output.biq (last edition, 60x40", 0), 0u) << r.out;
+    EXPECT_EQ(read("Tilewerk Output.biq"), b);
+    r = run("convert map.bmp -o first.bic --edition first");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(has(r.err, "Specified file is not a valid map size")) << r.err;
     r = run("convert map.bmp -o first.bic --world-size 2");
@@ -89,6 +94,43 @@ TEST_F(LaterConvertCli, ManyPixelsOfNoTerrainAreWarnedAboutInBothEditions) {
     }
     writeMap("few.bmp", 60, 60, {{0, 0, 0x00123456}});
     EXPECT_TRUE(run("convert few.bmp -o few.biq").err.empty()) << "one pixel in 1800 is no cause for a warning";
+}
+
+}  // namespace
+
+namespace {
+
+// check says what convert would do with the same options, and so exits as convert does:
+// 1 for every map convert refuses, 0 for one it writes.
+TEST_F(LaterConvertCli, CheckExitsAsConvertWithTheSameOptions) {
+    writeMap("lake.bmp", 40, 20, {{20, 10, builtInPalette()[13]}});  // one tile to repair
+    writeMap("odd.bmp", 30, 31);
+    // 16 x 16 grassland with ocean in one corner; Whales painted on grassland.
+    std::vector<std::array<uint32_t, 3>> water;
+    for (uint32_t y = 10; y < 16; ++y)
+        for (uint32_t x = 8; x < 16; ++x) water.push_back({x, y, builtInPalette()[13]});
+    writeMap("coast.bmp", 16, 16, water);
+    Image layer{16, 16, std::vector<uint32_t>(256, makeColour(255, 255, 255))};
+    layer.pixels[1 * 16 + 4] = makeColour(0, 0, 150);
+    write("whales.bmp", encodeBmp24(layer));
+    const struct { std::string options; int status; } cases[] = {
+        {"lake.bmp --strict", 1},
+        {"lake.bmp", 0},
+        {"odd.bmp", 1},
+        {"coast.bmp --features whales.bmp", 1},
+        {"coast.bmp --features whales.bmp --strict --repair-features", 1},
+        {"coast.bmp --features whales.bmp --repair-features", 0},
+        {"coast.bmp --features whales.bmp --resources auto", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const CliResult check = run("check " + c.options + " --edition last");
+        const CliResult convert = run("convert " + c.options + " -o out.biq");
+        EXPECT_EQ(convert.exitCode, c.status) << convert.err;
+        EXPECT_EQ(check.exitCode, c.status) << check.out << check.err;
+        EXPECT_EQ(has(check.out, "Convert would refuse the map: "), c.status == 1 && c.options != "odd.bmp") << check.out;
+        fs::remove(folder / "out.biq");
+    }
 }
 
 }  // namespace

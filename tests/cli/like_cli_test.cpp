@@ -207,7 +207,7 @@ TEST_F(LikeCliTest, AFileThatHoldsNoWorldGivesTheDefaultsWithAWarning) {
     write("giga.bic", firstEditionScenario(5));
     const CliResult r = run("convert map.bmp -o out.biq --like giga.bic");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "tilewerk: warning: giga.bic holds no world size (0 to 4), wrap or polar ice; the defaults are written\n");
+    EXPECT_EQ(r.err, "tilewerk: warning: giga.bic: the file holds no world size (0 to 4), wrap or polar ice; the defaults are written\n");
     expectWorld("out.biq", 0, 5);
 }
 

@@ -44,21 +44,23 @@ protected:
 
 TEST_F(OutputsCli, EveryCommandWritesTheFileALinkLeadsToKeepingItsModeAndTheLink) {
     fs::create_directory(folder / "maps");
-    link("out", "maps/real");
+    // The name given carries the extension of the output's kind; the file it leads to need not.
+    for (const char* name : {"out.bic", "out.biq", "out.png", "out.bmp"}) link(name, "maps/real");
     // Each output by the first bytes of its kind.
     const struct { std::string args, starts; } cases[] = {
-        {"convert map.bmp -o out", "BIC VER#"},
-        {"convert map.bmp -o out --edition last", "BICXVER#"},
-        {"render small.bic -o out", "\x89PNG"},
-        {"export small.bic -o out", "BM"},
-        {"palette -o out --force", "BM"},
+        {"convert map.bmp -o out.bic", "BIC VER#"},
+        {"convert map.bmp -o out.biq --edition last", "BICXVER#"},
+        {"render small.bic -o out.png", "\x89PNG"},
+        {"export small.bic -o out.bmp --force", "BM"},
+        {"palette -o out.bmp --force", "BM"},
     };
     for (const auto& c : cases) {
         write("maps/real", {'o', 'l', 'd'});
         ASSERT_EQ(::chmod((folder / "maps/real").c_str(), 0640), 0);
         const CliResult r = run(c.args);
         EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.err;
-        EXPECT_EQ(fs::read_symlink(folder / "out"), "maps/real") << c.args;
+        for (const char* name : {"out.bic", "out.biq", "out.png", "out.bmp"})
+            EXPECT_EQ(fs::read_symlink(folder / name), "maps/real") << c.args;
         const std::vector<uint8_t> written = read("maps/real");
         EXPECT_EQ(std::string(written.begin(), written.begin() + ptrdiff_t(std::min(written.size(), c.starts.size()))), c.starts)
             << c.args;
@@ -79,8 +81,8 @@ TEST_F(OutputsCli, AnOutputThatLeadsToNoRegularFileOrIntoDevIsRefusedAndNothingI
     const std::string devices = "it leads into /dev or /proc, where the system keeps devices and processes' files, not "
                                 "files to replace";
     const struct { std::string args, output, why; } cases[] = {
-        {"convert map.bmp -o /dev/fd/1", "/dev/fd/1", devices},
-        {"convert map.bmp -o /proc/self/fd/1 --edition last", "/proc/self/fd/1", devices},
+        {"convert map.bmp -o /dev/fd/1.bic", "/dev/fd/1.bic", devices},
+        {"convert map.bmp -o /proc/self/fd/1.biq --edition last", "/proc/self/fd/1.biq", devices},
         {"render small.bic -o to-stdout.png", "to-stdout.png", devices},
         {"export small.bic -o to-fifo.bmp", "to-fifo.bmp", "it is a link to ./fifo, which is not a regular file"},
         {"convert map.bmp -o to-folder.biq", "to-folder.biq", "it is a link to ./maps, which is a folder"},

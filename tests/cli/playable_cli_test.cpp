@@ -90,11 +90,11 @@ TEST_F(PlayableCli, StartOptionsAndTheirWarnings) {
     CliResult r = run("convert continent.bmp -o three.biq --starts 3");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(written::read(read("three.biq")).slocs.size(), 3u);
-    EXPECT_TRUE(has(r.err, "warning: 3 start locations asked for, fewer than the 6 civilisations of a Small world"))
+    EXPECT_TRUE(has(r.err, "tilewerk: warning: continent.bmp: 3 start locations asked for, fewer than the 6 civilisations of a Small world"))
         << r.err;
     r = run("convert continent.bmp -o none.biq --starts none --huts none --resources none");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(has(r.err, "warning: no start locations written")) << r.err;
+    EXPECT_TRUE(has(r.err, "tilewerk: warning: continent.bmp: no start locations written")) << r.err;
     EXPECT_TRUE(has(r.out, "Features: 0 resources, 0 start locations, 0 goody huts")) << r.out;
     const written::Map m = written::read(read("none.biq"));
     EXPECT_TRUE(m.slocs.empty());

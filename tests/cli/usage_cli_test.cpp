@@ -104,7 +104,7 @@ TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
     const std::string allSixteen = "0 (desert), 1 (plains), 2 (grassland), 3 (tundra), 4 (flood plain), 5 (hills), "
                                    "6 (mountains), 7 (forest/plains), 8 (forest/grass), 9 (forest/tundra), 10 (jungle), "
                                    "11 (sea), 12 (coast), 13 (ocean), 14 (unit marker)";
-    const std::string shared = "tilewerk: warning: the palette image short.bmp gives slots ";
+    const std::string shared = "tilewerk: warning: short.bmp: the palette image gives slots ";
     const std::string apart = " the same colour #848E29; a map cannot tell them apart; a pixel of it becomes ";
     const struct {
         int width, height;
@@ -131,7 +131,7 @@ TEST_F(UsageCliTest, APaletteImageTooSmallNamesTheSlotsOutsideIt) {
         // One line for the palette and one for the shared colour; where every slot fell
         // outside, convert instead warns that the map came out as ocean.
         EXPECT_EQ(lines(r.err), 2) << r.err;
-        EXPECT_NE(r.err.find("warning: the palette image short.bmp is too small"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("tilewerk: warning: short.bmp: the palette image is too small"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(i.names), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(i.width < 23 ? "match no terrain colour" : i.sharing), std::string::npos) << r.err;
     }
@@ -146,7 +146,7 @@ TEST_F(UsageCliTest, AFileWithoutAMapRendersNothingAndInfoSaysSo) {
     const CliResult info = run("info header-only.bic");
     EXPECT_EQ(info.exitCode, 0);
     EXPECT_NE(info.out.find("edition:"), std::string::npos) << info.out;
-    EXPECT_EQ(info.err, "tilewerk: nothing was recognised as a map in header-only.bic\n");
+    EXPECT_EQ(info.err, "tilewerk: warning: header-only.bic: nothing was recognised as a map\n");
 }
 
 TEST_F(UsageCliTest, CheckCountsOnePixelInTheSingular) {
@@ -158,6 +158,32 @@ TEST_F(UsageCliTest, CheckCountsOnePixelInTheSingular) {
     const CliResult r = run("check strays.bmp");
     EXPECT_NE(r.out.find("#EFCDAB        1 pixel, first at (0, 0)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("#563412        2 pixels, first at (2, 0)"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// What a command prints must reach stdout: a full device behind the redirection is the
+// work failing (exit 1, the reason on stderr), not a silent success.
+class StandardOutputCli : public CliFolderTest {};
+
+TEST_F(StandardOutputCli, AFullStandardOutputIsAFailureWithItsReason) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+    fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+    write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, builtInPalette()[2])}));
+    const std::string full = "tilewerk: cannot write to standard output: No space left on device; what the command "
+                             "printed is incomplete\n";
+    for (const char* args : {"info map.bmp --json", "info map.bmp", "check map.bmp", "check map.bmp --edition last",
+                             "convert map.bmp -o out.bic", "convert map.bmp -o out.biq", "render map.bmp -o out.png",
+                             "palette -o p.bmp --force", "--help", "--version"}) {
+        SCOPED_TRACE(args);
+        const CliResult r = run(std::string(args) + " > /dev/full");
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), full.size())), full) << r.err;
+        const CliResult shown = run(args);
+        EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    }
 }
 
 }  // namespace

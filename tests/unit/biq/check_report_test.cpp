@@ -36,7 +36,7 @@ TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
     setSurfacePixel(map, 4, 2, stray);
     setSurfacePixel(map, 5, 2, 0x0000FF);
     const CheckReport report = laterEditionCheckReport("sea.bmp", map, terrainOnly());
-    EXPECT_TRUE(report.sizeAllowed);
+    EXPECT_TRUE(report.convertWouldWrite);
     EXPECT_EQ(report.text,
               "sea.bmp: 16x16, allowed for the last edition (128 tiles)\n"
               "Sampled pixels by terrain slot:\n"
@@ -65,7 +65,7 @@ TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
 
 TEST_F(CheckReportTest, ASizeTheLastEditionRefusesIsSaidAndNoRepairIsLookedFor) {
     const CheckReport report = laterEditionCheckReport("thin.bmp", oceanMap(16, 14), LaterScenarioOptions{});
-    EXPECT_FALSE(report.sizeAllowed);
+    EXPECT_FALSE(report.convertWouldWrite);
     EXPECT_EQ(report.text.rfind("thin.bmp: 16x14, not allowed for the last edition: ", 0), 0u) << report.text;
     EXPECT_EQ(report.text.find("repair"), std::string::npos) << report.text;
     EXPECT_EQ(report.text.find("Features"), std::string::npos) << report.text;
@@ -73,12 +73,12 @@ TEST_F(CheckReportTest, ASizeTheLastEditionRefusesIsSaidAndNoRepairIsLookedFor) 
 
 TEST_F(CheckReportTest, TheFirstEditionNamesTheMapSizeOrItsAbsence) {
     const CheckReport tiny = firstEditionCheckReport("tiny.bmp", oceanMap(60, 60));
-    EXPECT_TRUE(tiny.sizeAllowed);
+    EXPECT_TRUE(tiny.convertWouldWrite);
     EXPECT_EQ(tiny.text.substr(0, tiny.text.find('\n')), "tiny.bmp: 60x60, map size Tiny");
     EXPECT_NE(tiny.text.find("  13 ocean         #004152     1800\n"), std::string::npos) << tiny.text;
     EXPECT_NE(tiny.text.find("Every sampled colour matches a terrain slot.\n"), std::string::npos);
     const CheckReport other = firstEditionCheckReport("flat.bmp", oceanMap(60, 40));
-    EXPECT_FALSE(other.sizeAllowed);
+    EXPECT_FALSE(other.convertWouldWrite);
     EXPECT_EQ(other.text.substr(0, other.text.find('\n')),
               "flat.bmp: 60x40, not a valid map size (60, 80, 100, 140, 180 or 256, square)");
 }

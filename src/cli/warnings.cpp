@@ -1,0 +1,7 @@
+#include "cli/warnings.h"
+#include <iostream>
+#include "biq/features_report.h"
+
+void warn(const std::string& file, const std::string& text) {
+    std::cerr << warningLine(file, text) << '\n';
+}
