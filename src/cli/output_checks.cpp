@@ -4,8 +4,11 @@
 #include <iostream>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 #include "cli/command_line.h"
 #include "cli/file_path.h"
+#include "cli/warnings.h"
 #include "image/bmp_encoder.h"
 #include "platform/output_target.h"
 #include "platform/platform.h"
@@ -82,8 +85,10 @@ bool looksPainted(const std::string& targetPath) {
     return !existing || !carriesTilewerkMark(*existing);
 }
 
-// Whether the one output may be written; after one line on stderr when not.
-bool mayWrite(const PlannedOutput& output, const std::vector<std::string>& inputs, Replacing replacing) {
+// Whether the one output may be written; after one line on stderr when not. A file whose
+// other hard links will keep the old content leaves its warning in otherNames.
+bool mayWrite(const PlannedOutput& output, const std::vector<std::string>& inputs, Replacing replacing,
+              std::string& otherNames) {
     if (isAnInput(output.path, inputs)) return false;
     std::string whyNot;
     const std::optional<platform::OutputTarget> target = platform::findOutputTarget(output.path, whyNot);
@@ -101,6 +106,7 @@ bool mayWrite(const PlannedOutput& output, const std::vector<std::string>& input
                   << ": it looks painted (not written by Tilewerk's export, or saved since); use --force to replace it\n";
         return false;
     }
+    otherNames = platform::otherNamesWarning(*target);
     return true;
 }
 
@@ -123,11 +129,17 @@ int checkOutputs(const std::string& command, const std::vector<PlannedOutput>& o
             return usageErrorStatus;
         }
     }
-    for (const PlannedOutput& output : outputs)
-        if (!mayWrite(output, inputs, replacing)) return 1;
+    std::vector<std::pair<std::string, std::string>> otherNames;
+    for (const PlannedOutput& output : outputs) {
+        std::string warning;
+        if (!mayWrite(output, inputs, replacing, warning)) return 1;
+        if (!warning.empty()) otherNames.emplace_back(output.path, warning);
+    }
     for (size_t first = 0; first < outputs.size(); ++first)
         for (size_t second = first + 1; second < outputs.size(); ++second)
             if (sameOutputs(outputs[first].path, outputs[second].path)) return 1;
+    // Said once every output may be written, so that a refused command says only why.
+    for (const auto& [path, warning] : otherNames) warn(path, warning);
     return 0;
 }
 

@@ -71,6 +71,36 @@ TEST_F(OutputsCli, EveryCommandWritesTheFileALinkLeadsToKeepingItsModeAndTheLink
     }
 }
 
+TEST_F(OutputsCli, AnOutputWithOtherHardLinksIsReplacedUnderItsNameWithAWarningThatTheOthersKeepTheOldContent) {
+    const struct { std::string args, output; int otherLinks; } cases[] = {
+        {"convert map.bmp -o out.bic", "out.bic", 1},
+        {"render small.bic -o out.png", "out.png", 2},
+        {"export small.bic -o out.bmp --force", "out.bmp", 1},
+        {"convert map.bmp -o out.bic", "out.bic", 0},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder / "keep");
+        fs::create_directory(folder / "keep");
+        fs::remove(folder / c.output);
+        write(c.output, {'o', 'l', 'd'});
+        for (int i = 0; i < c.otherLinks; ++i)
+            fs::create_hard_link(folder / c.output, folder / "keep" / ("copy" + std::to_string(i)));
+        const CliResult r = run(c.args);
+        EXPECT_EQ(r.exitCode, 0) << c.args << ": " << r.err;
+        EXPECT_NE(read(c.output), (std::vector<uint8_t>{'o', 'l', 'd'})) << c.args;
+        for (int i = 0; i < c.otherLinks; ++i)
+            EXPECT_EQ(read("keep/copy" + std::to_string(i)), (std::vector<uint8_t>{'o', 'l', 'd'})) << c.args;
+        const std::string expected = "tilewerk: warning: " + c.output + ": the file has " + std::to_string(c.otherLinks) +
+                                     (c.otherLinks == 1 ? " other hard link, which keeps" : " other hard links, which keep") +
+                                     " the old content";
+        if (c.otherLinks > 0) {
+            EXPECT_NE(r.err.find(expected), std::string::npos) << c.args << ": " << r.err;
+        } else {
+            EXPECT_EQ(r.err.find("hard link"), std::string::npos) << c.args << ": " << r.err;
+        }
+    }
+}
+
 TEST_F(OutputsCli, AnOutputThatLeadsToNoRegularFileOrIntoDevIsRefusedAndNothingIsTouched) {
     fs::create_directory(folder / "maps");
     ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
