@@ -40,13 +40,15 @@ const char* const exportNeedsGameFileText =
 // ---- Loading ----
 
 // "Load Bitmap": the import refuses a bitmap of another size and one that cannot be read or
-// loaded alike, with the one message.
-void importBitmap(const std::string& path) {
-    if (importBitmapFromFile(path).refusal != BitmapRefusal::none)
-        platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+// loaded alike, with the one message. Like the readers, it tells whether the file's map is
+// now on show.
+bool importBitmap(const std::string& path) {
+    if (importBitmapFromFile(path).refusal == BitmapRefusal::none) return true;
+    platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+    return false;
 }
 
-using Loader = void (*)(const std::string&);
+using Loader = bool (*)(const std::string&);
 Loader loaderOf(OpenedKind kind) {
     switch (kind) {
     case OpenedKind::bitmap: return importBitmap;
@@ -66,16 +68,15 @@ const char* filterOf(OpenedKind kind) {
 }
 
 // A file choice switches to the Standard preview before the loader runs, whatever it finds,
-// and ends the marks of an earlier check. Every load that shows a picture gives
-// terrainSurface a pixel buffer made for it (the readers build the picture apart and swap it
-// in, the import adopts the decoded image), so a new buffer is what tells that the file is
-// the one on show now; a refused or empty file leaves the buffer, and shownFile, as they were.
+// and ends the marks of an earlier check. The file is the one on show when its loader says
+// so; a refused or empty file leaves shownFile as it was. The loader's word counts, not what
+// happened to the picture meanwhile: the refusal's box has no owner, so while it is up
+// another load may run and put its own map on show, which stays the one named.
 void load(OpenedKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
-    const ColourRef* const before = terrainSurface.pixels.data();
-    loaderOf(kind)(path);
-    if (terrainSurface.pixels.data() != before) shownFile = ShownFile{wholePath(path), kind};
+    const std::string whole = wholePath(path);
+    if (loaderOf(kind)(path)) shownFile = ShownFile{whole, kind};
 }
 
 // ---- Writing ----

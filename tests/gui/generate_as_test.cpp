@@ -119,6 +119,25 @@ TEST_F(GenerateAsTest, TheSaveDialogOffersTheLoadedFilesFolderAndName) {
     EXPECT_TRUE(fs::is_empty(folder() / "elsewhere"));
 }
 
+// The refusal of a bitmap has no owner, so the window takes commands while it is up: a map
+// loaded meanwhile is the one on show afterwards, and its name is the one offered.
+TEST_F(GenerateAsTest, ABitmapLoadedWhileAnotherIsRefusedIsTheOneOffered) {
+    start();
+    writeBitmapFile(folder() / "good.bmp", islandMap());
+    driveDialog("About", [&](HWND refusal) {
+        chooseNext("good.bmp");
+        SendMessageA(mainWindow, WM_COMMAND, IDM_LOAD_BITMAP, 0);
+        PostMessageA(refusal, WM_COMMAND, IDOK, 0);
+    });
+    loadBitmap("odd.bmp", Image{50, 50, std::vector<uint32_t>(2500, ocean)});
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(terrainSurface.width, 100);
+    cancelNextSave();
+    command(generateAsCommand);
+    ASSERT_EQ(saveCalls().size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saveCalls()[0].pathBuffer.data())), "good (Tilewerk).biq");
+}
+
 // OK on the options as offered writes what the command line writes by default, then the
 // summary; its "Details" shows the check report of "tilewerk check --edition last".
 TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFollows) {
