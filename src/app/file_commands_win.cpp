@@ -3,6 +3,7 @@
 #include <new>
 #include "app/dialogs.h"
 #include "app/file_chooser.h"
+#include "app/first_edition_size.h"
 #include "app/main_window.h"
 #include "app/map_options.h"
 #include "app/paint.h"
@@ -177,14 +178,10 @@ OfferedFeatures offeredFeatures() {
 // show, not the size a loaded scenario's header names (that is "Generate Map"'s way).
 void writeFirstEditionAs(const std::string& path) {
     const Surface& map = terrainSurface;
-    const int32_t row = map.width == map.height ? findMapSize(map.width) : -1;
-    if (row < 0) {
-        showMessage(mainWindow, "A Civ3 Scenario (*.bic) holds a square map of 60, 80, 100, 140, 180 or 256 pixels a "
-                                "side; this map is " +
-                                    std::to_string(map.width) + " x " + std::to_string(map.height) +
-                                    ". Save it as a Civ3 Conquests Scenario (*.biq), which takes other sizes.");
-        return;
+    if (const std::optional<std::string> refusal = firstEditionAsRefusal(map.width, map.height)) {
+        return showMessage(mainWindow, *refusal);
     }
+    const int32_t row = findMapSize(map.width);
     std::string whyNot;
     if (!platform::replaceFile(path, encodeScenario(row, map), whyNot)) return reportCannotWrite(path, whyNot);
     showMessage(mainWindow,
@@ -316,10 +313,16 @@ void loadThroughChooser(OpenedKind kind) {
     load(kind, path);
 }
 
+// A map that the map size would cut (a loaded scenario's header may name a smaller size than
+// its map) is refused rather than written in part; a smaller one is padded with ocean.
 void generateMap() {
     // Relative: the file goes into the working directory current at this moment.
     char outputFileName[pathBufferSize] = "Tilewerk Output.bic";
-    if (mapSizeIndex != -1) writeScenario(outputFileName);
+    if (mapSizeIndex == -1) return;
+    if (const auto refusal = generateMapRefusal(mapSizeIndex, terrainSurface.width, terrainSurface.height)) {
+        return showMessage(mainWindow, *refusal);
+    }
+    writeScenario(outputFileName);
 }
 
 // The last edition takes any even size within its limits, so, unlike "Generate Map", this
