@@ -45,5 +45,8 @@ std::optional<std::string> chooseInput(HWND owner, const char* filter, const std
 
 // The path made whole against the working directory of this moment (itself where it cannot be).
 std::string wholePath(const std::string& path);
+// Makes the folder of the file at path the working directory, as the load commands' dialog
+// does for a file it returns.
+void enterFolderOf(const std::string& path);
 // Whether the path names an existing file that is no folder.
 bool isRegularFile(const std::string& path);

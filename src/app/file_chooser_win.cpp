@@ -1,6 +1,7 @@
 #include "app/file_chooser.h"
 #include <cstddef>
 #include <cstring>
+#include "app/file_names.h"
 
 const char bitmapFilter[28] = "Bitmap Files (*.bmp)\0*.bmp\0";
 // The first pair stays the one selected when the dialog opens; the second lets a user pick
@@ -32,7 +33,12 @@ int chooseFile(char* path, const char* filter, DWORD bufferSize, HWND owner) {
     // No OFN_NOCHANGEDIR: the chosen folder becomes the working directory, where
     // "Generate Map" then writes.
     record.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    return openFileDialog(&record) ? 1 : 0;
+    if (!openFileDialog(&record)) return 0;
+    // The dialog changes the working directory only for a file reached by browsing: Wine's
+    // leaves it where it was for a whole path typed in. Entered here, "Generate Map" writes
+    // beside the chosen file however it was chosen.
+    enterFolderOf(path);
+    return 1;
 }
 
 namespace {
@@ -80,6 +86,11 @@ std::string wholePath(const std::string& path) {
     char whole[MAX_PATH] = "";
     const DWORD length = GetFullPathNameA(path.c_str(), sizeof whole, whole, nullptr);
     return length > 0 && length < sizeof whole ? std::string(whole) : path;
+}
+
+void enterFolderOf(const std::string& path) {
+    const std::string folder = folderOf(wholePath(path));
+    if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
 }
 
 bool isRegularFile(const std::string& path) {

@@ -404,7 +404,7 @@ void openFiles(const std::vector<std::string>& paths) {
         }
         const std::string whole = wholePath(path);
         // As the load command's dialog does: "Generate Map" then writes beside the file.
-        SetCurrentDirectoryA(folderOf(whole).c_str());
+        enterFolderOf(whole);
         load(*kind, whole);
     }
 }

@@ -132,4 +132,17 @@ TEST_F(GenerateTest, AMapLargerThanItsScenariosMapSizeIsRefusedASmallerOnePadded
     }
 }
 
+// However the file was chosen (a whole path typed into the dialog leaves the working
+// directory where it was), "Generate Map" writes beside it.
+TEST_F(GenerateTest, TheScenarioGoesBesideTheFileChosenWhateverTheDialogDidToTheFolder) {
+    start();
+    fs::create_directory(folder() / "maps");
+    writeBitmapFile(folder() / "maps" / "island.bmp", Image{100, 100, std::vector<uint32_t>(100 * 100, 0x41DFE7)});
+    chooseNext("maps\\island.bmp");
+    command(32771);
+    command(generateCommand);
+    EXPECT_TRUE(fs::exists(folder() / "maps" / outputName));
+    EXPECT_FALSE(fs::exists(folder() / outputName));
+}
+
 }  // namespace
