@@ -62,13 +62,13 @@ OPENFILENAMEA newDialogRecord(HWND owner, const char* filter, char* path, const 
 }  // namespace
 
 std::optional<SaveChoice> chooseOutput(HWND owner, const char* title, const char* filter, const char* extension,
-                                       const std::string& folder, const std::string& name) {
+                                       const std::string& folder, const std::string& name, Overwriting overwriting) {
     char path[pathBufferSize] = {};
     if (name.size() < pathBufferSize) std::memcpy(path, name.c_str(), name.size());
     OPENFILENAMEA record = newDialogRecord(owner, filter, path, folder);
     record.lpstrTitle = title;
     record.lpstrDefExt = extension;
-    record.Flags |= OFN_OVERWRITEPROMPT;
+    if (overwriting == Overwriting::askedByDialog) record.Flags |= OFN_OVERWRITEPROMPT;
     if (!saveFileDialog(&record)) return std::nullopt;
     return SaveChoice{path, record.nFilterIndex};
 }
@@ -96,4 +96,16 @@ void enterFolderOf(const std::string& path) {
 bool isRegularFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<uint8_t> fileHead(const std::string& path, size_t count) {
+    std::vector<uint8_t> head(count);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    DWORD got = 0;
+    if (!ReadFile(file, head.data(), DWORD(count), &got, nullptr)) got = 0;
+    CloseHandle(file);
+    head.resize(got);
+    return head;
 }

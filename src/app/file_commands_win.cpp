@@ -19,6 +19,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
+#include "image/bmp_header.h"
 #include "map/later_terrain_slots.h"
 #include "map/map_size.h"
 #include "map/surface.h"
@@ -241,22 +242,23 @@ TileCodeGrid shownTileCodes(std::string& whyNot) {
     return readTileCodes(bytes->data(), bytes->size(), kind);
 }
 
+// One file an export writes: the bytes, and what the closing message says of it.
+struct ExportedFile {
+    std::string path;
+    std::vector<uint8_t> bmp;
+    std::string written;  // "Wrote NAME, ..."
+};
+
 // A last-edition scenario's features beside its terrain bitmap, as NAME-features.bmp: what
-// "tilewerk export FILE -o NAME.bmp --features NAME-features.bmp" writes. The text of what
-// was written; empty for a file of another kind, which has none.
-std::string exportFeaturesBeside(const std::string& bitmapPath, int32_t width, int32_t height) {
+// "tilewerk export FILE -o NAME.bmp --features NAME-features.bmp" writes. None for a file of
+// another kind, which has none.
+std::optional<ExportedFile> featuresBeside(const std::string& bitmapPath, int32_t width, int32_t height) {
     const ScenarioFeatures read = shownFileFeatures();
-    if (!read.features) return "";
+    if (!read.features) return std::nullopt;
     const std::string path = featuresBitmapBeside(bitmapPath);
-    if (refuseInputAsOutput(path)) return "";
-    const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
-    std::string whyNot = "the bitmap could not be made";
-    if (layer.bmp.empty() || !platform::replaceFile(path, layer.bmp, whyNot)) {
-        reportCannotWrite(path, whyNot);
-        return "";
-    }
+    FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
     const FeatureCounts& c = layer.counts;
-    std::string text = "\n\nWrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
+    std::string text = "Wrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
                        std::to_string(c.starts) + " start locations, " + std::to_string(c.goodyHuts) + " goody huts, " +
                        std::to_string(c.barbarianCamps) + " barbarian camps, rivers on " + std::to_string(c.riverTiles) +
                        " tiles.";
@@ -269,9 +271,27 @@ std::string exportFeaturesBeside(const std::string& bitmapPath, int32_t width, i
                 " tiles hold two items (a resource with a goody hut or camp, or a hut with a camp); the bitmap shows "
                 "one item a tile.";
     }
-    return text;
+    return ExportedFile{path, std::move(layer.bmp), text};
 }
 
+// An existing file is replaced only when the user says so. One that carries the mark of an
+// export is most likely this command's own earlier output; one without it was painted or
+// saved by another program since, or was never Tilewerk's, and is said to look painted,
+// with "No" the default.
+bool userLetsReplace(const std::string& path) {
+    if (!isRegularFile(path)) return true;
+    const bool marked = carriesTilewerkMark(fileHead(path, bmp::fileHeaderSize));
+    const std::string question =
+        nameOf(path) + (marked ? " already exists, from an earlier export. Replace it?"
+                               : " already exists and looks painted: it was not written by Tilewerk's export, or it "
+                                 "has been saved since. Replace it?");
+    const UINT style = MB_YESNO | (marked ? MB_ICONQUESTION : MB_ICONWARNING | MB_DEFBUTTON2);
+    return MessageBoxA(mainWindow, question.c_str(), messageCaption, style) == IDYES;
+}
+
+// The terrain, and a last-edition scenario's features beside it. Every output is checked
+// and asked about before the first is written, so that a refusal never comes after half an
+// export is written; a file the user keeps is left as it was and the others are written.
 void exportTo(const std::string& path) {
     std::string whyNot;
     const TileCodeGrid codes = shownTileCodes(whyNot);
@@ -281,16 +301,42 @@ void exportTo(const std::string& path) {
         return;
     }
     const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
-    const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
-    whyNot = "the bitmap could not be made";
-    if (bmp.empty() || !platform::replaceFile(path, bmp, whyNot)) return reportCannotWrite(path, whyNot);
-    const std::string features = exportFeaturesBeside(path, codes.width(), codes.height());
-    showMessage(mainWindow,
-                "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
-                    std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
-                    std::to_string(codes.tileCount()) + " tiles), one pair of pixels per tile in the palette's colours." +
-                    unusualTilesText(*exported) + features,
-                MB_ICONINFORMATION);
+    std::vector<ExportedFile> files;
+    files.push_back({path, exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{},
+                     "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
+                         std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
+                         std::to_string(codes.tileCount()) +
+                         " tiles), one pair of pixels per tile in the palette's colours." +
+                         (exported ? unusualTilesText(*exported) : "")});
+    if (std::optional<ExportedFile> features = featuresBeside(path, codes.width(), codes.height())) {
+        files.push_back(std::move(*features));
+    }
+    for (const ExportedFile& file : files) {
+        if (refuseInputAsOutput(file.path)) return;
+        if (file.bmp.empty()) return reportCannotWrite(file.path, "the bitmap could not be made");
+    }
+    std::vector<bool> replace;
+    for (const ExportedFile& file : files) replace.push_back(userLetsReplace(file.path));
+    // Each file said once: written, or kept as the user asked. A failed write is said in a
+    // message of its own and ends the export (the next file would most likely fail alike).
+    std::string text;
+    bool anyWritten = false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const ExportedFile& file = files[i];
+        std::string said = "Left " + nameOf(file.path) + " as it was.";
+        if (replace[i]) {
+            whyNot.clear();
+            if (!platform::replaceFile(file.path, file.bmp, whyNot)) {
+                reportCannotWrite(file.path, whyNot);
+                break;
+            }
+            said = file.written;
+            anyWritten = true;
+        }
+        text += (text.empty() ? "" : "\n\n") + said;
+    }
+    // Nothing more to say where nothing was written: the user kept every file, or was told.
+    if (anyWritten) showMessage(mainWindow, text, MB_ICONINFORMATION);
 }
 
 // A handler's work may need more memory than there is (a huge map): it then says so and
@@ -360,10 +406,12 @@ void generateMapAs() {
 
 void exportMapAsBitmap() {
     if (!shownFile || shownFile->kind == OpenedKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
-    const std::optional<SaveChoice> choice = chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp",
-                                                          folderOf(shownFile->path), stemOf(shownFile->path) + ".bmp");
-    if (!choice || refuseInputAsOutput(choice->path)) return;
-    withinMemory([&] { exportTo(choice->path); });
+    // The window asks itself about each file it would replace (the dialog knows of only one).
+    const std::optional<SaveChoice> choice =
+        chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp", folderOf(shownFile->path),
+                     stemOf(shownFile->path) + ".bmp", Overwriting::askedByCaller);
+    if (!choice) return;
+    withinMemory([&] { exportTo(bitmapOutputOf(choice->path)); });
 }
 
 // The check of the map on show: its terrain, then its start locations with their scores: a

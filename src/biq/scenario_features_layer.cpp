@@ -45,7 +45,7 @@ FeaturesLayerFile featuresLayerFile(const std::optional<MapFeatures>& features, 
     const MapFeatures& drawn = features ? *features : none;
     const std::optional<FeaturesLayerDrawing> drawing = drawFeaturesLayer(drawn, width, height);
     if (!drawing) return file;
-    file.bmp = encodeBmp24(drawing->image);
+    file.bmp = encodeMarkedBmp24(drawing->image);
     file.itemsNotShown = drawing->itemsNotShown;
     file.counts = countFeatures(drawn);
     return file;

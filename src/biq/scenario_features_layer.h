@@ -33,5 +33,6 @@ struct FeaturesLayerFile {
     size_t itemsNotShown = 0;  // tiles whose left pixel shows one of their items only
     FeatureCounts counts;
 };
-// The layer of those features (empty for none) as a 24-bit bitmap.
+// The layer of those features (empty for none) as a 24-bit bitmap with Tilewerk's mark
+// (image/bmp_encoder.h), as every bitmap an export writes carries it.
 FeaturesLayerFile featuresLayerFile(const std::optional<MapFeatures>& features, int32_t width, int32_t height);
