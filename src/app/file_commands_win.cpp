@@ -116,6 +116,25 @@ bool refuseInputAsOutput(const std::string& output) {
     return false;
 }
 
+// An existing file that no dialog asked about is replaced only when the user says so. An
+// exported bitmap carries Tilewerk's mark: one with it is most likely an earlier export;
+// one without it was painted or saved by another program since, or was never Tilewerk's,
+// and is said to look painted, with "No" the default.
+enum class Replaced { scenario, exportedBitmap };
+bool userLetsReplace(const std::string& path, Replaced kind) {
+    if (!isRegularFile(path)) return true;
+    std::string question = nameOf(path) + " already exists. Replace it?";
+    UINT style = MB_YESNO | MB_ICONQUESTION;
+    if (kind == Replaced::exportedBitmap && carriesTilewerkMark(fileHead(path, bmp::fileHeaderSize))) {
+        question = nameOf(path) + " already exists, from an earlier export. Replace it?";
+    } else if (kind == Replaced::exportedBitmap) {
+        question = nameOf(path) + " already exists and looks painted: it was not written by Tilewerk's export, or it "
+                                  "has been saved since. Replace it?";
+        style = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
+    }
+    return MessageBoxA(mainWindow, question.c_str(), messageCaption, style) == IDYES;
+}
+
 void reportCannotWrite(const std::string& path, const std::string& whyNot) {
     showMessage(mainWindow, "Could not write " + path + ": " + (whyNot.empty() ? "the write failed" : whyNot) +
                                 ". Any earlier file of that name is unchanged.");
@@ -274,21 +293,6 @@ std::optional<ExportedFile> featuresBeside(const std::string& bitmapPath, int32_
     return ExportedFile{path, std::move(layer.bmp), text};
 }
 
-// An existing file is replaced only when the user says so. One that carries the mark of an
-// export is most likely this command's own earlier output; one without it was painted or
-// saved by another program since, or was never Tilewerk's, and is said to look painted,
-// with "No" the default.
-bool userLetsReplace(const std::string& path) {
-    if (!isRegularFile(path)) return true;
-    const bool marked = carriesTilewerkMark(fileHead(path, bmp::fileHeaderSize));
-    const std::string question =
-        nameOf(path) + (marked ? " already exists, from an earlier export. Replace it?"
-                               : " already exists and looks painted: it was not written by Tilewerk's export, or it "
-                                 "has been saved since. Replace it?");
-    const UINT style = MB_YESNO | (marked ? MB_ICONQUESTION : MB_ICONWARNING | MB_DEFBUTTON2);
-    return MessageBoxA(mainWindow, question.c_str(), messageCaption, style) == IDYES;
-}
-
 // The terrain, and a last-edition scenario's features beside it. Every output is checked
 // and asked about before the first is written, so that a refusal never comes after half an
 // export is written; a file the user keeps is left as it was and the others are written.
@@ -316,7 +320,7 @@ void exportTo(const std::string& path) {
         if (file.bmp.empty()) return reportCannotWrite(file.path, "the bitmap could not be made");
     }
     std::vector<bool> replace;
-    for (const ExportedFile& file : files) replace.push_back(userLetsReplace(file.path));
+    for (const ExportedFile& file : files) replace.push_back(userLetsReplace(file.path, Replaced::exportedBitmap));
     // Each file said once: written, or kept as the user asked. A failed write is said in a
     // message of its own and ends the export (the next file would most likely fail alike).
     std::string text;
@@ -395,6 +399,9 @@ void generateMapAs() {
     const ScenarioOutput output = scenarioOutputOf(
         choice->path, choice->type == firstEditionType ? ScenarioEdition::first : ScenarioEdition::last);
     if (refuseInputAsOutput(output.path)) return;
+    // The dialog asked about the name chosen; where the rule added an extension, the file
+    // written is another, and is asked about here.
+    if (output.path != choice->path && !userLetsReplace(output.path, Replaced::scenario)) return;
     withinMemory([&] {
         if (output.edition == ScenarioEdition::first) {
             writeFirstEditionAs(output.path);

@@ -526,6 +526,26 @@ TEST_F(GenerateAsTest, AnOutputThatCannotBeWrittenIsSaid) {
     EXPECT_EQ(filesIn(folder()), (std::vector<fs::path>{"Tilewerk Palette.bmp", "island.bmp", "plain.txt"}));
 }
 
+// The dialog asks about the name typed; where an extension is added, the window asks about
+// the file written, and "No" keeps it.
+TEST_F(GenerateAsTest, AFileNamedByTheAddedExtensionIsReplacedOnlyWhenTheUserSaysSo) {
+    loadIsland();
+    std::ofstream(folder() / "map.txt.biq") << "a scenario of one's own";
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        recorders().boxes.clear();
+        driveDialog("Tilewerk", [answer](HWND box) { PostMessageA(box, WM_COMMAND, WPARAM(answer), 0); });
+        saveNext("map.txt");
+        command(generateAsCommand);
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes()[0].text, "map.txt.biq already exists. Replace it?");
+        const std::vector<uint8_t> now = fileBytes(folder() / "map.txt.biq");
+        EXPECT_EQ(std::string(now.begin(), now.end()) == "a scenario of one's own", answer == IDNO);
+        EXPECT_EQ(boxCaptioned(boxes(), "Scenario Written") != nullptr, answer == IDYES);
+    }
+    EXPECT_FALSE(fs::exists(folder() / "map.txt"));
+}
+
 // The first edition takes a six-size square, at the map's own size; a name without an
 // extension takes the chosen type's.
 TEST_F(GenerateAsTest, AFirstEditionScenarioOfTheMapsOwnSize) {
