@@ -84,14 +84,17 @@ protected:
         start();
         loadThrough(loadBicCommand, "world.biq");
     }
-    // The next question with the window's caption gets this answer.
+    // The next question with the window's caption gets this answer; the button that has the
+    // focus when it comes up (Enter's) is kept in defaults.
     void answerNext(int button) {
-        driveDialog("Tilewerk", [button](HWND box) {
+        driveDialog("Tilewerk", [this, button](HWND box) {
             EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
             EXPECT_NE(GetDlgItem(box, IDNO), nullptr);
+            defaults.push_back(focusedControl(box));
             PostMessageA(box, WM_COMMAND, WPARAM(button), 0);
         });
     }
+    std::vector<int> defaults;
 };
 
 TEST_F(ExportTest, AScenariosTerrainInThePalettesColoursOnePairOfPixelsPerTile) {
@@ -326,6 +329,8 @@ TEST_F(ExportTest, EachExistingFileIsAskedAboutAndAPaintedOneIsSaidToLookPainted
     EXPECT_EQ(boxes().size(), 9u);
     EXPECT_EQ(fileBytes(folder() / "world.bmp"), terrain);
     EXPECT_EQ(fileBytes(folder() / "world-features.bmp"), painted);
+    // Enter replaces an earlier export, and keeps a painted file.
+    EXPECT_EQ(defaults, (std::vector<int>{IDYES, IDNO, IDYES, IDNO, IDYES, IDNO}));
 }
 
 }  // namespace
