@@ -301,9 +301,13 @@ INT_PTR CALLBACK summaryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     switch (message) {
     case WM_INITDIALOG: {
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
-        SetDlgItemTextA(dialog, IDC_SUMMARY_TEXT, reinterpret_cast<Summary*>(lParam)->summary->c_str());
+        SetDlgItemTextA(dialog, IDC_SUMMARY_TEXT,
+                        withWindowsLineEnds(*reinterpret_cast<Summary*>(lParam)->summary).c_str());
         centreOnOwner(dialog);
-        return TRUE;
+        // The focus on OK, so that Enter closes the summary, and not in the text, which the
+        // dialog would select whole.
+        SetFocus(GetDlgItem(dialog, IDOK));
+        return FALSE;
     }
     case WM_COMMAND:
         switch (LOWORD(wParam)) {

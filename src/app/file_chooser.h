@@ -5,8 +5,10 @@
 // window asks the system.
 #include <windows.h>
 #include <commdlg.h>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Pairs of a description and a pattern, each ended by a zero byte, and one more zero byte.
 extern const char bitmapFilter[28];
@@ -31,19 +33,27 @@ extern OpenFileDialog openFileDialog;
 // The save dialog of the new items: GetSaveFileNameA. Tests hand a path in through it.
 extern OpenFileDialog saveFileDialog;
 
-// A save dialog (title, filter) opening in folder with the name offered; it asks before an
-// existing file is replaced. The chosen path and the number of the type chosen; none when
-// cancelled.
+// A save dialog (title, filter) opening in folder with the name offered. It asks before an
+// existing file is replaced, unless the caller asks about each file it writes itself. The
+// chosen path and the number of the type chosen; none when cancelled.
 struct SaveChoice {
     std::string path;
     DWORD type;
 };
+enum class Overwriting { askedByDialog, askedByCaller };
 std::optional<SaveChoice> chooseOutput(HWND owner, const char* title, const char* filter, const char* extension,
-                                       const std::string& folder, const std::string& name);
+                                       const std::string& folder, const std::string& name,
+                                       Overwriting overwriting = Overwriting::askedByDialog);
 // An open dialog for a file to read that leaves the working directory as it is.
 std::optional<std::string> chooseInput(HWND owner, const char* filter, const std::string& folder);
 
 // The path made whole against the working directory of this moment (itself where it cannot be).
 std::string wholePath(const std::string& path);
+// Makes the folder of the file at path the working directory, as the load commands' dialog
+// does for a file it returns.
+void enterFolderOf(const std::string& path);
 // Whether the path names an existing file that is no folder.
 bool isRegularFile(const std::string& path);
+// Up to the first count bytes of a file (fewer for a shorter file, none for one that cannot
+// be read), however long the file is.
+std::vector<uint8_t> fileHead(const std::string& path, size_t count);

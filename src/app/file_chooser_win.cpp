@@ -1,6 +1,7 @@
 #include "app/file_chooser.h"
 #include <cstddef>
 #include <cstring>
+#include "app/file_names.h"
 
 const char bitmapFilter[28] = "Bitmap Files (*.bmp)\0*.bmp\0";
 // The first pair stays the one selected when the dialog opens; the second lets a user pick
@@ -32,7 +33,12 @@ int chooseFile(char* path, const char* filter, DWORD bufferSize, HWND owner) {
     // No OFN_NOCHANGEDIR: the chosen folder becomes the working directory, where
     // "Generate Map" then writes.
     record.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
-    return openFileDialog(&record) ? 1 : 0;
+    if (!openFileDialog(&record)) return 0;
+    // The dialog changes the working directory only for a file reached by browsing: Wine's
+    // leaves it where it was for a whole path typed in. Entered here, "Generate Map" writes
+    // beside the chosen file however it was chosen.
+    enterFolderOf(path);
+    return 1;
 }
 
 namespace {
@@ -56,13 +62,13 @@ OPENFILENAMEA newDialogRecord(HWND owner, const char* filter, char* path, const 
 }  // namespace
 
 std::optional<SaveChoice> chooseOutput(HWND owner, const char* title, const char* filter, const char* extension,
-                                       const std::string& folder, const std::string& name) {
+                                       const std::string& folder, const std::string& name, Overwriting overwriting) {
     char path[pathBufferSize] = {};
     if (name.size() < pathBufferSize) std::memcpy(path, name.c_str(), name.size());
     OPENFILENAMEA record = newDialogRecord(owner, filter, path, folder);
     record.lpstrTitle = title;
     record.lpstrDefExt = extension;
-    record.Flags |= OFN_OVERWRITEPROMPT;
+    if (overwriting == Overwriting::askedByDialog) record.Flags |= OFN_OVERWRITEPROMPT;
     if (!saveFileDialog(&record)) return std::nullopt;
     return SaveChoice{path, record.nFilterIndex};
 }
@@ -82,7 +88,24 @@ std::string wholePath(const std::string& path) {
     return length > 0 && length < sizeof whole ? std::string(whole) : path;
 }
 
+void enterFolderOf(const std::string& path) {
+    const std::string folder = folderOf(wholePath(path));
+    if (!folder.empty()) SetCurrentDirectoryA(folder.c_str());
+}
+
 bool isRegularFile(const std::string& path) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::vector<uint8_t> fileHead(const std::string& path, size_t count) {
+    std::vector<uint8_t> head(count);
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return {};
+    DWORD got = 0;
+    if (!ReadFile(file, head.data(), DWORD(count), &got, nullptr)) got = 0;
+    CloseHandle(file);
+    head.resize(got);
+    return head;
 }

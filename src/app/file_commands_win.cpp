@@ -3,6 +3,7 @@
 #include <new>
 #include "app/dialogs.h"
 #include "app/file_chooser.h"
+#include "app/first_edition_size.h"
 #include "app/main_window.h"
 #include "app/map_options.h"
 #include "app/paint.h"
@@ -18,6 +19,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
+#include "image/bmp_header.h"
 #include "map/later_terrain_slots.h"
 #include "map/map_size.h"
 #include "map/surface.h"
@@ -40,13 +42,15 @@ const char* const exportNeedsGameFileText =
 // ---- Loading ----
 
 // "Load Bitmap": the import refuses a bitmap of another size and one that cannot be read or
-// loaded alike, with the one message.
-void importBitmap(const std::string& path) {
-    if (importBitmapFromFile(path).refusal != BitmapRefusal::none)
-        platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+// loaded alike, with the one message. Like the readers, it tells whether the file's map is
+// now on show.
+bool importBitmap(const std::string& path) {
+    if (importBitmapFromFile(path).refusal == BitmapRefusal::none) return true;
+    platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
+    return false;
 }
 
-using Loader = void (*)(const std::string&);
+using Loader = bool (*)(const std::string&);
 Loader loaderOf(OpenedKind kind) {
     switch (kind) {
     case OpenedKind::bitmap: return importBitmap;
@@ -66,16 +70,15 @@ const char* filterOf(OpenedKind kind) {
 }
 
 // A file choice switches to the Standard preview before the loader runs, whatever it finds,
-// and ends the marks of an earlier check. Every load that shows a picture gives
-// terrainSurface a pixel buffer made for it (the readers build the picture apart and swap it
-// in, the import adopts the decoded image), so a new buffer is what tells that the file is
-// the one on show now; a refused or empty file leaves the buffer, and shownFile, as they were.
+// and ends the marks of an earlier check. The file is the one on show when its loader says
+// so; a refused or empty file leaves shownFile as it was. The loader's word counts, not what
+// happened to the picture meanwhile: the refusal's box has no owner, so while it is up
+// another load may run and put its own map on show, which stays the one named.
 void load(OpenedKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
-    const ColourRef* const before = terrainSurface.pixels.data();
-    loaderOf(kind)(path);
-    if (terrainSurface.pixels.data() != before) shownFile = ShownFile{wholePath(path), kind};
+    const std::string whole = wholePath(path);
+    if (loaderOf(kind)(path)) shownFile = ShownFile{whole, kind};
 }
 
 // ---- Writing ----
@@ -111,6 +114,25 @@ bool refuseInputAsOutput(const std::string& output) {
         return true;
     }
     return false;
+}
+
+// An existing file that no dialog asked about is replaced only when the user says so. An
+// exported bitmap carries Tilewerk's mark: one with it is most likely an earlier export;
+// one without it was painted or saved by another program since, or was never Tilewerk's,
+// and is said to look painted, with "No" the default.
+enum class Replaced { scenario, exportedBitmap };
+bool userLetsReplace(const std::string& path, Replaced kind) {
+    if (!isRegularFile(path)) return true;
+    std::string question = nameOf(path) + " already exists. Replace it?";
+    UINT style = MB_YESNO | MB_ICONQUESTION;
+    if (kind == Replaced::exportedBitmap && carriesTilewerkMark(fileHead(path, bmp::fileHeaderSize))) {
+        question = nameOf(path) + " already exists, from an earlier export. Replace it?";
+    } else if (kind == Replaced::exportedBitmap) {
+        question = nameOf(path) + " already exists and looks painted: it was not written by Tilewerk's export, or it "
+                                  "has been saved since. Replace it?";
+        style = MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2;
+    }
+    return MessageBoxA(mainWindow, question.c_str(), messageCaption, style) == IDYES;
 }
 
 void reportCannotWrite(const std::string& path, const std::string& whyNot) {
@@ -176,14 +198,10 @@ OfferedFeatures offeredFeatures() {
 // show, not the size a loaded scenario's header names (that is "Generate Map"'s way).
 void writeFirstEditionAs(const std::string& path) {
     const Surface& map = terrainSurface;
-    const int32_t row = map.width == map.height ? findMapSize(map.width) : -1;
-    if (row < 0) {
-        showMessage(mainWindow, "A Civ3 Scenario (*.bic) holds a square map of 60, 80, 100, 140, 180 or 256 pixels a "
-                                "side; this map is " +
-                                    std::to_string(map.width) + " x " + std::to_string(map.height) +
-                                    ". Save it as a Civ3 Conquests Scenario (*.biq), which takes other sizes.");
-        return;
+    if (const std::optional<std::string> refusal = firstEditionAsRefusal(map.width, map.height)) {
+        return showMessage(mainWindow, *refusal);
     }
+    const int32_t row = findMapSize(map.width);
     std::string whyNot;
     if (!platform::replaceFile(path, encodeScenario(row, map), whyNot)) return reportCannotWrite(path, whyNot);
     showMessage(mainWindow,
@@ -243,22 +261,23 @@ TileCodeGrid shownTileCodes(std::string& whyNot) {
     return readTileCodes(bytes->data(), bytes->size(), kind);
 }
 
+// One file an export writes: the bytes, and what the closing message says of it.
+struct ExportedFile {
+    std::string path;
+    std::vector<uint8_t> bmp;
+    std::string written;  // "Wrote NAME, ..."
+};
+
 // A last-edition scenario's features beside its terrain bitmap, as NAME-features.bmp: what
-// "tilewerk export FILE -o NAME.bmp --features NAME-features.bmp" writes. The text of what
-// was written; empty for a file of another kind, which has none.
-std::string exportFeaturesBeside(const std::string& bitmapPath, int32_t width, int32_t height) {
+// "tilewerk export FILE -o NAME.bmp --features NAME-features.bmp" writes. None for a file of
+// another kind, which has none.
+std::optional<ExportedFile> featuresBeside(const std::string& bitmapPath, int32_t width, int32_t height) {
     const ScenarioFeatures read = shownFileFeatures();
-    if (!read.features) return "";
+    if (!read.features) return std::nullopt;
     const std::string path = featuresBitmapBeside(bitmapPath);
-    if (refuseInputAsOutput(path)) return "";
-    const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
-    std::string whyNot = "the bitmap could not be made";
-    if (layer.bmp.empty() || !platform::replaceFile(path, layer.bmp, whyNot)) {
-        reportCannotWrite(path, whyNot);
-        return "";
-    }
+    FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
     const FeatureCounts& c = layer.counts;
-    std::string text = "\n\nWrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
+    std::string text = "Wrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
                        std::to_string(c.starts) + " start locations, " + std::to_string(c.goodyHuts) + " goody huts, " +
                        std::to_string(c.barbarianCamps) + " barbarian camps, rivers on " + std::to_string(c.riverTiles) +
                        " tiles.";
@@ -271,9 +290,12 @@ std::string exportFeaturesBeside(const std::string& bitmapPath, int32_t width, i
                 " tiles hold two items (a resource with a goody hut or camp, or a hut with a camp); the bitmap shows "
                 "one item a tile.";
     }
-    return text;
+    return ExportedFile{path, std::move(layer.bmp), text};
 }
 
+// The terrain, and a last-edition scenario's features beside it. Every output is checked
+// and asked about before the first is written, so that a refusal never comes after half an
+// export is written; a file the user keeps is left as it was and the others are written.
 void exportTo(const std::string& path) {
     std::string whyNot;
     const TileCodeGrid codes = shownTileCodes(whyNot);
@@ -283,16 +305,42 @@ void exportTo(const std::string& path) {
         return;
     }
     const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
-    const std::vector<uint8_t> bmp = exported ? encodeBmp24(exported->image) : std::vector<uint8_t>{};
-    whyNot = "the bitmap could not be made";
-    if (bmp.empty() || !platform::replaceFile(path, bmp, whyNot)) return reportCannotWrite(path, whyNot);
-    const std::string features = exportFeaturesBeside(path, codes.width(), codes.height());
-    showMessage(mainWindow,
-                "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
-                    std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
-                    std::to_string(codes.tileCount()) + " tiles), one pair of pixels per tile in the palette's colours." +
-                    unusualTilesText(*exported) + features,
-                MB_ICONINFORMATION);
+    std::vector<ExportedFile> files;
+    files.push_back({path, exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{},
+                     "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
+                         std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
+                         std::to_string(codes.tileCount()) +
+                         " tiles), one pair of pixels per tile in the palette's colours." +
+                         (exported ? unusualTilesText(*exported) : "")});
+    if (std::optional<ExportedFile> features = featuresBeside(path, codes.width(), codes.height())) {
+        files.push_back(std::move(*features));
+    }
+    for (const ExportedFile& file : files) {
+        if (refuseInputAsOutput(file.path)) return;
+        if (file.bmp.empty()) return reportCannotWrite(file.path, "the bitmap could not be made");
+    }
+    std::vector<bool> replace;
+    for (const ExportedFile& file : files) replace.push_back(userLetsReplace(file.path, Replaced::exportedBitmap));
+    // Each file said once: written, or kept as the user asked. A failed write is said in a
+    // message of its own and ends the export (the next file would most likely fail alike).
+    std::string text;
+    bool anyWritten = false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const ExportedFile& file = files[i];
+        std::string said = "Left " + nameOf(file.path) + " as it was.";
+        if (replace[i]) {
+            whyNot.clear();
+            if (!platform::replaceFile(file.path, file.bmp, whyNot)) {
+                reportCannotWrite(file.path, whyNot);
+                break;
+            }
+            said = file.written;
+            anyWritten = true;
+        }
+        text += (text.empty() ? "" : "\n\n") + said;
+    }
+    // Nothing more to say where nothing was written: the user kept every file, or was told.
+    if (anyWritten) showMessage(mainWindow, text, MB_ICONINFORMATION);
 }
 
 // A handler's work may need more memory than there is (a huge map): it then says so and
@@ -315,10 +363,16 @@ void loadThroughChooser(OpenedKind kind) {
     load(kind, path);
 }
 
+// A map that the map size would cut (a loaded scenario's header may name a smaller size than
+// its map) is refused rather than written in part; a smaller one is padded with ocean.
 void generateMap() {
     // Relative: the file goes into the working directory current at this moment.
     char outputFileName[pathBufferSize] = "Tilewerk Output.bic";
-    if (mapSizeIndex != -1) writeScenario(outputFileName);
+    if (mapSizeIndex == -1) return;
+    if (const auto refusal = generateMapRefusal(mapSizeIndex, terrainSurface.width, terrainSurface.height)) {
+        return showMessage(mainWindow, *refusal);
+    }
+    writeScenario(outputFileName);
 }
 
 // The last edition takes any even size within its limits, so, unlike "Generate Map", this
@@ -345,6 +399,9 @@ void generateMapAs() {
     const ScenarioOutput output = scenarioOutputOf(
         choice->path, choice->type == firstEditionType ? ScenarioEdition::first : ScenarioEdition::last);
     if (refuseInputAsOutput(output.path)) return;
+    // The dialog asked about the name chosen; where the rule added an extension, the file
+    // written is another, and is asked about here.
+    if (output.path != choice->path && !userLetsReplace(output.path, Replaced::scenario)) return;
     withinMemory([&] {
         if (output.edition == ScenarioEdition::first) {
             writeFirstEditionAs(output.path);
@@ -356,10 +413,12 @@ void generateMapAs() {
 
 void exportMapAsBitmap() {
     if (!shownFile || shownFile->kind == OpenedKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
-    const std::optional<SaveChoice> choice = chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp",
-                                                          folderOf(shownFile->path), stemOf(shownFile->path) + ".bmp");
-    if (!choice || refuseInputAsOutput(choice->path)) return;
-    withinMemory([&] { exportTo(choice->path); });
+    // The window asks itself about each file it would replace (the dialog knows of only one).
+    const std::optional<SaveChoice> choice =
+        chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp", folderOf(shownFile->path),
+                     stemOf(shownFile->path) + ".bmp", Overwriting::askedByCaller);
+    if (!choice) return;
+    withinMemory([&] { exportTo(bitmapOutputOf(choice->path)); });
 }
 
 // The check of the map on show: its terrain, then its start locations with their scores: a
@@ -400,7 +459,7 @@ void openFiles(const std::vector<std::string>& paths) {
         }
         const std::string whole = wholePath(path);
         // As the load command's dialog does: "Generate Map" then writes beside the file.
-        SetCurrentDirectoryA(folderOf(whole).c_str());
+        enterFolderOf(whole);
         load(*kind, whole);
     }
 }

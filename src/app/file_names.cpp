@@ -54,9 +54,21 @@ std::string featuresBitmapBeside(const std::string& bitmapPath) {
     return folderOf(bitmapPath) + stemOf(bitmapPath) + "-features.bmp";
 }
 
-ScenarioOutput scenarioOutputOf(const std::string& chosenPath, ScenarioEdition chosenType) {
+TypedOutput typedOutputOf(const std::string& chosenPath, const std::vector<std::string>& extensions, size_t chosenKind) {
     const std::string extension = extensionOf(chosenPath);
-    if (extension == ".biq") return {chosenPath, ScenarioEdition::last};
-    if (extension == ".bic") return {chosenPath, ScenarioEdition::first};
-    return {chosenPath + (chosenType == ScenarioEdition::last ? ".biq" : ".bic"), chosenType};
+    for (size_t kind = 0; kind < extensions.size(); ++kind) {
+        if (extension == extensions[kind]) return {chosenPath, kind};
+    }
+    return {chosenPath + extensions.at(chosenKind), chosenKind};
+}
+
+ScenarioOutput scenarioOutputOf(const std::string& chosenPath, ScenarioEdition chosenType) {
+    // In the order of the save dialog's types: the last edition's first.
+    const ScenarioEdition editions[] = {ScenarioEdition::last, ScenarioEdition::first};
+    const TypedOutput output = typedOutputOf(chosenPath, {".biq", ".bic"}, chosenType == ScenarioEdition::last ? 0 : 1);
+    return {output.path, editions[output.kind]};
+}
+
+std::string bitmapOutputOf(const std::string& chosenPath) {
+    return typedOutputOf(chosenPath, {".bmp"}, 0).path;
 }

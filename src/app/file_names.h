@@ -5,6 +5,7 @@
 // folders, and a drive's "C:" may lead. Portable, so that the rules are tested natively.
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a file is opened as, by its extension in any case: .bmp a bitmap ("Load Bitmap"),
 // .bic, .bix and .biq a scenario ("Load BIC File"), .sav a saved game ("Load Save File").
@@ -27,11 +28,24 @@ std::string offeredOutputName(const std::string& loadedPath, const std::string& 
 // empty for a file that is not a bitmap.
 std::string featuresBitmapBeside(const std::string& bitmapPath);
 
-// The scenario a "Generate Map As..." output is written as: by its extension where it is .biq
-// or .bic (in any case), else by the type chosen in the dialog, whose extension is then added.
+// What a save dialog's output is written as, among the kinds of file a command writes, each
+// named by its extension (".biq"): the kind its extension names, in any case; else the kind
+// of the type chosen in the dialog (an index of extensions), whose extension is added, so
+// that a file is never written under another kind's extension ("map.txt" becomes
+// "map.txt.biq", an export's "x.biq" becomes "x.biq.bmp").
+struct TypedOutput {
+    std::string path;
+    size_t kind;
+};
+TypedOutput typedOutputOf(const std::string& chosenPath, const std::vector<std::string>& extensions, size_t chosenKind);
+
+// The scenario a "Generate Map As..." output is written as: .biq or .bic, by that rule.
 enum class ScenarioEdition { first, last };
 struct ScenarioOutput {
     std::string path;
     ScenarioEdition edition;
 };
 ScenarioOutput scenarioOutputOf(const std::string& chosenPath, ScenarioEdition chosenType);
+
+// The bitmap an "Export Map as Bitmap..." output is written as: always a .bmp, by that rule.
+std::string bitmapOutputOf(const std::string& chosenPath);

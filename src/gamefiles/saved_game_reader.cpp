@@ -12,14 +12,15 @@
 #include "platform/platform.h"
 #include "map/map_size.h"
 
-void readSavedGame(const std::string& path) {
+bool readSavedGame(const std::string& path) {
     try {
         const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-        if (!bytes) return;
-        readSavedGameBytes(*bytes);
+        if (!bytes) return false;
+        return readSavedGameBytes(*bytes).mapFound;
     } catch (const std::bad_alloc&) {
         // The file is too much for this process's memory: the window keeps its picture, its
         // lists and its selector as they were.
+        return false;
     }
 }
 

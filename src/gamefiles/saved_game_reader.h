@@ -6,10 +6,11 @@
 
 // Rebuilds a saved game's terrain and appends its leaders, units and cities to the record
 // lists and its player numbers to the selector, then copies the terrain onto the display and
-// requests a repaint. A file that cannot be opened changes nothing. Shows no message. A
+// requests a repaint. A file that cannot be opened changes nothing. Shows no message.
+// Returns whether the file's map is now the picture, as readScenario does. A
 // compressed file is read from its decoded bytes, and the header of the scenario the save
 // carries chooses the walk of its edition's layout (decodeSavedGameByEdition).
-void readSavedGame(const std::string& path);
+bool readSavedGame(const std::string& path);
 // The same for a file already read whole (the command line, which reports unreadable files
 // and, from the result, the file's edition, whether it was compressed, whether it held a map
 // and the player numbers it added to the selector).

@@ -8,13 +8,14 @@
 #include "platform/platform.h"
 #include "map/map_size.h"
 
-void readScenario(const std::string& path) {
+bool readScenario(const std::string& path) {
     try {
         const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
-        if (!bytes) return;
-        readScenarioBytes(*bytes);
+        if (!bytes) return false;
+        return readScenarioBytes(*bytes).mapFound;
     } catch (const std::bad_alloc&) {
         // The file is too much for this process's memory: everything stays as it was.
+        return false;
     }
 }
 

@@ -6,9 +6,10 @@
 
 // Rebuilds the terrain image of a scenario file in the surfaces and sets mapSizeIndex, then
 // copies the terrain onto the display and requests a repaint. A file that cannot be opened
-// changes nothing. Shows no message. A compressed file is read from its decoded bytes, and
+// changes nothing. Shows no message. Returns whether the file's map is now the picture (the
+// window names the map on show by it); a file without a map leaves the earlier one. A compressed file is read from its decoded bytes, and
 // the scenario header chooses the walk of its edition's layout (decodeScenarioByEdition).
-void readScenario(const std::string& path);
+bool readScenario(const std::string& path);
 // The same for a file already read whole (the command line, which reports unreadable files
 // and, from the result, the file's edition, whether it was compressed and whether it held a
 // map).

@@ -65,14 +65,14 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     EXPECT_TRUE(fs::exists(folder() / "keys.biq"));
 }
 
-// The summary: OK first, then "Details"; Enter on "Details" opens the report, whose text has
+// The summary: OK first, then "Details", then its text to scroll; Enter on "Details" opens the report, whose text has
 // the focus and whose "Copy" and "Close" Tab reaches; Esc closes the report, Enter too.
 TEST_F(DialogKeysTest, TheSummaryAndTheReportWithTheKeyboard) {
     loadMap();
     std::vector<int> summaryWalk, reportWalk;
     saveNext("summary.biq");
     driveDialog("Scenario Written", [&](HWND summary) {
-        summaryWalk = tabWalk(summary, 2);
+        summaryWalk = tabWalk(summary, 3);
         pressKey(summary, VK_TAB);  // to "Details"
         pressKey(summary, VK_RETURN);
         pressKey(summary, VK_RETURN);  // back in the summary, whose focus is on "Details" again: the report once more
@@ -84,7 +84,7 @@ TEST_F(DialogKeysTest, TheSummaryAndTheReportWithTheKeyboard) {
     });
     driveDialog("Details", [](HWND report) { pressKey(report, VK_RETURN); });
     command(generateAsCommand);
-    EXPECT_EQ(summaryWalk, (std::vector<int>{IDOK, IDC_DETAILS, IDOK}));
+    EXPECT_EQ(summaryWalk, (std::vector<int>{IDOK, IDC_DETAILS, IDC_SUMMARY_TEXT, IDOK}));
     EXPECT_EQ(reportWalk, (std::vector<int>{IDC_REPORT_TEXT, IDC_COPY_REPORT, IDOK, IDC_REPORT_TEXT}));
     int reports = 0;
     for (const ShownBox& box : boxes()) reports += box.caption == "Details";

@@ -3,6 +3,7 @@
 // command line's export writes it; and the failures: no game file on show, a cancelled
 // dialog, an output that cannot be written, the palette image as the output.
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
@@ -66,6 +67,16 @@ std::vector<uint8_t> smallScenario() {
                                {{3, {-1, 0, 0x08, 0}}, {10, {-1, 0x20, 0, 0}}, {20, {0, 0, 0, 0}}});
 }
 
+// Tilewerk's mark: "Twx1" in the two reserved words of the file header, bytes 6 to 9.
+bool marked(const std::vector<uint8_t>& file) {
+    return file.size() >= 14 && std::string(file.begin() + 6, file.begin() + 10) == "Twx1";
+}
+
+// A bitmap as a paint program saves it: the reserved words zero.
+std::vector<uint8_t> paintedBitmap(ColourRef colour) {
+    return encodeBmp24(Image{16, 16, std::vector<uint32_t>(256, colour)});
+}
+
 class ExportTest : public WindowTest {
 protected:
     void loadScenario() {
@@ -73,6 +84,17 @@ protected:
         start();
         loadThrough(loadBicCommand, "world.biq");
     }
+    // The next question with the window's caption gets this answer; the button that has the
+    // focus when it comes up (Enter's) is kept in defaults.
+    void answerNext(int button) {
+        driveDialog("Tilewerk", [this, button](HWND box) {
+            EXPECT_NE(GetDlgItem(box, IDYES), nullptr);
+            EXPECT_NE(GetDlgItem(box, IDNO), nullptr);
+            defaults.push_back(focusedControl(box));
+            PostMessageA(box, WM_COMMAND, WPARAM(button), 0);
+        });
+    }
+    std::vector<int> defaults;
 };
 
 TEST_F(ExportTest, AScenariosTerrainInThePalettesColoursOnePairOfPixelsPerTile) {
@@ -153,7 +175,7 @@ TEST_F(ExportTest, ASavedGamesTerrainIsWhatTheCommandLineExports) {
     const TileCodeGrid codes = readTileCodes(file.data(), file.size(), GameFileKind::savedGame);
     const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
     ASSERT_TRUE(exported);
-    EXPECT_TRUE(fileBytes(folder() / "game.bmp") == encodeBmp24(exported->image));
+    EXPECT_TRUE(fileBytes(folder() / "game.bmp") == encodeMarkedBmp24(exported->image));
     const Bitmap written = readBitmap24(fileBytes(folder() / "game.bmp"));
     EXPECT_EQ(written.width, 60);
     EXPECT_EQ(written.height, 60);
@@ -172,7 +194,7 @@ TEST_F(ExportTest, TheRealScenarioIsExportedAsTheCommandLineExportsIt) {
     const std::optional<ExportedTerrain> exported =
         exportTerrain(readTileCodes(file.data(), file.size(), GameFileKind::scenario), terrainPalette, laterTerrainColours);
     ASSERT_TRUE(exported);
-    EXPECT_TRUE(fileBytes(folder() / "custom.bmp") == encodeBmp24(exported->image));
+    EXPECT_TRUE(fileBytes(folder() / "custom.bmp") == encodeMarkedBmp24(exported->image));
 }
 
 TEST_F(ExportTest, ABitmapOrNothingOnShowIsSaidAndNoDialogOpens) {
@@ -225,6 +247,90 @@ TEST_F(ExportTest, OnlyALastEditionScenarioGetsAFeaturesBitmap) {
     command(exportCommand);
     EXPECT_TRUE(fs::exists(folder() / "game.bmp"));
     EXPECT_FALSE(fs::exists(folder() / "game-features.bmp"));
+}
+
+// The typed name's extension is the bitmap's, else ".bmp" is added (as "Generate Map As..."
+// adds its own): a typed "x.biq" never becomes a bitmap named as a scenario, and its
+// features go beside it as "x.biq-features.bmp".
+TEST_F(ExportTest, AnExportIsAlwaysABmp) {
+    loadScenario();
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"x.biq", "x.biq.bmp"}, {"y.BMP", "y.BMP"}, {"z", "z.bmp"}, {"w.txt", "w.txt.bmp"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        saveNext(c.typed);
+        command(exportCommand);
+        EXPECT_FALSE(fs::exists(folder() / c.typed) && std::string(c.typed) != c.written);
+        EXPECT_EQ(readBitmap24(fileBytes(folder() / c.written)).width, 16);
+        const std::string stem = std::string(c.written).substr(0, std::strlen(c.written) - 4);
+        EXPECT_EQ(readBitmap24(fileBytes(folder() / (stem + "-features.bmp"))).width, 16);
+    }
+    // The window asks about the files it replaces itself, each of them, not the dialog.
+    ASSERT_FALSE(saveCalls().empty());
+    EXPECT_EQ(saveCalls()[0].record.Flags & OFN_OVERWRITEPROMPT, 0u);
+}
+
+// Both bitmaps carry the mark. A later export asks about each file it would replace, a
+// marked one as an earlier export, one without the mark as looking painted, and keeps each
+// the user declines, byte for byte.
+TEST_F(ExportTest, EachExistingFileIsAskedAboutAndAPaintedOneIsSaidToLookPainted) {
+    loadScenario();
+    saveNext("world.bmp");
+    command(exportCommand);
+    EXPECT_TRUE(marked(fileBytes(folder() / "world.bmp")));
+    EXPECT_TRUE(marked(fileBytes(folder() / "world-features.bmp")));
+    ASSERT_EQ(boxes().size(), 1u);  // the first time, nothing to ask
+
+    // An earlier export of other content, and a features layer painted since.
+    std::vector<uint8_t> earlier = paintedBitmap(0x00FF00);
+    std::copy_n("Twx1", 4, earlier.begin() + 6);
+    writeBytesTo(folder() / "world.bmp", earlier);
+    const std::vector<uint8_t> painted = paintedBitmap(whiteColour);
+    writeBytesTo(folder() / "world-features.bmp", painted);
+    const std::string askedEarlier = "world.bmp already exists, from an earlier export. Replace it?";
+    const std::string askedPainted = "world-features.bmp already exists and looks painted: it was not written by "
+                                     "Tilewerk's export, or it has been saved since. Replace it?";
+
+    // Yes to the terrain, No to the painted layer.
+    answerNext(IDYES);
+    answerNext(IDNO);
+    saveNext("world.bmp");
+    command(exportCommand);
+    ASSERT_EQ(boxes().size(), 4u);
+    EXPECT_EQ(boxes()[1].text, askedEarlier);
+    EXPECT_EQ(boxes()[2].text, askedPainted);
+    EXPECT_EQ(boxes()[3].text.rfind("Wrote world.bmp, the terrain of world.biq", 0), 0u) << boxes()[3].text;
+    EXPECT_NE(boxes()[3].text.find("\n\nLeft world-features.bmp as it was."), std::string::npos) << boxes()[3].text;
+    EXPECT_EQ(readBitmap24(fileBytes(folder() / "world.bmp")).at(0, 0), colourOfColumn[0]);
+    EXPECT_EQ(fileBytes(folder() / "world-features.bmp"), painted);
+
+    // No to the terrain, now Tilewerk's again, Yes to the layer.
+    const std::vector<uint8_t> terrain = fileBytes(folder() / "world.bmp");
+    answerNext(IDNO);
+    answerNext(IDYES);
+    saveNext("world.bmp");
+    command(exportCommand);
+    ASSERT_EQ(boxes().size(), 7u);
+    EXPECT_EQ(boxes()[4].text, askedEarlier);
+    EXPECT_EQ(boxes()[5].text, askedPainted);
+    EXPECT_EQ(boxes()[6].text.rfind("Left world.bmp as it was.\n\nWrote world-features.bmp, its features: ", 0), 0u)
+        << boxes()[6].text;
+    EXPECT_EQ(fileBytes(folder() / "world.bmp"), terrain);
+    EXPECT_TRUE(marked(fileBytes(folder() / "world-features.bmp")));
+
+    // No to both: nothing is written, and nothing more is said.
+    writeBytesTo(folder() / "world-features.bmp", painted);
+    answerNext(IDNO);
+    answerNext(IDNO);
+    saveNext("world.bmp");
+    command(exportCommand);
+    EXPECT_EQ(boxes().size(), 9u);
+    EXPECT_EQ(fileBytes(folder() / "world.bmp"), terrain);
+    EXPECT_EQ(fileBytes(folder() / "world-features.bmp"), painted);
+    // Enter replaces an earlier export, and keeps a painted file.
+    EXPECT_EQ(defaults, (std::vector<int>{IDYES, IDNO, IDYES, IDNO, IDYES, IDNO}));
 }
 
 }  // namespace

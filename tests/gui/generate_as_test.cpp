@@ -74,6 +74,42 @@ const ShownBox* boxCaptioned(const std::vector<ShownBox>& boxes, const std::stri
     return nullptr;
 }
 
+// The summary's text with its lines ending in "\n", as it was worded (its edit control's end
+// in CR LF).
+std::string summaryLines(const std::string& editText) {
+    std::string lines;
+    for (const char c : editText)
+        if (c != '\r') lines += c;
+    return lines;
+}
+
+// The lines of a multi-line edit control that show whole in it now, joined by single spaces
+// (a line the control wrapped reads as it was written).
+std::string visibleText(HWND edit) {
+    RECT client{};
+    GetClientRect(edit, &client);
+    TEXTMETRICA metrics{};
+    const HDC context = GetDC(edit);
+    const HGDIOBJ before = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    GetTextMetricsA(context, &metrics);
+    SelectObject(context, before);
+    ReleaseDC(edit, context);
+    std::string shown;
+    const LRESULT lines = SendMessageA(edit, EM_GETLINECOUNT, 0, 0);
+    for (LRESULT line = SendMessageA(edit, EM_GETFIRSTVISIBLELINE, 0, 0); line < lines; ++line) {
+        const LRESULT at = SendMessageA(edit, EM_POSFROMCHAR, WPARAM(SendMessageA(edit, EM_LINEINDEX, WPARAM(line), 0)), 0);
+        if (at == -1 || short(HIWORD(at)) + metrics.tmHeight > client.bottom) break;
+        char text[512] = {};
+        *reinterpret_cast<WORD*>(text) = WORD(sizeof text - 1);
+        const LRESULT length = SendMessageA(edit, EM_GETLINE, WPARAM(line), reinterpret_cast<LPARAM>(text));
+        shown += " " + std::string(text, size_t(length));
+    }
+    std::string joined;
+    for (const char c : shown)
+        if (c != ' ' || (!joined.empty() && joined.back() != ' ')) joined += c;
+    return joined;
+}
+
 class GenerateAsTest : public WindowTest {
 protected:
     void loadIsland() {
@@ -119,6 +155,25 @@ TEST_F(GenerateAsTest, TheSaveDialogOffersTheLoadedFilesFolderAndName) {
     EXPECT_TRUE(fs::is_empty(folder() / "elsewhere"));
 }
 
+// The refusal of a bitmap has no owner, so the window takes commands while it is up: a map
+// loaded meanwhile is the one on show afterwards, and its name is the one offered.
+TEST_F(GenerateAsTest, ABitmapLoadedWhileAnotherIsRefusedIsTheOneOffered) {
+    start();
+    writeBitmapFile(folder() / "good.bmp", islandMap());
+    driveDialog("About", [&](HWND refusal) {
+        chooseNext("good.bmp");
+        SendMessageA(mainWindow, WM_COMMAND, IDM_LOAD_BITMAP, 0);
+        PostMessageA(refusal, WM_COMMAND, IDOK, 0);
+    });
+    loadBitmap("odd.bmp", Image{50, 50, std::vector<uint32_t>(2500, ocean)});
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(terrainSurface.width, 100);
+    cancelNextSave();
+    command(generateAsCommand);
+    ASSERT_EQ(saveCalls().size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(saveCalls()[0].pathBuffer.data())), "good (Tilewerk).biq");
+}
+
 // OK on the options as offered writes what the command line writes by default, then the
 // summary; its "Details" shows the check report of "tilewerk check --edition last".
 TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFollows) {
@@ -148,22 +203,22 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(summary->owner, mainWindow);
-    EXPECT_EQ(summary->text.rfind("Wrote out.biq, a scenario of the last edition.\n\n"
+    EXPECT_EQ(summaryLines(summary->editText).rfind("Wrote out.biq, a scenario of the last edition.\n\n"
                                   "Size: 100 x 100, 5000 tiles, world size Standard\n"
                                   "Continents: ",
                                   0),
               0u)
-        << summary->text;
+        << summaryLines(summary->editText);
     // The starts and resources placed, as the writer reports them for the same options.
     const FeaturePlacementReport placed =
         buildLaterScenario(Surface{map.width, map.height, map.pixels}, LaterScenarioOptions{}).report.features;
     ASSERT_EQ(placed.startsPlaced, 8);
-    EXPECT_NE(summary->text.find("\nStart locations: 8, score " + std::to_string(placed.scores.weakest) + " weakest, " +
+    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 8, score " + std::to_string(placed.scores.weakest) + " weakest, " +
                                  std::to_string(placed.scores.strongest) + " strongest ("),
               std::string::npos)
-        << summary->text;
+        << summaryLines(summary->editText);
     EXPECT_GT(placed.resources, 0);
-    EXPECT_NE(summary->text.find("\nResources: " + std::to_string(placed.resources) + "\n"), std::string::npos);
+    EXPECT_NE(summaryLines(summary->editText).find("\nResources: " + std::to_string(placed.resources) + "\n"), std::string::npos);
     // The report in the edit control's line ends, word for word the command line's.
     EXPECT_EQ(details.rfind("island.bmp: 100x100, allowed for the last edition (5000 tiles)\r\n"
                             "Sampled pixels by terrain slot:\r\n",
@@ -211,7 +266,7 @@ TEST_F(GenerateAsTest, TheOptionsChangedInTheDialogAreWritten) {
     EXPECT_TRUE(written == buildLaterScenario(Surface{map.width, map.height, map.pixels}, chosen).bytes);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("world size Huge\n"), std::string::npos) << summary->text;
+    EXPECT_NE(summaryLines(summary->editText).find("world size Huge\n"), std::string::npos) << summaryLines(summary->editText);
 }
 
 // A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice) and its
@@ -257,9 +312,9 @@ TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndFeaturesAndKeepsThe
     }
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("\nStart locations: 1, score "), std::string::npos) << summary->text;
-    EXPECT_NE(summary->text.find("\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"), std::string::npos)
-        << summary->text;
+    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 1, score "), std::string::npos) << summaryLines(summary->editText);
+    EXPECT_NE(summaryLines(summary->editText).find("\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"), std::string::npos)
+        << summaryLines(summary->editText);
 
     saveNext("wrapped.biq");
     driveDialog("Scenario Options", [](HWND dialog) {
@@ -294,11 +349,11 @@ TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
     EXPECT_EQ(after->rivers, before->rivers);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("\nStart locations: 8, score 38 weakest, 59 strongest (64 %)\nResources: 188\n"
+    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 8, score 38 weakest, 59 strongest (64 %)\nResources: 188\n"
                                  "Goody huts: 25, barbarian camps: 0\n"
                                  "Rivers: on 267 tiles\n"),
               std::string::npos)
-        << summary->text;
+        << summaryLines(summary->editText);
 }
 
 // Features painted on NAME-features.bmp beside a loaded NAME.bmp are offered; horses painted
@@ -340,8 +395,56 @@ TEST_F(GenerateAsTest, APaintedFeaturesBitmapBesideTheMapAndItsMisplacedItems) {
     EXPECT_EQ(int32At(written, 1092 + 49 * (50 * 50 + 15) + 6), 0);  // tile of pixel (30, 50)
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summary->text.find("\n1 painted item was moved to the nearest tile that allows it.\n"), std::string::npos)
-        << summary->text;
+    EXPECT_NE(summaryLines(summary->editText).find("\n1 painted item was moved to the nearest tile that allows it.\n"), std::string::npos)
+        << summaryLines(summary->editText);
+}
+
+// A summary longer than its box scrolls: its first line shows when it opens, and its last
+// warning once scrolled to the end. Four warnings: two painted starts, fewer than the world
+// size's 8 and closer than its distance 12; horses on the ocean moved; a pixel of no
+// terrain's colour.
+TEST_F(GenerateAsTest, EveryLineOfALongSummaryCanBeScrolledIntoView) {
+    Image layer{100, 100, std::vector<uint32_t>(100 * 100, featuresBackground)};
+    layer.pixels[size_t(50) * 100 + 31] = startAndRiverColour({true, 0});
+    layer.pixels[size_t(50) * 100 + 35] = startAndRiverColour({true, 0});
+    layer.pixels[size_t(5) * 100 + 10] = featureItemColour(0);
+    writeBitmapFile(folder() / "island-features.bmp", layer);
+    Image map = islandMap();
+    map.pixels[size_t(30) * 100 + 30] = 0x123456;
+    start();
+    loadBitmap("island.bmp", map);
+    saveNext("long.biq");
+    driveDialog("Scenario Options", [](HWND dialog) {
+        CheckDlgButton(dialog, IDC_MOVE_MISPLACED, BST_CHECKED);
+        pressKey(dialog, VK_RETURN);
+    });
+    std::string atOpening, atEnd;
+    int focus = 0;
+    driveDialog("Scenario Written", [&](HWND summary) {
+        focus = focusedControl(summary);
+        const HWND text = GetDlgItem(summary, IDC_SUMMARY_TEXT);
+        atOpening = visibleText(text);
+        SendMessageA(text, WM_VSCROLL, SB_BOTTOM, 0);
+        atEnd = visibleText(text);
+        pressKey(summary, VK_RETURN);
+    });
+    command(generateAsCommand);
+    const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
+    ASSERT_NE(summary, nullptr);
+    const std::string text = summaryLines(summary->editText);
+    for (const char* warning :
+         {"\n2 start locations are painted, fewer than the 8 civilisations of the world size.\n",
+          "\n2 start locations lie closer to another than the world size's distance 12.\n",
+          "\n1 painted item was moved to the nearest tile that allows it.\n",
+          "\n1 of 5000 sampled pixels match no terrain colour and were written as ocean.\n"}) {
+        EXPECT_NE(text.find(warning), std::string::npos) << warning << text;
+    }
+    EXPECT_EQ(focus, IDOK);  // Enter closes it
+    EXPECT_EQ(atOpening.rfind("Wrote long.biq, a scenario of the last edition.", 0), 0u) << atOpening;
+    EXPECT_EQ(atOpening.find("written as ocean."), std::string::npos) << atOpening;  // it is longer than its box
+    const std::string lastWarning = "1 of 5000 sampled pixels match no terrain colour and were written as ocean.";
+    ASSERT_GE(atEnd.size(), lastWarning.size()) << atEnd;
+    EXPECT_EQ(atEnd.substr(atEnd.size() - lastWarning.size()), lastWarning) << atEnd;
 }
 
 // A features source that cannot be taken is said over the dialog, which stays.
@@ -421,6 +524,26 @@ TEST_F(GenerateAsTest, AnOutputThatCannotBeWrittenIsSaid) {
         EXPECT_EQ(boxCaptioned(boxes(), "Scenario Written"), nullptr);
     }
     EXPECT_EQ(filesIn(folder()), (std::vector<fs::path>{"Tilewerk Palette.bmp", "island.bmp", "plain.txt"}));
+}
+
+// The dialog asks about the name typed; where an extension is added, the window asks about
+// the file written, and "No" keeps it.
+TEST_F(GenerateAsTest, AFileNamedByTheAddedExtensionIsReplacedOnlyWhenTheUserSaysSo) {
+    loadIsland();
+    std::ofstream(folder() / "map.txt.biq") << "a scenario of one's own";
+    for (const int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer);
+        recorders().boxes.clear();
+        driveDialog("Tilewerk", [answer](HWND box) { PostMessageA(box, WM_COMMAND, WPARAM(answer), 0); });
+        saveNext("map.txt");
+        command(generateAsCommand);
+        ASSERT_FALSE(boxes().empty());
+        EXPECT_EQ(boxes()[0].text, "map.txt.biq already exists. Replace it?");
+        const std::vector<uint8_t> now = fileBytes(folder() / "map.txt.biq");
+        EXPECT_EQ(std::string(now.begin(), now.end()) == "a scenario of one's own", answer == IDNO);
+        EXPECT_EQ(boxCaptioned(boxes(), "Scenario Written") != nullptr, answer == IDYES);
+    }
+    EXPECT_FALSE(fs::exists(folder() / "map.txt"));
 }
 
 // The first edition takes a six-size square, at the map's own size; a name without an

@@ -82,3 +82,15 @@ TEST(FileNames, TheOutputsExtensionChoosesTheWriterElseTheChosenTypeDoesAndIsAdd
 }
 
 }  // namespace
+
+namespace {
+
+// The export's rule is the same: a bitmap always, its extension added to any other.
+TEST(FileNames, AnExportIsABitmapWhateverExtensionWasTyped) {
+    EXPECT_EQ(bitmapOutputOf("C:\\out\\map.bmp"), "C:\\out\\map.bmp");
+    EXPECT_EQ(bitmapOutputOf("C:\\out\\map.Bmp"), "C:\\out\\map.Bmp");
+    EXPECT_EQ(bitmapOutputOf("C:\\out\\map.biq"), "C:\\out\\map.biq.bmp");
+    EXPECT_EQ(bitmapOutputOf("C:\\out.d\\map"), "C:\\out.d\\map.bmp");
+}
+
+}  // namespace

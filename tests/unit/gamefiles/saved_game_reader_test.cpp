@@ -22,7 +22,7 @@ TEST_F(SavedGameReaderTest, WorldOfWidth100AndItsTilesFillTheMap) {
     GameFileBuilder b;
     b.section("GAME", 12, Bytes(12, 0)).raw(worldOf(100));
     for (int i = 0; i < 5000; ++i) b.section("TILE", 28, tileData(codeOfSlot[i % 14]));
-    readSavedGame(fileWith(b.bytes()));
+    EXPECT_TRUE(readSavedGame(fileWith(b.bytes())));  // the map on show is the file's
     EXPECT_EQ(mapSizeIndex, 2);
     ASSERT_EQ(terrainSurface.width, 100);
     ASSERT_EQ(terrainSurface.height, 100);
@@ -63,7 +63,7 @@ TEST_F(SavedGameReaderTest, TilesBeforeTheWorldAreNotDrawn) {
     mapSizeIndex = 2;  // from an earlier load
     terrainSurface = solidSurface(4, 1, 0x0000FF);
     displaySurface = solidSurface(4, 1, 0xFF0000);
-    readSavedGame(fileWith(GameFileBuilder().section("TILE", 28, tileData(codeOfSlot[1])).bytes()));
+    EXPECT_FALSE(readSavedGame(fileWith(GameFileBuilder().section("TILE", 28, tileData(codeOfSlot[1])).bytes())));
     EXPECT_EQ(terrainSurface.pixels, solidSurface(4, 1, 0x0000FF).pixels);
     EXPECT_EQ(displaySurface.pixels, solidSurface(4, 1, 0xFF0000).pixels);  // no world, no copy
     EXPECT_EQ(mapSizeIndex, 2);

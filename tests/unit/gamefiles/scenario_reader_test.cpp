@@ -30,7 +30,7 @@ TEST_F(ScenarioReaderTest, OddWidthPutsOnlyTheLeftPixelOfTheLastPair) {
                            .raw(wmapBlock(5, 2))
                            .raw(tileSection(6, {codeOfSlot[0], codeOfSlot[1], codeOfSlot[2], codeOfSlot[3], codeOfSlot[4], codeOfSlot[5]}))
                            .bytes();
-    readScenario(fileWith(file));
+    EXPECT_TRUE(readScenario(fileWith(file)));  // the map on show is the file's
     EXPECT_EQ(mapSizeIndex, 7);  // any value is stored
     ASSERT_EQ(surfaceSize(terrainSurface).width, 5);
     ASSERT_EQ(surfaceSize(terrainSurface).height, 2);
@@ -141,7 +141,7 @@ TEST_F(ScenarioReaderTest, EmptyFileChangesNothingButStillRequestsARepaint) {
     mapSizeIndex = 3;
     terrainSurface = solidSurface(2, 2, 0x0000FF);
     displaySurface = solidSurface(2, 2, 0xFF0000);
-    readScenario(fileWith({}));
+    EXPECT_FALSE(readScenario(fileWith({})));
     EXPECT_EQ(mapSizeIndex, 3);
     EXPECT_EQ(terrainSurface.pixels, solidSurface(2, 2, 0x0000FF).pixels);
     EXPECT_EQ(displaySurface.pixels, solidSurface(2, 2, 0xFF0000).pixels);
@@ -151,7 +151,7 @@ TEST_F(ScenarioReaderTest, EmptyFileChangesNothingButStillRequestsARepaint) {
 TEST_F(ScenarioReaderTest, MissingFileChangesNothingAtAll) {
     mapSizeIndex = 3;
     terrainSurface = solidSurface(2, 2, 0x0000FF);
-    readScenario(folder.file("no such file.bic"));
+    EXPECT_FALSE(readScenario(folder.file("no such file.bic")));
     EXPECT_EQ(mapSizeIndex, 3);
     EXPECT_EQ(terrainSurface.pixels, solidSurface(2, 2, 0x0000FF).pixels);
     EXPECT_EQ(headlessRecord().repaintRequests, 0);
