@@ -32,8 +32,9 @@ bool sameFolder(const std::string& a, const std::string& b) {
     return a == b || std::filesystem::equivalent(filePath(a), filePath(b), error);
 }
 
-// The current folder's image is named as the window names it, by the bare name: it is the
-// one every message of an earlier version named so.
+// Folders are compared as the system sees them, so that the program run from its own folder
+// looks there, and is listed there, once. The current folder's image keeps its bare name, the
+// one the window and the user know it by, in every message about it.
 void searchPalette(PaletteChoice& choice) {
     std::vector<std::string> folders{currentFolder()};
     const std::string program = programFolder();
