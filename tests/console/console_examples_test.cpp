@@ -1,12 +1,14 @@
-// tilewerk-cli.exe as the Windows manual (docs/windows-manual.txt, the package's README.txt)
-// tells a user to run it: its batch file, run by cmd.exe as written, and the program started
-// from a folder of maps with its palette image beside it in its own folder.
+// tilewerk-cli.exe as the manuals (docs/windows-manual.txt, the package's README.txt, and
+// README.md) tell a Windows user to run it: every Command Prompt example and the batch file,
+// run by cmd.exe as written, and the program started from a folder of maps with its palette
+// image beside it in its own folder.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include "gamefiles/game_file_builder.h"
 #include "image/bmp_encoder.h"
 #include "map/palette_image.h"
 #include "test_support.h"
@@ -167,6 +169,118 @@ TEST(ConsoleExamples, TheManualsBatchFileConvertsEachMapWithItsLayerAndNothingEl
     EXPECT_TRUE(island == readBytes(maps + "\\by-hand.biq")) << "island.biq is not the scenario with the layer";
     EXPECT_TRUE(island != readBytes(maps + "\\no-layer.biq")) << "island.biq is the scenario without the layer";
     EXPECT_TRUE(readBytes(maps + "\\my atoll.biq") == readBytes(maps + "\\atoll-by-hand.biq"));
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool isTyped(const std::string& line) {
+    return line.rfind("cd ", 0) == 0 || line.find("tilewerk-cli ") != std::string::npos;
+}
+
+// What the manual gives to type at the Command Prompt: the indented command lines of its
+// console section, up to the batch file.
+std::vector<std::string> manualExamples() {
+    const std::string manual = fileText(std::string(TILEWERK_DATA_DIR) + "/../docs/windows-manual.txt");
+    const size_t from = manual.find("THE CONSOLE PROGRAM");
+    const size_t to = manual.find("    @echo off", from);
+    std::vector<std::string> typed;
+    if (from == std::string::npos || to == std::string::npos) return typed;
+    for (const std::string& line : linesOf(manual.substr(from, to - from)))
+        if (line.rfind("    ", 0) == 0 && isTyped(line.substr(4))) typed.push_back(line.substr(4));
+    return typed;
+}
+
+// README.md's code block under "The console program".
+std::vector<std::string> readmeExamples() {
+    const std::string readme = fileText(std::string(TILEWERK_DATA_DIR) + "/../README.md");
+    const size_t section = readme.find("### The console program");
+    const size_t from = readme.find("```\n", section);
+    const size_t to = readme.find("```\n", from + 4);
+    std::vector<std::string> typed;
+    if (section == std::string::npos || from == std::string::npos || to == std::string::npos) return typed;
+    for (const std::string& line : linesOf(readme.substr(from + 4, to - from - 4)))
+        if (isTyped(line)) typed.push_back(line);
+    return typed;
+}
+
+std::string replacedEverywhere(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+// A 60 x 60 saved game of one leader, player 1, with a unit: what render --player 1 --units
+// and info take.
+std::vector<uint8_t> smallSave() {
+    using namespace game_files;
+    GameFileBuilder b;
+    b.section("GAME", 4, Bytes(4, 0)).section("LEAD", 8, leadData(3, 1));
+    b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x11)).section("TILE", 28, tileData(0x22));
+    b.section("UNIT", 36, unitData(36, 0, 0, 3, 12));
+    return b.bytes();
+}
+
+// Every example, typed as written into one Command Prompt (a batch file of them, each
+// followed by a test of its exit code) that starts on another drive, with the drive C: of
+// the examples made the test's folder: the package unpacked into C:\Tilewerk, and the
+// files the examples name in C:\Maps and beside it.
+TEST(ConsoleExamples, EveryCommandPromptExampleRunsAsWritten) {
+    const struct {
+        const char* document;
+        std::vector<std::string> examples;
+        size_t atLeast;
+    } documents[] = {{"README.txt", manualExamples(), 12}, {"README.md", readmeExamples(), 2}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.document);
+        ASSERT_GE(d.examples.size(), d.atLeast);
+        ScratchFolder scratch;
+        const std::string root = wholePath(scratch.path().string());
+        const std::string program = "\"" + placeConsoleProgram(root + "\\Tilewerk", shippedPalette()) + "\"";
+        const std::string maps = root + "\\Maps";
+        CreateDirectoryA(maps.c_str(), nullptr);
+        CreateDirectoryA((root + "\\Games").c_str(), nullptr);
+        CreateDirectoryA((root + "\\Games\\Saves").c_str(), nullptr);
+        const std::string samples = std::string(TILEWERK_DATA_DIR) + "/samples/";
+        for (const char* name : {"island.bmp", "repainted.bmp"}) writeBytes(maps + "\\" + name, readBytes(samples + "island-100.bmp"));
+        for (const char* name : {"world.bmp", "isle.bmp"}) writeBytes(maps + "\\" + name, readBytes(samples + "archipelago-60.bmp"));
+        writeBytes(maps + "\\isle-features.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, 0xFFFFFF)}));
+        for (const std::string& save : {maps + "\\Auto.sav", root + "\\Games\\Saves\\Auto.sav"}) writeBytes(save, smallSave());
+        const Outcome old = runIn(maps, program + " convert island.bmp -o \"Old World.biq\"", scratch);
+        ASSERT_EQ(old.exitCode, 0u) << old.err;
+        CopyFileA((maps + "\\Old World.biq").c_str(), (root + "\\Old World.biq").c_str(), FALSE);
+
+        std::string batch = "@echo off\r\n";
+        for (size_t i = 0; i < d.examples.size(); ++i) {
+            batch += replacedEverywhere(d.examples[i], "C:\\", root + "\\") + "\r\n";
+            batch += "if errorlevel 1 echo example " + std::to_string(i) + " failed\r\n";
+        }
+        const std::string script = root + "\\examples.cmd";
+        writeBytes(script, std::vector<uint8_t>(batch.begin(), batch.end()));
+        const std::string start = otherDriveRoot(maps);
+        ASSERT_FALSE(start.empty()) << "no second drive to start the Command Prompt on";
+        const Outcome run = runIn(start, "cmd.exe /c \"" + script + "\"", scratch, root + "\\Tilewerk");
+        EXPECT_EQ(run.exitCode, 0u) << run.out << run.err;
+        for (size_t i = 0; i < d.examples.size(); ++i)
+            EXPECT_EQ(run.out.find("example " + std::to_string(i) + " failed"), std::string::npos)
+                << d.examples[i] << "\n" << run.out << run.err;
+        // Each file an example writes with -o, in C:\Maps unless it names its folder.
+        for (const std::string& example : d.examples) {
+            const size_t option = example.find(" -o ");
+            if (option == std::string::npos) continue;
+            std::string output = example.substr(option + 4);
+            output = output[0] == '"' ? output.substr(1, output.find('"', 1) - 1) : output.substr(0, output.find(' '));
+            output = output.rfind("C:\\", 0) == 0 ? root + output.substr(2) : maps + "\\" + output;
+            EXPECT_TRUE(exists(output)) << example;
+        }
+    }
 }
 
 // The slot table's desert and plains: point (22, y), built-in colour, terrain code.
