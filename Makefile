@@ -99,10 +99,11 @@ dist: deps
 	  build/win32-release/tilewerk_window_driver.exe
 
 # tilewerk into $(PREFIX)/bin, the palette image and sample maps into
-# $(PREFIX)/share/tilewerk.
+# $(PREFIX)/share/tilewerk. The build is told the prefix too: tilewerk names that data
+# folder where it finds no palette.
 PREFIX ?= /usr/local
 install: deps
-	cmake --preset native $(CMAKE_OPTIONS) >/dev/null
+	cmake --preset native $(CMAKE_OPTIONS) -DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 	cmake --build --preset native -j $(JOBS) --target tilewerk
 	cmake --install build/native --prefix "$(PREFIX)"
 

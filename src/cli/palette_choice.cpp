@@ -1,20 +1,77 @@
 #include "cli/palette_choice.h"
 #include "cli/warnings.h"
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
+#include "cli/file_path.h"
+#include "cli/program_folders.h"
 #include "image/bmp_decoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/platform.h"
 
+// The installed data folder, for the Linux command line: as the program's folder reaches it
+// (an install tree moved, or made with cmake --install --prefix elsewhere) and as the build
+// named it (the program copied out of the tree). The Windows package has no such folder.
+#if defined(TILEWERK_DATA_FOLDER_FROM_PROGRAM) != defined(TILEWERK_INSTALLED_DATA_FOLDER)
+#error "the installed data folder takes both of its names"
+#endif
+#ifdef TILEWERK_INSTALLED_DATA_FOLDER
+constexpr const char* searchedPlaces = "in the current folder, beside the program or in the installed data folder";
+#else
+constexpr const char* searchedPlaces = "in the current folder or beside the program";
+#endif
+
+namespace {
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(filePath(a), filePath(b), error);
+}
+
+// Folders are compared as the system sees them, so that the program run from its own folder
+// looks there, and is listed there, once. The current folder's image keeps its bare name, the
+// one the window and the user know it by, in every message about it.
+void searchPalette(PaletteChoice& choice) {
+    std::vector<std::string> folders{currentFolder()};
+    const std::string program = programFolder();
+    if (!program.empty()) folders.push_back(program);
+#ifdef TILEWERK_INSTALLED_DATA_FOLDER
+    if (!program.empty()) folders.push_back(pathInFolder(program, TILEWERK_DATA_FOLDER_FROM_PROGRAM));
+    folders.push_back(TILEWERK_INSTALLED_DATA_FOLDER);
+#endif
+    choice.path = paletteFileName;
+    choice.found = false;
+    choice.searched.clear();
+    for (size_t i = 0; i < folders.size(); ++i) {
+        bool again = false;
+        for (const std::string& earlier : choice.searched) again = again || sameFolder(earlier, folders[i]);
+        if (again) continue;
+        choice.searched.push_back(folders[i].empty() ? "." : folders[i]);
+        const std::string path = i == 0 ? std::string(paletteFileName) : pathInFolder(folders[i], paletteFileName);
+        std::error_code error;
+        if (std::filesystem::exists(filePath(path), error)) {
+            choice.path = path;
+            choice.found = true;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 PaletteChoice::PaletteChoice() : path(paletteFileName) {}
 
+// The search runs before the command's own options are parsed; --palette then replaces
+// what it found.
 void addPaletteOption(CLI::App* command, PaletteChoice& choice) {
-    command->add_option("--palette", choice.path, "palette image")
-        ->capture_default_str()
+    command->preparse_callback([&choice](size_t) { searchPalette(choice); });
+    command->add_option("--palette", choice.path,
+                        std::string("palette image (default: \"") + paletteFileName + "\" " + searchedPlaces + ")")
         ->each([&choice](const std::string&) { choice.given = true; });
 }
 
@@ -96,17 +153,29 @@ void warnOfSharedColours(const std::string& path) {
     }
 }
 
+constexpr const char* builtInColoursUsed = "; using the built-in colours, which are those of the palette image as shipped";
+
+std::string folderList(const std::vector<std::string>& folders) {
+    std::string list;
+    for (size_t i = 0; i < folders.size(); ++i) list += (i == 0 ? "" : ", ") + folders[i];
+    return list;
+}
+
 }  // namespace
 
 bool loadChosenPalette(const PaletteChoice& choice) {
-    if (choice.given) {
-        if (const std::optional<std::string> problem = unusablePalette(choice.path)) {
-            std::cerr << "tilewerk: " << *problem << '\n';
-            return false;
-        }
+    const std::optional<std::string> problem = unusablePalette(choice.path);
+    if (problem && choice.given) {
+        std::cerr << "tilewerk: " << *problem << '\n';
+        return false;
     }
-    // The window's warning, in the line the command line gives every message of the window.
-    if (!loadTerrainPaletteFrom(choice.path)) std::cerr << paletteMissingCaption << ": " << paletteMissingText << '\n';
+    if (!choice.given && !choice.found) {
+        std::cerr << "tilewerk: warning: no palette image \"" << paletteFileName << "\" " << searchedPlaces
+                  << " (looked in " << folderList(choice.searched) << ")" << builtInColoursUsed << '\n';
+    } else if (problem) {
+        std::cerr << "tilewerk: warning: " << *problem << builtInColoursUsed << '\n';
+    }
+    if (!loadTerrainPaletteFrom(choice.path)) return true;
     warnOfSlotsOutside(choice.path);
     warnOfSharedColours(choice.path);
     return true;

@@ -112,14 +112,30 @@ bool hasSanitizerReport(const std::string& err) {
 
 }  // namespace
 
-CliResult runTilewerk(const std::string& folder, const std::string& args) {
-    const std::string command = "cd " + quoted(folder) + " && " + quoted(TILEWERK_CLI_PATH) + " " + args;
+CliResult runTilewerk(const std::string& folder, const std::string& args, const std::string& program) {
+    const std::string command = "cd " + quoted(folder) + " && " + program + " " + args;
     CapturedCommand captured = captureCommand(command, cliOutputCap);
     if (captured.capped)
         ADD_FAILURE() << "tilewerk " << args << " wrote more than " << (cliOutputCap >> 20)
                       << " MiB of output: it was stopped there";
     if (hasSanitizerReport(captured.err)) ADD_FAILURE() << "tilewerk " << args << ": a sanitizer found a fault:\n" << captured.err;
     return {captured.exitCode, std::move(captured.out), std::move(captured.err)};
+}
+
+std::filesystem::path placeProgram(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    const fs::path built = TILEWERK_CLI_PATH;
+    const fs::path placed = folder / built.filename();
+    fs::create_directories(folder);
+    std::error_code linkError;
+    fs::create_hard_link(built, placed, linkError);
+    if (linkError) fs::copy_file(built, placed);
+    return placed;
+}
+
+bool installedPaletteExists() {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(TILEWERK_INSTALLED_DATA_FOLDER) / "Tilewerk Palette.bmp", error);
 }
 
 void CliFolderTest::write(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -31,8 +31,19 @@ CapturedCommand captureCommand(const std::string& command, size_t cap);
 // args are passed to the shell as written; quote paths with spaces. A run whose output
 // passes cliOutputCap fails the test that made it, naming the command, and gives exit code -1.
 // A run in which a sanitizer reported a fault fails the test too, whatever its exit code.
-CliResult runTilewerk(const std::string& folder, const std::string& args);
+// program is the built one unless a test runs it from elsewhere (placeProgram), or by
+// another name (a bare name found through PATH, a link); it is passed to the shell as written.
 std::string quoted(const std::string& text);
+CliResult runTilewerk(const std::string& folder, const std::string& args,
+                      const std::string& program = quoted(TILEWERK_CLI_PATH));
+
+// The built program put into folder (a hard link where one file system holds both, else a
+// copy), to be run from there: it then looks beside itself there for its palette image,
+// where the build's own copy lies beside the built program.
+std::filesystem::path placeProgram(const std::filesystem::path& folder);
+// Whether this machine has a palette image installed where every build of the program
+// looks last (TILEWERK_INSTALLED_DATA_FOLDER): a test of a program that finds none skips then.
+bool installedPaletteExists();
 
 // A test that runs the program in a scratch folder of its own, removed again at the end.
 class CliFolderTest : public ::testing::Test {

@@ -48,10 +48,10 @@ TEST_F(CliTest, ConvertHonoursOutputAndPaletteOptions) {
     CliResult r = run("convert map.bmp -o 'my map.bic' --palette colours.bmp");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(read("my map.bic").size(), 47896u);
-    // Without a palette image: the warning, then the built-in colours, and still a file.
+    // Without a palette image in the folder: the build's copy of it beside the program, silently.
     r = run("convert map.bmp -o second.bic");
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.err.find("Unable to Locate Palette File, results may be unexpected."), std::string::npos) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(read("second.bic"), read("my map.bic"));
 }
 

@@ -36,10 +36,12 @@ Bytes smallSave() {
 }
 
 TEST_F(RenderInfoCliTest, RenderWritesTheDisplayAtTheZoomWithTheBuiltInPaletteWhenNoneIsFound) {
+    if (installedPaletteExists()) GTEST_SKIP() << "a palette is installed in " << TILEWERK_INSTALLED_DATA_FOLDER;
     write("small.bic", smallScenario());
-    const CliResult r = run("render small.bic -o out.png --zoom 2");
+    const std::string alone = quoted(placeProgram(folder / "alone").string());
+    const CliResult r = runTilewerk(folder.string(), "render small.bic -o out.png --zoom 2", alone);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("Unable to Locate Palette File"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tilewerk: warning: no palette image"), std::string::npos) << r.err;
     const std::optional<RgbPicture> png = picture("out.png");
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 8u);

@@ -77,6 +77,96 @@ TEST(WindowsManual, GivesEachConsoleCommandWithACommandPromptExample) {
     }
 }
 
+// A command line's words, a double-quoted one as one word without its quotes.
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(word);
+    return words;
+}
+
+std::string stemOf(const std::string& file) {
+    const size_t dot = file.rfind('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+// The command lines that a user types (a README.md code block's lines, the manual's
+// indented ones): a cd changes the drive too, and a features layer is named as the window
+// looks for it, NAME-features.bmp beside the map NAME.bmp (for export, the bitmap it
+// writes). Counts what it checked.
+struct ExampleCounts {
+    int cds = 0, layers = 0;
+};
+ExampleCounts checkTypedLines(const std::vector<std::string>& lines) {
+    ExampleCounts counts;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> words = wordsOf(line);
+        if (words.empty()) continue;
+        if (words[0] == "cd") {
+            ++counts.cds;
+            EXPECT_TRUE(words.size() > 1 && words[1] == "/d") << line;
+        }
+        const auto command = std::find_if(words.begin(), words.end(), [](const std::string& w) {
+            return w == "tilewerk" || w == "tilewerk-cli" ||
+                   (w.size() > 13 && w.substr(w.size() - 13) == "\\tilewerk-cli");
+        });
+        if (command == words.end() || words.end() - command < 3) continue;
+        const std::string verb = command[1];
+        for (auto w = command; w + 1 != words.end(); ++w) {
+            if (*w != "--features" || w[1].rfind("--", 0) == 0 || w[1].rfind("[", 0) == 0) continue;
+            ++counts.layers;
+            std::string map = command[2];
+            if (verb == "export") {
+                const auto output = std::find(command, words.end(), "-o");
+                map = output + 1 < words.end() ? output[1] : "";
+            }
+            EXPECT_EQ(w[1], stemOf(map) + "-features.bmp") << line;
+        }
+    }
+    return counts;
+}
+
+// The manual's examples: the indented lines of "THE CONSOLE PROGRAM".
+TEST(WindowsManual, ConsoleExamplesChangeDriveAndNameLayersAsTheWindowDoes) {
+    const size_t from = manual().find("THE CONSOLE PROGRAM\n");
+    const size_t to = manual().find("\nUNDER WINE\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    std::vector<std::string> typed;
+    for (const std::string& line : linesOf(manual().substr(from, to - from)))
+        if (line.rfind("    ", 0) == 0) typed.push_back(line.substr(4));
+    const ExampleCounts counts = checkTypedLines(typed);
+    EXPECT_GE(counts.cds, 2);
+    EXPECT_GE(counts.layers, 2);
+}
+
+TEST(WindowsManual, TheReadmesExamplesFollowTheSameRules) {
+    const std::string readme = fileText(std::string(TILEWERK_DATA_DIR) + "/../README.md");
+    std::vector<std::string> typed;
+    bool inBlock = false;
+    for (const std::string& line : linesOf(readme)) {
+        if (line.rfind("```", 0) == 0) inBlock = !inBlock;
+        else if (inBlock) typed.push_back(line);
+    }
+    const ExampleCounts counts = checkTypedLines(typed);
+    EXPECT_GE(counts.cds, 1);
+    EXPECT_GE(counts.layers, 3);
+}
+
 // "  slot  name  red, green, blue": the palette's built-in colours, the ones the image holds.
 TEST(WindowsManual, TheTerrainLegendHasThePalettesColours) {
     const auto legendHas = [](const std::string& name, ColourRef c, const std::string& slot) {
