@@ -1,7 +1,7 @@
 #include "biq/painted_features.h"
 #include <algorithm>
-#include <functional>
 #include "biq/default_rules.h"
+#include "biq/free_tile_set.h"
 #include "biq/river_layout.h"
 #include "map/tile_grid.h"
 
@@ -20,8 +20,8 @@ struct Occupancy {
 // order among equals, within maxRing king moves; none when no such tile fits. Rings of
 // growing king distance k hold the tiles at distance k or more, so the search stops once k
 // passes the best distance found.
-std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const std::function<bool(size_t)>& fits,
-                                     int32_t maxRing) {
+template <typename Fits>
+std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const Fits& fits, int32_t maxRing) {
     const int32_t ox = grid.xOf(origin), oy = grid.yOf(origin);
     const int32_t lastRing = std::min(maxRing, (grid.width() + grid.height()) / 2 + 1);  // reaches every tile
     std::optional<size_t> best;
@@ -48,12 +48,15 @@ std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const 
     return best;
 }
 
+bool itemFree(const Occupancy& held, size_t tile) {
+    return held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
+}
+
 bool fitsAt(const MisplacedItem& item, const LaterMap& map, const Occupancy& held, size_t tile) {
-    const bool itemFree = held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
     switch (item.kind) {
-        case PaintedItemKind::resource: return itemFree && resourceAllowedOn(item.resource, map.codes[tile]);
+        case PaintedItemKind::resource: return itemFree(held, tile) && resourceAllowedOn(item.resource, map.codes[tile]);
         case PaintedItemKind::goodyHut:
-        case PaintedItemKind::barbarianCamp: return itemFree && isLand(map, tile);
+        case PaintedItemKind::barbarianCamp: return itemFree(held, tile) && isLand(map, tile);
         case PaintedItemKind::start: return !held.starts[tile] && cityAllowedOn(map.codes[tile]);
     }
     return false;
@@ -67,6 +70,47 @@ void put(const MisplacedItem& item, Occupancy& held, size_t tile) {
         case PaintedItemKind::start: held.starts[tile] = true; break;
     }
 }
+
+// The free tiles that take each kind of item, for the kinds asked for so far: a resource of
+// each type (free of items, on a terrain that allows it), a hut or camp (free land), a start
+// (where a city may stand and no start lies). An item whose kind no free tile takes is left
+// out at once, without a search.
+class FreeTilesByKind {
+public:
+    FreeTilesByKind(const LaterMap& map, const TileGrid& grid, const Occupancy& held) : map_(map), grid_(grid), held_(held) {}
+
+    // None when no tile of the map could ever take the item.
+    FreeTileSet* setFor(const MisplacedItem& item) {
+        const std::optional<size_t> kind = kindOf(item);
+        if (!kind) return nullptr;
+        if (!sets_[*kind]) sets_[*kind].emplace(grid_, [&](size_t tile) { return fitsAt(item, map_, held_, tile); });
+        return &*sets_[*kind];
+    }
+    // The item has been put on the tile: no item but a start goes there again, and no start
+    // after a start.
+    void taken(const MisplacedItem& item, size_t tile) {
+        for (size_t kind = 0; kind < sets_.size(); ++kind)
+            if (sets_[kind] && (kind == startKind) == (item.kind == PaintedItemKind::start)) sets_[kind]->remove(tile);
+    }
+
+private:
+    static constexpr size_t landKind = defaultResourceTypes, startKind = defaultResourceTypes + 1;
+    static std::optional<size_t> kindOf(const MisplacedItem& item) {
+        switch (item.kind) {
+            case PaintedItemKind::resource:
+                if (item.resource < 0 || item.resource >= defaultResourceTypes) return std::nullopt;
+                return size_t(item.resource);
+            case PaintedItemKind::goodyHut:
+            case PaintedItemKind::barbarianCamp: return landKind;
+            case PaintedItemKind::start: return startKind;
+        }
+        return std::nullopt;
+    }
+    const LaterMap& map_;
+    const TileGrid& grid_;
+    const Occupancy& held_;
+    std::array<std::optional<FreeTileSet>, defaultResourceTypes + 2> sets_;
+};
 
 // Takes every item that may not stay where it was painted off the map, in tile order.
 std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
@@ -92,6 +136,19 @@ std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
         }
     }
     return misplaced;
+}
+
+// Each item in turn, in tile order, to the nearest free tile that takes it.
+void moveMisplaced(std::vector<MisplacedItem>& misplaced, const LaterMap& map, const TileGrid& grid, Occupancy& held) {
+    FreeTilesByKind free(map, grid, held);
+    for (MisplacedItem& item : misplaced) {
+        FreeTileSet* tiles = free.setFor(item);
+        if (!tiles || tiles->empty()) continue;
+        item.movedTo = tiles->nearest(item.tile);
+        if (!item.movedTo) continue;
+        put(item, held, *item.movedTo);
+        free.taken(item, *item.movedTo);
+    }
 }
 
 void checkStarts(const std::vector<bool>& starts, const LaterMap& map, const TileGrid& grid, PaintedFeaturesReport& report) {
@@ -137,11 +194,7 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     report.misplaced = takeMisplaced(map, held);
     report.repaired = rules.repair;
     if (report.refuses()) return out;
-    for (MisplacedItem& item : report.misplaced) {
-        item.movedTo = nearestFitting(
-            grid, item.tile, [&](size_t t) { return fitsAt(item, map, held, t); }, grid.width() + grid.height());
-        if (item.movedTo) put(item, held, *item.movedTo);
-    }
+    moveMisplaced(report.misplaced, map, grid, held);
 
     MapFeatures& f = out.features;
     f.resources = std::move(held.resources);
@@ -171,6 +224,16 @@ std::string paintedItemName(const MisplacedItem& item) {
         case PaintedItemKind::start: return "a start location";
     }
     return "an item";
+}
+
+PaintedKindWords paintedKindMoreWords(PaintedItemKind kind) {
+    switch (kind) {
+        case PaintedItemKind::resource: return {"more resource", "more resources"};
+        case PaintedItemKind::goodyHut: return {"more goody hut", "more goody huts"};
+        case PaintedItemKind::barbarianCamp: return {"more barbarian camp", "more barbarian camps"};
+        case PaintedItemKind::start: return {"more start location", "more start locations"};
+    }
+    return {"more item", "more items"};
 }
 
 std::string tilePixelText(int32_t mapWidth, size_t tile) {

@@ -15,6 +15,7 @@
 #include "biq/map_features.h"
 
 enum class PaintedItemKind { resource, goodyHut, barbarianCamp, start };
+constexpr size_t paintedItemKindCount = 4;
 
 struct MisplacedItem {
     PaintedItemKind kind;
@@ -61,6 +62,13 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
 
 // "Whales" or "a goody hut" and so on.
 std::string paintedItemName(const MisplacedItem& item);
+// "more resource" and "more resources", "more goody hut" and so on, for a count of those
+// not named one by one.
+struct PaintedKindWords {
+    const char* one;
+    const char* many;
+};
+PaintedKindWords paintedKindMoreWords(PaintedItemKind kind);
 // The pixel of the map's bitmap a tile's item is painted in (the left of its pair), "(x, y)".
 std::string tilePixelText(int32_t mapWidth, size_t tile);
 // The one-line reason a map is refused for its misplaced items: the first ten, each with its
