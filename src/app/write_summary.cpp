@@ -27,9 +27,6 @@ std::vector<std::string> featureWarnings(const LaterScenarioReport& r) {
     if (p.startsTooClose > 0)
         warnings.push_back(counted(p.startsTooClose, "start location lies", "start locations lie") +
                            " closer to another than the world size's distance " + std::to_string(p.civDistance) + ".");
-    if (!p.startsWhereNoCityMayStand.empty())
-        warnings.push_back(counted(p.startsWhereNoCityMayStand.size(), "start location lies", "start locations lie") +
-                           " where no city may stand (mountains, marsh or volcano).");
     if (r.features.floodPlainsWithoutRiver > 0)
         warnings.push_back(counted(size_t(r.features.floodPlainsWithoutRiver), "flood plain tile is", "flood plain tiles are") +
                            " left without a river beside.");

@@ -68,9 +68,6 @@ void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScen
                    "; the closest, at pixels " + tilePixelText(mapWidth, (*p.closestStarts)[0]) + " and " +
                    tilePixelText(mapWidth, (*p.closestStarts)[1]) + ", are " + std::to_string(p.closestDistance) +
                    " apart");
-    for (size_t tile : p.startsWhereNoCityMayStand)
-        out.warned(layer + ": the start location at pixel " + tilePixelText(mapWidth, tile) +
-                   " lies where no city may stand (mountains, marsh or volcano)");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
         const bool land = isLand(map, tile);
-        if (held.starts[tile] && !land) {
+        if (held.starts[tile] && !cityAllowedOn(code)) {
             misplaced.push_back({PaintedItemKind::start, noResource, tile, code, std::nullopt});
             held.starts[tile] = false;
         }
@@ -151,11 +151,10 @@ void moveMisplaced(std::vector<MisplacedItem>& misplaced, const LaterMap& map, c
     }
 }
 
-void checkStarts(const std::vector<bool>& starts, const LaterMap& map, const TileGrid& grid, PaintedFeaturesReport& report) {
+void checkStarts(const std::vector<bool>& starts, const TileGrid& grid, PaintedFeaturesReport& report) {
     for (size_t tile = 0; tile < starts.size(); ++tile) {
         if (!starts[tile]) continue;
         ++report.starts;
-        if (!cityAllowedOn(map.codes[tile])) report.startsWhereNoCityMayStand.push_back(tile);
         // Another start closer than the distance lies within that many king moves.
         bool tooClose = false;
         const std::optional<size_t> near = nearestFitting(grid, tile, [&](size_t other) {
@@ -202,7 +201,7 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     f.bonuses = painted.bonuses;
     for (size_t tile = 0; tile < tiles; ++tile)
         if (held.starts[tile]) f.starts.push_back({tile});
-    checkStarts(held.starts, map, grid, report);
+    checkStarts(held.starts, grid, report);
     if (rules.layRivers) {
         std::vector<bool> land(tiles);
         for (size_t tile = 0; tile < tiles; ++tile) land[tile] = isLand(map, tile);

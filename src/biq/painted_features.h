@@ -1,8 +1,9 @@
 #pragma once
 // The features of a features layer made fit for the map they go with (its terrain after the
-// repairs). Painted items stay as painted: a resource on terrain that does not allow it, and
-// a goody hut, barbarian camp or start location on water, are errors; with repairs asked for
-// each such item moves to the nearest tile that allows it. Painted start locations are kept
+// repairs). Painted items stay as painted: a resource on terrain that does not allow it, a
+// goody hut or barbarian camp on water, and a start location where no city may stand (water,
+// mountains, marsh, volcano), are errors; with repairs asked for each such item moves to the
+// nearest tile that allows it. Painted start locations are kept
 // however few or close they are, with warnings. Painted river edges become rivers between
 // land tiles, by both rules of river_layout.h.
 #include <array>
@@ -40,7 +41,6 @@ struct PaintedFeaturesReport {
     bool repaired = false;
     size_t riverEdges = 0;
     size_t riverEdgesLeftOut = 0;  // beside water or off the map's side
-    std::vector<size_t> startsWhereNoCityMayStand;  // on mountains, marsh or volcano
     size_t starts = 0;
     int32_t civs = 0;
     int32_t civDistance = 0;
