@@ -62,6 +62,9 @@ void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScen
         out.warned(layer + ": " + counted(p.starts, "start location", "start locations") + ", fewer than the " +
                    std::to_string(p.civs) + " civilisations of world size " + std::to_string(report.worldSize) + " " +
                    worldSizes[worldSize].name);
+    if (p.paintedStarts > size_t(mostStartLocations))
+        out.warned(layer + ": " + std::to_string(p.paintedStarts) + " start locations are painted, more than the " +
+                   std::to_string(mostStartLocations) + " civilisations a map plays");
     if (p.closestStarts)
         out.warned(layer + ": " + counted(p.startsTooClose, "start location lies", "start locations lie") +
                    " closer to another than the world size's distance " + std::to_string(p.civDistance) +

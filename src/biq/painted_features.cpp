@@ -1,6 +1,7 @@
 #include "biq/painted_features.h"
 #include <algorithm>
 #include "biq/default_rules.h"
+#include "biq/feature_placement.h"
 #include "biq/free_tile_set.h"
 #include "biq/river_layout.h"
 #include "map/tile_grid.h"
@@ -187,8 +188,12 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     Occupancy held{painted.resources, painted.overlays, std::vector<bool>(tiles, false)};
     held.resources.resize(tiles, noResource);
     held.overlays.resize(tiles, 0);
-    for (const StartLocation& s : painted.starts)
-        if (s.tile < tiles) held.starts[s.tile] = true;
+    for (const StartLocation& s : painted.starts) {
+        if (s.tile >= tiles || held.starts[s.tile]) continue;
+        held.starts[s.tile] = true;
+        ++report.paintedStarts;
+    }
+    if (report.tooManyStarts()) return out;
 
     report.misplaced = takeMisplaced(map, held);
     report.repaired = rules.repair;
@@ -238,6 +243,14 @@ PaintedKindWords paintedKindMoreWords(PaintedItemKind kind) {
 std::string tilePixelText(int32_t mapWidth, size_t tile) {
     const size_t pairs = size_t(mapWidth / 2);
     return "(" + std::to_string(2 * (tile % pairs)) + ", " + std::to_string(tile / pairs) + ")";
+}
+
+std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {
+    if (!report.tooManyStarts()) return misplacedItemsRefusal(report, map);
+    return std::to_string(report.paintedStarts) + " start locations are painted, more than the " +
+           std::to_string(mostPaintedStarts) + " a features layer may hold: a map plays at most " +
+           std::to_string(mostStartLocations) + " civilisations; so many are most likely the start colour painted over "
+           "an area";
 }
 
 std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {

@@ -4,7 +4,9 @@
 // goody hut or barbarian camp on water, and a start location where no city may stand (water,
 // mountains, marsh, volcano), are errors; with repairs asked for each such item moves to the
 // nearest tile that allows it. Painted start locations are kept
-// however few or close they are, with warnings. Painted river edges become rivers between
+// however few or close they are, with warnings, and however many up to mostPaintedStarts
+// (above the most civilisations a map plays, mostStartLocations, with a warning); a layer
+// with more is refused before any other work. Painted river edges become rivers between
 // land tiles, by both rules of river_layout.h.
 #include <array>
 #include <cstddef>
@@ -28,6 +30,11 @@ struct MisplacedItem {
     std::optional<size_t> movedTo;
 };
 
+// More painted starts than any map could use are a slip (the start colour painted over an
+// area, say), and each one is measured against those near it: a layer with more than this
+// many is refused.
+constexpr size_t mostPaintedStarts = 1024;
+
 struct PaintedFeaturesRules {
     bool xWrap = true;
     bool repair = false;      // move misplaced items instead of refusing them
@@ -41,14 +48,16 @@ struct PaintedFeaturesReport {
     bool repaired = false;
     size_t riverEdges = 0;
     size_t riverEdgesLeftOut = 0;  // beside water or off the map's side
-    size_t starts = 0;
+    size_t paintedStarts = 0;  // on as many tiles, before any was moved
+    size_t starts = 0;         // written
     int32_t civs = 0;
     int32_t civDistance = 0;
     size_t startsTooClose = 0;  // starts with another one closer than civDistance
     std::optional<std::array<size_t, 2>> closestStarts;
     int32_t closestDistance = 0;
 
-    bool refuses() const { return !repaired && !misplaced.empty(); }
+    bool tooManyStarts() const { return paintedStarts > mostPaintedStarts; }
+    bool refuses() const { return tooManyStarts() || (!repaired && !misplaced.empty()); }
 };
 
 struct PaintedFeaturesResult {
@@ -74,3 +83,6 @@ std::string tilePixelText(int32_t mapWidth, size_t tile);
 // The one-line reason a map is refused for its misplaced items: the first ten, each with its
 // pixel and the terrain it lies on, and how many more there are.
 std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map);
+// The reason a map is refused for its painted features: too many starts, else the misplaced
+// items.
+std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LaterMap& map);

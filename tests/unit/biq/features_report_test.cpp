@@ -51,4 +51,27 @@ TEST(FeaturesReport, OfEachKindFiveMovedAndFiveLeftOutAreNamedTheOthersCounted) 
     EXPECT_EQ(warned, expectedWarned);
 }
 
+// Above 31 painted starts, the most civilisations a map plays, a warning names the count.
+TEST(FeaturesReport, MoreThan31PaintedStartsAreWarnedOf) {
+    for (const size_t count : {size_t(31), size_t(32)}) {
+        SCOPED_TRACE(count);
+        LaterScenarioReport report;
+        report.worldSize = 4;
+        report.paintedFeatures.paintedStarts = count;
+        report.paintedFeatures.starts = count;
+        report.paintedFeatures.civs = 16;
+        LaterScenarioOptions options;
+        options.features = everyKindPainted();
+        options.painted = MapFeatures{};
+        std::vector<std::string> warned;
+        for (const FeaturesReportLine& line : featuresReportLines(report, options, "f.bmp", 16))
+            if (line.warning) warned.push_back(line.text);
+        if (count == 31) {
+            EXPECT_TRUE(warned.empty()) << warned.front();
+        } else {
+            EXPECT_EQ(warned, std::vector<std::string>{"f.bmp: 32 start locations are painted, more than the 31 civilisations a map plays"});
+        }
+    }
+}
+
 }  // namespace

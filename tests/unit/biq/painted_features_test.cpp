@@ -222,6 +222,31 @@ TEST(PaintedFeatures, AStartPaintedOnMountainsRefusesTheMapUnlessRepaired) {
     EXPECT_EQ(moved.features.starts[0].tile, 52u);  // (8, 6): the first of the tiles at distance 1
 }
 
+// 1,024 painted starts are written; 1,025 refuse the map before anything else, with the
+// count, even when they would be repaired. 64 x 40 grassland has 1,280 tiles.
+TEST(PaintedFeatures, MoreThan1024PaintedStartsRefuseTheMap) {
+    const LaterMap map = mapOf(64, 40, 0x22);
+    for (const size_t count : {size_t(1024), size_t(1025)}) {
+        SCOPED_TRACE(count);
+        MapFeatures painted = nothingOn(map);
+        for (size_t t = 0; t < count; ++t) painted.starts.push_back({t});
+        painted.starts.push_back({0});  // a start painted twice on a tile is one start
+        for (const bool repair : {false, true}) {
+            const PaintedFeaturesResult r = placePaintedFeatures(painted, map, rulesWith(repair));
+            EXPECT_EQ(r.report.paintedStarts, count);
+            EXPECT_EQ(r.report.refuses(), count > 1024);
+            if (count > 1024) {
+                EXPECT_TRUE(r.features.starts.empty());
+                EXPECT_EQ(paintedFeaturesRefusal(r.report, map),
+                          "1025 start locations are painted, more than the 1024 a features layer may hold: a map plays "
+                          "at most 31 civilisations; so many are most likely the start colour painted over an area");
+            } else {
+                EXPECT_EQ(r.features.starts.size(), 1024u);
+            }
+        }
+    }
+}
+
 TEST(PaintedFeatures, PaintedEdgesBecomeRiversOnlyWhenAsked) {
     const LaterMap map = mapOf(16, 4, 0x22);
     MapFeatures painted = nothingOn(map);
