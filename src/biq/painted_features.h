@@ -3,11 +3,11 @@
 // repairs). Painted items stay as painted: a resource on terrain that does not allow it, a
 // goody hut or barbarian camp on water, and a start location where no city may stand (water,
 // mountains, marsh, volcano), are errors; with repairs asked for each such item moves to the
-// nearest tile that allows it. Painted start locations are kept
-// however few or close they are, with warnings, and however many up to mostPaintedStarts
-// (above the most civilisations a map plays, mostStartLocations, with a warning); a layer
-// with more is refused before any other work. Painted river edges become rivers between
-// land tiles, by both rules of river_layout.h.
+// nearest tile that allows it. Painted start locations are kept however few or close they
+// are, with warnings, and however many up to mostPaintedStarts (above the most civilisations
+// a map plays, mostStartLocations, with a warning); a layer with more is refused before any
+// other work. Painted river edges become rivers between land tiles, by both rules of
+// river_layout.h.
 #include <array>
 #include <cstddef>
 #include <cstdint>
