@@ -64,6 +64,7 @@ double counter(const TableReporter& r, const char* name, const char* key) {
     return it == f->counters.end() ? -1 : it->second;
 }
 
+bool atMost3(double x) { return x <= 3.0; }
 bool atMost2(double x) { return x <= 2.0; }
 bool atMost25(double x) { return x <= 2.5; }
 bool atMost1(double x) { return x <= 1.0; }
@@ -102,6 +103,8 @@ const Target targets[] = {
          return timeRatio(r, "BM_BuildLaterMap/height:362/playable:1", "BM_BuildLaterMap/height:362/playable:0"); }, atMost2},
     {"playable .biq / terrain only, 362x180", "<= 2", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLaterMap/height:180/playable:1", "BM_BuildLaterMap/height:180/playable:0"); }, atMost2},
+    {"worst painted layer / one that fits, 362x362, repaired", "<= 3", [](const TableReporter& r) {
+         return timeRatio(r, "BM_BuildWithPaintedLayer/worst:1", "BM_BuildWithPaintedLayer/worst:0"); }, atMost3},
     {"playable .biq, 362x362 / 362x180 (2.01 x the tiles)", "<= 2.5", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLaterMap/height:362/playable:1", "BM_BuildLaterMap/height:180/playable:1"); }, atMost25},
 };

@@ -24,12 +24,13 @@ std::vector<std::string> featureWarnings(const LaterScenarioReport& r) {
     if (p.civs > 0 && p.starts < size_t(p.civs))
         warnings.push_back(counted(p.starts, "start location is", "start locations are") + " painted, fewer than the " +
                            std::to_string(p.civs) + " civilisations of the world size.");
+    // The same warning as the command line's (biq/features_report.cpp), said as a sentence.
+    if (p.paintedStarts > size_t(mostStartLocations))
+        warnings.push_back(std::to_string(p.paintedStarts) + " start locations are painted, more than the " +
+                           std::to_string(mostStartLocations) + " civilisations a map plays.");
     if (p.startsTooClose > 0)
         warnings.push_back(counted(p.startsTooClose, "start location lies", "start locations lie") +
                            " closer to another than the world size's distance " + std::to_string(p.civDistance) + ".");
-    if (!p.startsWhereNoCityMayStand.empty())
-        warnings.push_back(counted(p.startsWhereNoCityMayStand.size(), "start location lies", "start locations lie") +
-                           " where no city may stand (mountains, marsh or volcano).");
     if (r.features.floodPlainsWithoutRiver > 0)
         warnings.push_back(counted(size_t(r.features.floodPlainsWithoutRiver), "flood plain tile is", "flood plain tiles are") +
                            " left without a river beside.");

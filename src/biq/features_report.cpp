@@ -1,4 +1,5 @@
 #include "biq/features_report.h"
+#include <array>
 #include <sstream>
 #include "biq/default_rules.h"
 #include "biq/feature_counts_text.h"
@@ -26,14 +27,30 @@ struct Lines {
 void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
                   const std::string& layer, int32_t mapWidth) {
     const PaintedFeaturesReport& p = report.paintedFeatures;
+    // A layer may misplace thousands of items: of each kind the first few moved and the first
+    // few left out are named, the others counted.
+    constexpr size_t namedPerKind = 5;
+    std::array<size_t, paintedItemKindCount> moved{}, leftOut{};
     for (const MisplacedItem& item : p.misplaced) {
         const std::string what = paintedItemName(item), from = tilePixelText(mapWidth, item.tile);
         const std::string on = laterTerrainName(realTerrainOf(item.terrainCode));
-        if (item.movedTo)
-            out.said("Moved " + what + " from pixel " + from + " (" + on + ") to pixel " +
-                     tilePixelText(mapWidth, *item.movedTo));
-        else
+        if (item.movedTo) {
+            if (++moved[size_t(item.kind)] <= namedPerKind)
+                out.said("Moved " + what + " from pixel " + from + " (" + on + ") to pixel " +
+                         tilePixelText(mapWidth, *item.movedTo));
+        } else if (++leftOut[size_t(item.kind)] <= namedPerKind) {
             out.warned(layer, what + " at pixel " + from + " (" + on + ") is left out: no tile of the map allows it");
+        }
+    }
+    for (size_t kind = 0; kind < paintedItemKindCount; ++kind) {
+        const PaintedKindWords more = paintedKindMoreWords(PaintedItemKind(kind));
+        if (moved[kind] > namedPerKind)
+            out.said("Moved " + counted(moved[kind] - namedPerKind, more.one, more.many) + " to the nearest tile that allows " +
+                     (moved[kind] - namedPerKind == 1 ? "it" : "them"));
+        if (leftOut[kind] > namedPerKind)
+            out.warned(layer, counted(leftOut[kind] - namedPerKind, more.one, more.many) +
+                       (leftOut[kind] - namedPerKind == 1 ? " is left out: no tile of the map allows it"
+                                                          : " are left out: no tile of the map allows them"));
     }
     if (p.riverEdgesLeftOut > 0)
         out.warned(layer, counted(p.riverEdgesLeftOut, "river edge lies", "river edges lie") +
@@ -45,15 +62,15 @@ void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScen
         out.warned(layer, counted(p.starts, "start location", "start locations") + ", fewer than the " +
                    std::to_string(p.civs) + " civilisations of world size " + std::to_string(report.worldSize) + " " +
                    worldSizes[worldSize].name);
+    if (p.paintedStarts > size_t(mostStartLocations))
+        out.warned(layer, std::to_string(p.paintedStarts) + " start locations are painted, more than the " +
+                   std::to_string(mostStartLocations) + " civilisations a map plays");
     if (p.closestStarts)
         out.warned(layer, counted(p.startsTooClose, "start location lies", "start locations lie") +
                    " closer to another than the world size's distance " + std::to_string(p.civDistance) +
                    "; the closest, at pixels " + tilePixelText(mapWidth, (*p.closestStarts)[0]) + " and " +
                    tilePixelText(mapWidth, (*p.closestStarts)[1]) + ", are " + std::to_string(p.closestDistance) +
                    " apart");
-    for (size_t tile : p.startsWhereNoCityMayStand)
-        out.warned(layer, "the start location at pixel " + tilePixelText(mapWidth, tile) +
-                   " lies where no city may stand (mountains, marsh or volcano)");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const L
         PaintedFeaturesResult placed = placePaintedFeatures(chosenOfLayer(*options.painted, options.features), ground.map, rules);
         report.paintedFeatures = std::move(placed.report);
         if (report.paintedFeatures.refuses()) {
-            report.refusal = misplacedItemsRefusal(report.paintedFeatures, ground.map);
+            report.refusal = paintedFeaturesRefusal(report.paintedFeatures, ground.map);
             return std::nullopt;
         }
         fitted = std::move(placed.features);

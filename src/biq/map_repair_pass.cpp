@@ -65,23 +65,38 @@ std::optional<size_t> tileToChange(const LaterMap& map, const JunctionTiles& til
     return best;
 }
 
-// The junctions a tile is a corner of: its own (bottom), and those of the tiles below it:
-// S (it is their top), SE (their left) and SW (their right).
-void junctionsOfTile(const TileGrid& grid, size_t tile, std::vector<size_t>& out) {
-    const TilePlace place = grid.placeOf(tile);
+// Every vertex where tiles meet is the north vertex of a tile, or of a place in the row just
+// below the map (y = height): the vertices between the tiles of the last row, whose bottom
+// corner is off the map. No tile's picture shows those, but the game's editor judges them when
+// its user edits the tiles around them, and the game's own files hold none that no sheet could
+// draw; so they are settled too, an off-map corner counting as coast as above the map. The
+// vertices are numbered as the places of a grid one row taller: a tile's north vertex has the
+// tile's own index.
+TileGrid vertexGrid(const TileGrid& grid) { return TileGrid(grid.width(), grid.height() + 1, grid.xWrap()); }
+
+JunctionTiles vertexTiles(const TileGrid& grid, const TilePlace& vertex) {
+    if (vertex.y < grid.height()) return junctionTiles(grid, vertex);
+    return {grid.step(vertex, stepN), grid.step(vertex, stepNW), grid.step(vertex, stepNE), std::nullopt};
+}
+
+// The vertices a tile is a corner of: its own north vertex (it is the bottom), and those of
+// the places below it: S (it is their top), SE (their left) and SW (their right).
+void verticesOfTile(const TileGrid& vertices, size_t tile, std::vector<size_t>& out) {
+    const TilePlace place = vertices.placeOf(tile);
     out.push_back(tile);
     for (const TileStep& s : {stepS, stepSE, stepSW}) {
-        if (const std::optional<size_t> junction = grid.step(place, s)) out.push_back(*junction);
+        if (const std::optional<size_t> vertex = vertices.step(place, s)) out.push_back(*vertex);
     }
 }
 
 void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
-    std::vector<size_t> touched;  // junctions of the tiles changed in this round
-    auto settle = [&](size_t index) {
+    const TileGrid vertices = vertexGrid(grid);
+    std::vector<size_t> touched;  // vertices of the tiles changed in this round
+    auto settle = [&](const TilePlace& vertex) {
         for (;;) {
-            const JunctionTiles tiles = junctionTiles(grid, grid.placeOf(index));
+            const JunctionTiles tiles = vertexTiles(grid, vertex);
             const std::array<TileClass, 4> corners = junctionClasses(bases, tiles);
             if (junctionDrawable(corners)) return;
             const std::optional<size_t> tile = tileToChange(map, tiles, corners);
@@ -92,23 +107,23 @@ void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& repo
                    *tile, before, after);
             map.codes[*tile] = after;
             bases[*tile] = baseGrassland;
-            junctionsOfTile(grid, *tile, touched);
+            verticesOfTile(vertices, *tile, touched);
         }
     };
-    // The first round looks at every junction in record order; each later round at the
-    // junctions, in record order, of the tiles the round before changed (a change can spoil a
-    // junction already passed: grassland joining desert, plains and coast). Each change turns
+    // The first round looks at every vertex in record order; each later round at the
+    // vertices, in record order, of the tiles the round before changed (a change can spoil a
+    // vertex already passed: grassland joining desert, plains and coast). Each change turns
     // one desert, plains or tundra base into grassland, so there are at most as many rounds as
     // tiles; the bound only guards that reasoning.
-    forEachJunction(bases, grid, [&](size_t index, const std::array<TileClass, 4>& corners) {
-        if (!junctionDrawable(corners)) settle(index);
+    vertices.forEachTile([&](const TilePlace& vertex) {
+        if (!junctionDrawable(junctionClasses(bases, vertexTiles(grid, vertex)))) settle(vertex);
     });
     for (size_t round = 0; round < map.tileCount() && !touched.empty(); ++round) {
-        std::vector<size_t> junctions;
-        junctions.swap(touched);
-        std::sort(junctions.begin(), junctions.end());
-        junctions.erase(std::unique(junctions.begin(), junctions.end()), junctions.end());
-        for (size_t index : junctions) settle(index);
+        std::vector<size_t> changed;
+        changed.swap(touched);
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        for (size_t vertex : changed) settle(vertices.placeOf(vertex));
     }
 }
 

@@ -17,7 +17,10 @@
 //      ocean, and the later passes change only land.
 //   2. A vertex whose land classes no sheet holds (tundra with desert or plains; desert,
 //      plains, grassland and coast together, an off-map corner counting as coast): one of its
-//      tiles takes grassland as its base, and the vertex is looked at again. The game's codes
+//      tiles takes grassland as its base, and the vertex is looked at again. The vertices are
+//      the north vertices of the tiles and those between the tiles of the last row, whose
+//      bottom corner is off the map: no tile's picture shows these, but the game's files hold
+//      none that no sheet draws, and the game's editor refuses its user's edits there. The game's codes
 //      fix the base of every terrain but forest, so only these tiles change:
 //        - forest over plains or tundra becomes forest over grassland (0x72): the forest
 //          stays, only its hidden base changes;

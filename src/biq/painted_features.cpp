@@ -1,7 +1,8 @@
 #include "biq/painted_features.h"
 #include <algorithm>
-#include <functional>
 #include "biq/default_rules.h"
+#include "biq/feature_placement.h"
+#include "biq/free_tile_set.h"
 #include "biq/river_layout.h"
 #include "map/tile_grid.h"
 
@@ -20,8 +21,8 @@ struct Occupancy {
 // order among equals, within maxRing king moves; none when no such tile fits. Rings of
 // growing king distance k hold the tiles at distance k or more, so the search stops once k
 // passes the best distance found.
-std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const std::function<bool(size_t)>& fits,
-                                     int32_t maxRing) {
+template <typename Fits>
+std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const Fits& fits, int32_t maxRing) {
     const int32_t ox = grid.xOf(origin), oy = grid.yOf(origin);
     const int32_t lastRing = std::min(maxRing, (grid.width() + grid.height()) / 2 + 1);  // reaches every tile
     std::optional<size_t> best;
@@ -48,12 +49,15 @@ std::optional<size_t> nearestFitting(const TileGrid& grid, size_t origin, const 
     return best;
 }
 
+bool itemFree(const Occupancy& held, size_t tile) {
+    return held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
+}
+
 bool fitsAt(const MisplacedItem& item, const LaterMap& map, const Occupancy& held, size_t tile) {
-    const bool itemFree = held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
     switch (item.kind) {
-        case PaintedItemKind::resource: return itemFree && resourceAllowedOn(item.resource, map.codes[tile]);
+        case PaintedItemKind::resource: return itemFree(held, tile) && resourceAllowedOn(item.resource, map.codes[tile]);
         case PaintedItemKind::goodyHut:
-        case PaintedItemKind::barbarianCamp: return itemFree && isLand(map, tile);
+        case PaintedItemKind::barbarianCamp: return itemFree(held, tile) && isLand(map, tile);
         case PaintedItemKind::start: return !held.starts[tile] && cityAllowedOn(map.codes[tile]);
     }
     return false;
@@ -68,13 +72,54 @@ void put(const MisplacedItem& item, Occupancy& held, size_t tile) {
     }
 }
 
+// The free tiles that take each kind of item, for the kinds asked for so far: a resource of
+// each type (free of items, on a terrain that allows it), a hut or camp (free land), a start
+// (where a city may stand and no start lies). An item whose kind no free tile takes is left
+// out at once, without a search.
+class FreeTilesByKind {
+public:
+    FreeTilesByKind(const LaterMap& map, const TileGrid& grid, const Occupancy& held) : map_(map), grid_(grid), held_(held) {}
+
+    // None when no tile of the map could ever take the item.
+    FreeTileSet* setFor(const MisplacedItem& item) {
+        const std::optional<size_t> kind = kindOf(item);
+        if (!kind) return nullptr;
+        if (!sets_[*kind]) sets_[*kind].emplace(grid_, [&](size_t tile) { return fitsAt(item, map_, held_, tile); });
+        return &*sets_[*kind];
+    }
+    // The item has been put on the tile: no item but a start goes there again, and no start
+    // after a start.
+    void taken(const MisplacedItem& item, size_t tile) {
+        for (size_t kind = 0; kind < sets_.size(); ++kind)
+            if (sets_[kind] && (kind == startKind) == (item.kind == PaintedItemKind::start)) sets_[kind]->remove(tile);
+    }
+
+private:
+    static constexpr size_t landKind = defaultResourceTypes, startKind = defaultResourceTypes + 1;
+    static std::optional<size_t> kindOf(const MisplacedItem& item) {
+        switch (item.kind) {
+            case PaintedItemKind::resource:
+                if (item.resource < 0 || item.resource >= defaultResourceTypes) return std::nullopt;
+                return size_t(item.resource);
+            case PaintedItemKind::goodyHut:
+            case PaintedItemKind::barbarianCamp: return landKind;
+            case PaintedItemKind::start: return startKind;
+        }
+        return std::nullopt;
+    }
+    const LaterMap& map_;
+    const TileGrid& grid_;
+    const Occupancy& held_;
+    std::array<std::optional<FreeTileSet>, defaultResourceTypes + 2> sets_;
+};
+
 // Takes every item that may not stay where it was painted off the map, in tile order.
 std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
     std::vector<MisplacedItem> misplaced;
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
         const bool land = isLand(map, tile);
-        if (held.starts[tile] && !land) {
+        if (held.starts[tile] && !cityAllowedOn(code)) {
             misplaced.push_back({PaintedItemKind::start, noResource, tile, code, std::nullopt});
             held.starts[tile] = false;
         }
@@ -94,11 +139,23 @@ std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
     return misplaced;
 }
 
-void checkStarts(const std::vector<bool>& starts, const LaterMap& map, const TileGrid& grid, PaintedFeaturesReport& report) {
+// Each item in turn, in tile order, to the nearest free tile that takes it.
+void moveMisplaced(std::vector<MisplacedItem>& misplaced, const LaterMap& map, const TileGrid& grid, Occupancy& held) {
+    FreeTilesByKind free(map, grid, held);
+    for (MisplacedItem& item : misplaced) {
+        FreeTileSet* tiles = free.setFor(item);
+        if (!tiles || tiles->empty()) continue;
+        item.movedTo = tiles->nearest(item.tile);
+        if (!item.movedTo) continue;
+        put(item, held, *item.movedTo);
+        free.taken(item, *item.movedTo);
+    }
+}
+
+void checkStarts(const std::vector<bool>& starts, const TileGrid& grid, PaintedFeaturesReport& report) {
     for (size_t tile = 0; tile < starts.size(); ++tile) {
         if (!starts[tile]) continue;
         ++report.starts;
-        if (!cityAllowedOn(map.codes[tile])) report.startsWhereNoCityMayStand.push_back(tile);
         // Another start closer than the distance lies within that many king moves.
         bool tooClose = false;
         const std::optional<size_t> near = nearestFitting(grid, tile, [&](size_t other) {
@@ -131,17 +188,17 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     Occupancy held{painted.resources, painted.overlays, std::vector<bool>(tiles, false)};
     held.resources.resize(tiles, noResource);
     held.overlays.resize(tiles, 0);
-    for (const StartLocation& s : painted.starts)
-        if (s.tile < tiles) held.starts[s.tile] = true;
+    for (const StartLocation& s : painted.starts) {
+        if (s.tile >= tiles || held.starts[s.tile]) continue;
+        held.starts[s.tile] = true;
+        ++report.paintedStarts;
+    }
+    if (report.tooManyStarts()) return out;
 
     report.misplaced = takeMisplaced(map, held);
     report.repaired = rules.repair;
     if (report.refuses()) return out;
-    for (MisplacedItem& item : report.misplaced) {
-        item.movedTo = nearestFitting(
-            grid, item.tile, [&](size_t t) { return fitsAt(item, map, held, t); }, grid.width() + grid.height());
-        if (item.movedTo) put(item, held, *item.movedTo);
-    }
+    moveMisplaced(report.misplaced, map, grid, held);
 
     MapFeatures& f = out.features;
     f.resources = std::move(held.resources);
@@ -149,7 +206,7 @@ PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const Lat
     f.bonuses = painted.bonuses;
     for (size_t tile = 0; tile < tiles; ++tile)
         if (held.starts[tile]) f.starts.push_back({tile});
-    checkStarts(held.starts, map, grid, report);
+    checkStarts(held.starts, grid, report);
     if (rules.layRivers) {
         std::vector<bool> land(tiles);
         for (size_t tile = 0; tile < tiles; ++tile) land[tile] = isLand(map, tile);
@@ -173,9 +230,27 @@ std::string paintedItemName(const MisplacedItem& item) {
     return "an item";
 }
 
+PaintedKindWords paintedKindMoreWords(PaintedItemKind kind) {
+    switch (kind) {
+        case PaintedItemKind::resource: return {"more resource", "more resources"};
+        case PaintedItemKind::goodyHut: return {"more goody hut", "more goody huts"};
+        case PaintedItemKind::barbarianCamp: return {"more barbarian camp", "more barbarian camps"};
+        case PaintedItemKind::start: return {"more start location", "more start locations"};
+    }
+    return {"more item", "more items"};
+}
+
 std::string tilePixelText(int32_t mapWidth, size_t tile) {
     const size_t pairs = size_t(mapWidth / 2);
     return "(" + std::to_string(2 * (tile % pairs)) + ", " + std::to_string(tile / pairs) + ")";
+}
+
+std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {
+    if (!report.tooManyStarts()) return misplacedItemsRefusal(report, map);
+    return std::to_string(report.paintedStarts) + " start locations are painted, more than the " +
+           std::to_string(mostPaintedStarts) + " a features layer may hold: a map plays at most " +
+           std::to_string(mostStartLocations) + " civilisations; so many are most likely the start colour painted over "
+           "an area";
 }
 
 std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {

@@ -126,8 +126,9 @@ public:
     }
 
     // The x difference from a to b, the short way round on a wrapping map.
-    int32_t dxBetween(size_t a, size_t b) const {
-        int32_t dx = xOf(b) - xOf(a);
+    int32_t dxBetween(size_t a, size_t b) const { return dxBetween(xOf(a), xOf(b)); }
+    int32_t dxBetween(int32_t xa, int32_t xb) const {
+        int32_t dx = xb - xa;
         if (xWrap_) {
             if (dx > width_ / 2) dx -= width_;
             else if (dx < -width_ / 2) dx += width_;
@@ -135,19 +136,21 @@ public:
         return dx;
     }
     int32_t kingDistance(size_t a, size_t b) const {
-        const auto [du, dv] = axisSteps(a, b);
+        const auto [du, dv] = axisSteps(placeOf(a), placeOf(b));
         return du > dv ? du : dv;
     }
-    int32_t distance(size_t a, size_t b) const {
+    int32_t distance(size_t a, size_t b) const { return distance(placeOf(a), placeOf(b)); }
+    // The same between places, without a division: for searches that meet tiles by position.
+    int32_t distance(const TilePlace& a, const TilePlace& b) const {
         const auto [du, dv] = axisSteps(a, b);
         return du > dv ? du + dv / 2 : dv + du / 2;
     }
 
 private:
     // |du| and |dv| on the game's axes.
-    std::array<int32_t, 2> axisSteps(size_t a, size_t b) const {
-        const int32_t dx = dxBetween(a, b);
-        const int32_t dy = yOf(b) - yOf(a);
+    std::array<int32_t, 2> axisSteps(const TilePlace& a, const TilePlace& b) const {
+        const int32_t dx = dxBetween(a.x, b.x);
+        const int32_t dy = b.y - a.y;
         return {std::abs(dx + dy) / 2, std::abs(dy - dx) / 2};
     }
 

@@ -68,4 +68,17 @@ TEST(WriteSummary, RemarksFollowTheFigures) {
         << text;
 }
 
+// The window warns of more painted starts than a map plays, as the command line does.
+TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
+    for (const size_t count : {size_t(31), size_t(32)}) {
+        LaterScenarioReport r;
+        r.paintedFeatures.paintedStarts = count;
+        r.paintedFeatures.starts = count;
+        const std::string text = laterWriteSummary("a.biq", r);
+        EXPECT_EQ(text.find("32 start locations are painted, more than the 31 civilisations a map plays.\n") != std::string::npos,
+                  count == 32)
+            << text;
+    }
+}
+
 }  // namespace

@@ -91,6 +91,18 @@ struct Map {
     int32_t yOf(size_t i) const { return int32_t(i / size_t(width / 2)); }
 };
 
+// The corners of the vertex above place (x, y): top (x, y-2), left (x-1, y-1), right
+// (x+1, y-1), bottom the place itself, '-' where off the map.
+inline std::array<char, 4> cornerClassesAbove(const Map& map, int32_t x, int32_t y) {
+    const int32_t offsets[4][2] = {{0, -2}, {-1, -1}, {1, -1}, {0, 0}};
+    std::array<char, 4> corners{};
+    for (size_t k = 0; k < 4; ++k) {
+        const std::optional<size_t> tile = map.at(x + offsets[k][0], y + offsets[k][1]);
+        corners[k] = tile ? classOfCode(map.codes[*tile]) : '-';
+    }
+    return corners;
+}
+
 // The corners of tile i's north vertex: top (x, y-2), left (x-1, y-1), right (x+1, y-1),
 // bottom the tile.
 inline std::array<char, 4> cornerClasses(const Map& map, size_t i) {
@@ -123,12 +135,20 @@ inline std::string tileName(const Map& map, size_t i) {
     return "tile (" + std::to_string(map.xOf(i)) + ", " + std::to_string(map.yOf(i)) + ")";
 }
 
-// Every code one of the sixteen and every junction drawable.
+// Every code one of the sixteen and every junction drawable: the north vertex of every tile,
+// and the vertices between the tiles of the last row, which no tile's picture shows but which
+// the game's own files never hold undrawable either (the vertices above the places of the
+// row below the map; their bottom corner is off the map).
 inline std::string terrainFault(const Map& map) {
     for (size_t i = 0; i < map.codes.size(); ++i) {
         if (!isGameCode(map.codes[i])) return tileName(map, i) + " holds code " + std::to_string(map.codes[i]);
         const std::array<char, 4> c = cornerClasses(map, i);
         if (!drawable(c)) return tileName(map, i) + ": no sheet draws " + std::string(c.begin(), c.end());
+    }
+    for (int32_t x = map.height % 2; x < map.width; x += 2) {
+        const std::array<char, 4> c = cornerClassesAbove(map, x, map.height);
+        if (!drawable(c))
+            return "the vertex below the last row at x " + std::to_string(x) + ": no sheet draws " + std::string(c.begin(), c.end());
     }
     return "";
 }

@@ -83,6 +83,23 @@ const RepairCase repairCases[] = {
     // At the vertex of (3, 1) the top corner is off the map and counts as coast.
     {"AnOffMapCornerCountsAsCoast", false, grass, {{2, 0, desert}, {4, 0, plains}},
      {{K::flatTerrainChanged, 2, 0, desert, grass}}},
+    // The vertices between the tiles of the last row (y = 7) have no tile below: at x = 4,
+    // top (4, 6), left (3, 7), right (5, 7), the bottom off the map and counting as coast.
+    // Plains left and tundra right with grassland on top: either change settles it, both are
+    // flat, so the left corner changes.
+    {"PlainsBesideTundraOnTheLastRow", false, grass, {{3, 7, plains}, {5, 7, tundra}},
+     {{K::flatTerrainChanged, 3, 7, plains, grass}}},
+    // A forest before a flat tile there too, though the tundra comes first in corner order.
+    {"ForestOverPlainsBesideTundraOnTheLastRowKeepsItsForest", false, grass, {{3, 7, tundra}, {5, 7, 0x71}},
+     {{K::overlayBaseChanged, 5, 7, 0x71, 0x72}}},
+    // Desert on top, plains left, grassland right and the coast below the map: four classes.
+    // Either flat tile settles it alone; the top comes first.
+    {"FourClassesAboveTheMapsBottom", false, grass, {{4, 6, desert}, {3, 7, plains}},
+     {{K::flatTerrainChanged, 4, 6, desert, grass}}},
+    // (7, 7) and (1, 7) meet at x = 0 (8) across the wrap: (7, 7) is the left corner there.
+    {"PlainsBesideTundraAcrossTheWrapOnTheLastRow", true, grass, {{7, 7, plains}, {1, 7, tundra}},
+     {{K::flatTerrainChanged, 7, 7, plains, grass}}},
+    {"WithoutWrapTheEndsOfTheLastRowNeverMeet", false, grass, {{7, 7, plains}, {1, 7, tundra}}, {}},
     // The coast that rule 1 makes completes a four-class vertex, which rule 2 then settles.
     {"CoastMadeByRuleOneIsSettledByRuleTwo", false, grass, {{4, 0, ocean}, {3, 1, desert}, {5, 1, plains}},
      {{K::waterMadeCoast, 4, 0, ocean, coast}, {K::flatTerrainChanged, 3, 1, desert, grass}}},

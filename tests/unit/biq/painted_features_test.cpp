@@ -147,31 +147,104 @@ TEST(PaintedFeatures, RepairsMoveHutsCampsAndStartsOffTheWater) {
 TEST(PaintedFeatures, StartsAreKeptAsPaintedWithWhatIsAmiss) {
     // 24 x 16 grassland, distance 12. A (4, 4) to B (8, 8): du 4, dv 0, distance 4; B to
     // C (20, 4): du 4, dv -8, distance 10; A to C: du 8, dv -8, distance 12, far enough.
-    // D (20, 14) on mountains: to C du 5, dv 5, distance 7.
-    const LaterMap map = mapOf(24, 16, 0x22, {{20, 14, 0x62}});
+    const LaterMap map = mapOf(24, 16, 0x22);
     MapFeatures painted = nothingOn(map);
-    const size_t a = map.indexOf(4, 4), b = map.indexOf(8, 8), c = map.indexOf(20, 4), d = map.indexOf(20, 14);
-    painted.starts = {{a}, {b}, {c}, {d}};
+    const size_t a = map.indexOf(4, 4), b = map.indexOf(8, 8), c = map.indexOf(20, 4);
+    painted.starts = {{a}, {b}, {c}};
     painted.resources[b] = horses;  // a start may hold a resource
     const PaintedFeaturesResult r = placePaintedFeatures(painted, map, rulesWith(false));
     EXPECT_FALSE(r.report.refuses());
-    ASSERT_EQ(r.features.starts.size(), 4u);
-    const size_t inTileOrder[4] = {a, c, b, d};  // tiles 50, 58, 100, 178
-    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(r.features.starts[k].tile, inTileOrder[k]);
+    ASSERT_EQ(r.features.starts.size(), 3u);
+    const size_t inTileOrder[3] = {a, c, b};  // tiles 50, 58, 100
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(r.features.starts[k].tile, inTileOrder[k]);
     EXPECT_EQ(r.features.resources[b], horses);
-    EXPECT_EQ(r.report.starts, 4u);
+    EXPECT_EQ(r.report.starts, 3u);
     EXPECT_EQ(r.report.civs, 8);
-    EXPECT_EQ(r.report.startsTooClose, 4u);
+    EXPECT_EQ(r.report.startsTooClose, 3u);
     ASSERT_TRUE(r.report.closestStarts);
     EXPECT_EQ(*r.report.closestStarts, (std::array<size_t, 2>{a, b}));
     EXPECT_EQ(r.report.closestDistance, 4);
-    EXPECT_EQ(r.report.startsWhereNoCityMayStand, std::vector<size_t>{d});
 
     // A and C alone are 12 apart: not too close.
     painted.starts = {{a}, {c}};
     const PaintedFeaturesResult apart = placePaintedFeatures(painted, map, rulesWith(false));
     EXPECT_EQ(apart.report.startsTooClose, 0u);
     EXPECT_FALSE(apart.report.closestStarts);
+}
+
+// A start where no city may stand is misplaced like a start on water. 16 x 16 grassland, the
+// start at (8, 8) on the terrain of each case, and mountains at (8, 6). Of the tiles at
+// distance 1 from (8, 8) (du = (dx + dy) / 2, dv = (dy - dx) / 2, the larger plus half the
+// smaller) the first in record order is (8, 6), tile 52 (du -1, dv -1); with mountains there,
+// (7, 7), tile 59 (du -1, dv 0).
+TEST(PaintedFeatures, AStartWhereNoCityMayStandIsRefusedOrMoved) {
+    const struct {
+        uint8_t code;
+        const char* name;
+    } cases[] = {{0x62, "mountains"}, {0x92, "marsh"}, {0xA2, "volcano"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LaterMap map = mapOf(16, 16, 0x22, {{8, 8, c.code}, {8, 6, 0x62}});
+        MapFeatures painted = nothingOn(map);
+        painted.starts = {{map.indexOf(8, 8)}};
+        const PaintedFeaturesResult refused = placePaintedFeatures(painted, map, rulesWith(false));
+        ASSERT_TRUE(refused.report.refuses());
+        EXPECT_EQ(misplacedItemsRefusal(refused.report, map),
+                  std::string("1 painted item lies where the game does not allow it: a start location at pixel (8, 8) on ") +
+                      c.name + " (it needs land where a city may stand); --repair-features moves each to the nearest "
+                      "tile that allows it");
+        const PaintedFeaturesResult moved = placePaintedFeatures(painted, map, rulesWith(true));
+        ASSERT_EQ(moved.report.misplaced.size(), 1u);
+        EXPECT_EQ(moved.report.misplaced[0].movedTo, std::optional<size_t>(59));
+        ASSERT_EQ(moved.features.starts.size(), 1u);
+        EXPECT_EQ(moved.features.starts[0].tile, 59u);
+    }
+}
+
+// The same through the whole build, from a painted bitmap: mountains at pixel (8, 8).
+TEST(PaintedFeatures, AStartPaintedOnMountainsRefusesTheMapUnlessRepaired) {
+    std::vector<ColourRef> pixels(256, terrainSlots[2].builtIn);
+    pixels[8 * 16 + 8] = terrainSlots[6].builtIn;
+    const Surface terrain{16, 16, pixels};
+    MapFeatures painted = nothingOn(mapOf(16, 16, 0x22));
+    painted.starts = {{8 * 8 + 4}};
+    LaterScenarioOptions options;
+    options.painted = painted;
+    options.features = everyKindPainted();
+    const LaterScenarioBuild refused = buildLaterScenario(terrain, options);
+    EXPECT_TRUE(refused.bytes.empty());
+    EXPECT_NE(refused.report.refusal.find("a start location at pixel (8, 8) on mountains"), std::string::npos)
+        << refused.report.refusal;
+    options.repairFeatures = true;
+    const LaterScenarioBuild moved = buildLaterScenario(terrain, options);
+    ASSERT_FALSE(moved.bytes.empty()) << moved.report.refusal;
+    ASSERT_EQ(moved.features.starts.size(), 1u);
+    EXPECT_EQ(moved.features.starts[0].tile, 52u);  // (8, 6): the first of the tiles at distance 1
+}
+
+// 1,024 painted starts are written; 1,025 refuse the map before anything else, with the
+// count, even when they would be repaired. 64 x 40 grassland has 1,280 tiles.
+TEST(PaintedFeatures, MoreThan1024PaintedStartsRefuseTheMap) {
+    const LaterMap map = mapOf(64, 40, 0x22);
+    for (const size_t count : {size_t(1024), size_t(1025)}) {
+        SCOPED_TRACE(count);
+        MapFeatures painted = nothingOn(map);
+        for (size_t t = 0; t < count; ++t) painted.starts.push_back({t});
+        painted.starts.push_back({0});  // a start painted twice on a tile is one start
+        for (const bool repair : {false, true}) {
+            const PaintedFeaturesResult r = placePaintedFeatures(painted, map, rulesWith(repair));
+            EXPECT_EQ(r.report.paintedStarts, count);
+            EXPECT_EQ(r.report.refuses(), count > 1024);
+            if (count > 1024) {
+                EXPECT_TRUE(r.features.starts.empty());
+                EXPECT_EQ(paintedFeaturesRefusal(r.report, map),
+                          "1025 start locations are painted, more than the 1024 a features layer may hold: a map plays "
+                          "at most 31 civilisations; so many are most likely the start colour painted over an area");
+            } else {
+                EXPECT_EQ(r.features.starts.size(), 1024u);
+            }
+        }
+    }
 }
 
 TEST(PaintedFeatures, PaintedEdgesBecomeRiversOnlyWhenAsked) {
