@@ -6,9 +6,9 @@
 #include "cli/output_checks.h"
 #include "platform/platform.h"
 
-bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
-                         MapFileKind kind, int32_t width, int32_t height) {
-    const ScenarioFeatures read = readScenarioFeatures(bytes, kind == MapFileKind::scenario, width, height);
+bool exportFeaturesLayer(const std::string& path, const std::string& file,
+                         const std::optional<LastEditionScenarioRead>& scenario, int32_t width, int32_t height) {
+    const ScenarioFeatures read = scenarioFeaturesOf(scenario, width, height);
     if (!read.features) {
         std::cerr << "tilewerk: " << file << ": " << read.whyNot << ", so its features are not read; " << path
                   << " is empty\n";

@@ -67,7 +67,7 @@ std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vect
         case MapFileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
-    return GameFileLoad{GameFileFacts{}, true, {}};
+    return GameFileLoad{GameFileFacts{}, true, {}, {}, std::nullopt};
 }
 
 std::optional<Surface> readBitmapSurface(const std::string& path) {

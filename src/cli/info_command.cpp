@@ -4,7 +4,6 @@
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
 #include "cli/unpacking_problem.h"
-#include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/scenario_world.h"
 
 namespace {
@@ -31,10 +30,7 @@ int runInfo(const InfoOptions& o) {
                   << '\n';
     }
     std::optional<ScenarioWorld> world;
-    if (*kind == MapFileKind::scenario) {
-        const UnpackedGameFile file(bytes->data(), bytes->size());
-        world = readScenarioWorld(file.data(), file.size());
-    }
+    if (*kind == MapFileKind::scenario) world = load->world;
     if (o.json) {
         printInfoJson(std::cout, *load, world);
     } else {

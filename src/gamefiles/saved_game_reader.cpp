@@ -98,5 +98,5 @@ GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     playerItems.resize(size_t(newItems));
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return {decoded.facts, renewed, std::move(playerItems)};
+    return {decoded.facts, renewed, std::move(playerItems), decoded.world, std::nullopt};
 }

@@ -2,7 +2,6 @@
 #include <new>
 #include <utility>
 #include "gamefiles/edition_dispatch.h"
-#include "gamefiles/last_edition_features.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/surface.h"
 #include "platform/platform.h"
@@ -29,17 +28,16 @@ GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
     Surface terrain;
     Surface display;
     TileCodeGrid codes;
-    const DecodedGameFile decoded =
+    DecodedGameFile decoded =
         decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
     const bool renewed = terrain.width > 0;
     if (renewed) {
-        std::optional<LastEditionFeatures> features = readLastEditionFeatures(bytes.data(), bytes.size());
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::move(features)};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, decoded.lastEdition->scenario};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return {decoded.facts, renewed, {}};
+    return {decoded.facts, renewed, {}, decoded.world, std::move(decoded.lastEdition)};
 }

@@ -5,8 +5,9 @@
 // formats measured.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "gamefiles/last_edition_features.h"
+#include "gamefiles/last_edition_scenario.h"
 #include "later_edition_builder.h"
+#include "scenario_file_reading.h"
 #include "test_support.h"
 
 namespace {
@@ -61,15 +62,15 @@ Bytes scenario(const std::vector<TileFields>& tiles, const std::vector<Sloc>& st
 std::vector<TileFields> sixteenTiles() {
     std::vector<TileFields> tiles(16);
     tiles[1] = {0x0A, 3, 0x20, 0x01};
-    tiles[9] = {0x80, 25, 0x80, 0x08};  // (3, 1): a start by its bit alone
+    tiles[9] = {0x80, 25, 0x80, 0x08};  // (3, 1), with the start bit
     tiles[15] = {0, -1, 0x21, 0};
     return tiles;
 }
 
-TEST(LastEditionFeatures, EveryTilesFieldsAndTheStartsOfBothKinds) {
+TEST(LastEditionScenario, EveryTilesFieldsAndTheStartsOfBothKinds) {
     // SLOC: (4, 0) is tile 2; (3, 1) tile 9 again; (5, 0) is a point, not a tile; (16, 0) off the map.
     const Bytes file = scenario(sixteenTiles(), {{4, 0}, {3, 1}, {5, 0}, {16, 0}});
-    const std::optional<LastEditionFeatures> f = readLastEditionFeatures(file.data(), file.size());
+    const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
     ASSERT_TRUE(f);
     EXPECT_EQ(f->width, 16);
     EXPECT_EQ(f->height, 2);
@@ -88,17 +89,18 @@ TEST(LastEditionFeatures, EveryTilesFieldsAndTheStartsOfBothKinds) {
     EXPECT_EQ(f->startTiles, (std::vector<size_t>{2, 9}));
 }
 
-TEST(LastEditionFeatures, HeadsThatDoNotHoldAreNotBelieved) {
+TEST(LastEditionScenario, HeadsThatDoNotHoldAreNotBelieved) {
     const std::vector<TileFields> tiles = sixteenTiles();
-    {  // A SLOC with a record of another length is passed over: the start bits remain.
+    {  // A SLOC with a record shorter than 16 is passed over; the start bit on tile 9 is no
+       // start of its own.
         const Bytes file = scenario(tiles, {{4, 0}, {6, 0, 12}});
-        const std::optional<LastEditionFeatures> f = readLastEditionFeatures(file.data(), file.size());
+        const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
         ASSERT_TRUE(f);
-        EXPECT_EQ(f->startTiles, std::vector<size_t>{9});
+        EXPECT_TRUE(f->startTiles.empty());
     }
     {  // Rules of its own: 21 resource types, the block moved along with them.
         const Bytes file = scenario(tiles, {}, 21);
-        const std::optional<LastEditionFeatures> f = readLastEditionFeatures(file.data(), file.size());
+        const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
         ASSERT_TRUE(f);
         EXPECT_EQ(f->resourceTypes, 21);
         EXPECT_EQ(f->width, 16);
@@ -120,20 +122,20 @@ TEST(LastEditionFeatures, HeadsThatDoNotHoldAreNotBelieved) {
                                               .raw(tileSection(16, std::vector<TileFields>(16))).raw(laterWmap(16, 2, 26)).bytes()},
         {"nothing at all", Bytes{}},
     };
-    for (const auto& r : refused) EXPECT_FALSE(readLastEditionFeatures(r.file.data(), r.file.size())) << r.name;
+    for (const auto& r : refused) EXPECT_FALSE(readScenarioFile(r.file).scenario) << r.name;
 }
 
-std::optional<LastEditionFeatures> readSample(const char* name) {
+std::optional<LastEditionScenario> readSample(const char* name) {
     const std::filesystem::path sample = std::filesystem::path(TILEWERK_SAMPLES_DIR) / name;
     if (!std::filesystem::exists(sample)) return std::nullopt;
     const std::vector<uint8_t> bytes = testing_support::readBytes(sample.string());
-    return readLastEditionFeatures(bytes.data(), bytes.size());
+    return readScenarioFile(bytes).scenario;
 }
 
 struct Counts {
     size_t resources = 0, riverTiles = 0, huts = 0, camps = 0;
 };
-Counts countsOf(const LastEditionFeatures& f) {
+Counts countsOf(const LastEditionScenario& f) {
     Counts c;
     for (size_t i = 0; i < f.resources.size(); ++i) {
         c.resources += f.resources[i] >= 0;
@@ -144,8 +146,8 @@ Counts countsOf(const LastEditionFeatures& f) {
     return c;
 }
 
-TEST(LastEditionFeatures, TheRealFilesHoldWhatWasMeasured) {
-    const std::optional<LastEditionFeatures> ref = readSample("custom-map-with-units.biq");
+TEST(LastEditionScenario, TheRealFilesHoldWhatWasMeasured) {
+    const std::optional<LastEditionScenario> ref = readSample("custom-map-with-units.biq");
     if (!ref && !std::filesystem::exists(std::filesystem::path(TILEWERK_SAMPLES_DIR)))
         GTEST_SKIP() << "the shared samples are not beside this clone";
     ASSERT_TRUE(ref);
@@ -159,7 +161,7 @@ TEST(LastEditionFeatures, TheRealFilesHoldWhatWasMeasured) {
     EXPECT_EQ(ref->startTiles, (std::vector<size_t>{22 * 50 + 30, 25 * 50 + 14, 41 * 50 + 7, 43 * 50 + 34, 48 * 50 + 15,
                                                     58 * 50 + 8, 75 * 50 + 13, 78 * 50 + 39}));
 
-    const std::optional<LastEditionFeatures> meso = readSample("last-edition-mesoamerica.biq");  // compressed
+    const std::optional<LastEditionScenario> meso = readSample("last-edition-mesoamerica.biq");  // compressed
     ASSERT_TRUE(meso);
     EXPECT_EQ(meso->width, 60);
     EXPECT_EQ(meso->height, 120);
