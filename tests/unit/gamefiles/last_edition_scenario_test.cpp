@@ -1,4 +1,5 @@
-// The features of last-edition scenarios read out of their tile records and start locations:
+// The last-edition scenario reader: the features read out of tile records and start locations,
+// the reason given for each file without a map,
 // synthetic files with the fields at the layout's offsets (river +4, resource +6, overlays
 // +33, bonuses +43 from a 45-byte record's length field; "SLOC" records of 16 bytes: owner
 // type, owner, x, y), heads that must not be believed, and the two real files whose counts
@@ -44,7 +45,10 @@ struct Sloc {
 Bytes slocSection(const std::vector<Sloc>& starts) {
     GameFileBuilder b;
     b.text("SLOC").int32(int64_t(starts.size()));
-    for (const Sloc& s : starts) b.int32(s.length).int32(0).int32(0).int32(s.x).int32(s.y);
+    for (const Sloc& s : starts) {
+        b.int32(s.length).int32(0).int32(0).int32(s.x).int32(s.y);
+        if (s.length > 16) b.fill(s.length - 16, 0);  // a longer record's further bytes
+    }
     return b.bytes();
 }
 
@@ -172,6 +176,91 @@ TEST(LastEditionScenario, TheRealFilesHoldWhatWasMeasured) {
     EXPECT_EQ(m.huts, 11u);
     EXPECT_EQ(m.camps, 17u);
     EXPECT_EQ(meso->startTiles.size(), 6u);
+}
+
+}  // namespace
+
+namespace {
+
+// Each reason for no map, and its sentence, from files that each break one rule of the
+// reading (the 16 x 2 map above: 16 tiles of 49 bytes).
+TEST(LastEditionScenario, EachFileWithoutAMapSaysWhy) {
+    const std::vector<TileFields> tiles = sixteenTiles();
+    const Bytes whole = scenario(tiles, {});
+    const Bytes noSize = [] {
+        Bytes wmap = laterWmap(15, 2, 26);  // an odd width
+        return GameFileBuilder().raw(scenarioHeader("BICX", 12, 8)).raw(wmap).raw(tileSection(16, std::vector<TileFields>(16))).bytes();
+    }();
+    const struct {
+        const char* name;
+        Bytes file;
+        ScenarioReadError error;
+        const char* sentence;
+    } cases[] = {
+        {"nothing at all", Bytes{}, ScenarioReadError::noHeader, "it has no scenario header of the last edition"},
+        {"the first edition", scenario(tiles, {}, 26, "BIC ", 3), ScenarioReadError::otherEdition,
+         "it is a scenario of the first edition"},
+        {"the second edition", scenario(tiles, {}, 26, "BICX", 11), ScenarioReadError::otherEdition,
+         "it is a scenario of the second edition"},
+        {"a map size the game does not allow", noSize, ScenarioReadError::noWorldMap,
+         "it has no \"WMAP\" section that gives a map size the game allows"},
+        {"fewer tiles than the map", GameFileBuilder().raw(scenarioHeader("BICX", 12, 8)).raw(laterWmap(16, 2, 26))
+                                         .raw(tileSection(15, std::vector<TileFields>(15))).bytes(),
+         ScenarioReadError::noTiles, "its tile records are not the last edition's 45-byte records of the whole map"},
+        {"records of another length", GameFileBuilder().raw(scenarioHeader("BICX", 12, 8)).raw(laterWmap(16, 2, 26))
+                                          .raw(tileSection(16, std::vector<TileFields>(16), 29)).bytes(),
+         ScenarioReadError::noTiles, "its tile records are not the last edition's 45-byte records of the whole map"},
+        // CONT, SLOC and CITY of 8 bytes each, and two records and a byte of a third.
+        {"cut inside the 14th record", GameFileBuilder().raw(whole).cut(3 * 8 + 2 * 49 + 48).bytes(),
+         ScenarioReadError::tilesCutOff, "it ends early, inside its tile records, after 13 of the 16 tiles"},
+        {"cut after the first record's length", GameFileBuilder().raw(whole).cut(3 * 8 + 15 * 49 + 45).bytes(),
+         ScenarioReadError::tilesCutOff, "it ends early, inside its tile records, after 0 of the 16 tiles"},
+    };
+    for (const auto& c : cases) {
+        const LastEditionScenarioRead read = readScenarioFile(c.file);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_FALSE(read.scenario) << c.name;
+        EXPECT_EQ(scenarioReadText(read), c.sentence) << c.name;
+    }
+    const LastEditionScenarioRead read = readScenarioFile(whole);
+    EXPECT_EQ(read.error, ScenarioReadError::none);
+    EXPECT_TRUE(read.scenario);
+}
+
+// The start locations are the SLOC records, each of 16 bytes or more; the start bit adds
+// none; the flags are the world block's +160 even when the WMAP record runs on after it.
+TEST(LastEditionScenario, TheRecordsAreTheStartsAndTheBlockHoldsTheFlags) {
+    std::vector<TileFields> tiles(16);
+    tiles[3].bonuses = 0x08;  // a start bit with no record
+    {
+        const Bytes file = scenario(tiles, {{2, 0, 17}, {6, 0, 24}, {1, 1}});  // tiles 1, 3 and 8
+        const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
+        ASSERT_TRUE(f);
+        ASSERT_EQ(f->starts.size(), 3u);
+        EXPECT_EQ(f->starts[1].x, 6);
+        EXPECT_EQ(f->starts[2].y, 1);
+        EXPECT_EQ(f->startTiles, (std::vector<size_t>{1, 3, 8}));
+    }
+    {
+        const Bytes file = scenario(tiles, {});
+        const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->startTiles.empty());
+        EXPECT_EQ(f->startsInFile, 0u);
+    }
+    {  // Four bytes more in the record after the block: the flags stay the block's 5.
+        Bytes longer = scenario(tiles, {});
+        const size_t wmapAt = 728 + 64;
+        const size_t blockEnd = wmapAt + 16 + 4 * 26 + 164;
+        longer.insert(longer.begin() + std::ptrdiff_t(blockEnd), 4, 0);
+        putInt32(longer, wmapAt + 8, 4 + 4 * 26 + 164 + 4);
+        const std::optional<LastEditionScenario> f = readScenarioFile(longer).scenario;
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->flags, 5u);
+        EXPECT_EQ(f->world.flags, 5u);
+        EXPECT_EQ(f->world.worldSize, 1);
+        EXPECT_EQ(f->world.continents, 0);
+    }
 }
 
 }  // namespace
