@@ -1,5 +1,6 @@
 #include <iostream>
 #include <memory>
+#include <utility>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
@@ -18,9 +19,9 @@ struct InfoOptions {
 int runInfo(const InfoOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
-    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
+    std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, *kind);
+    const std::optional<GameFileLoad> load = loadMapFile(o.file, std::move(*bytes), *kind);
     if (!load) return 1;
     // Still reported: what little was found may tell why (the edition, the sections' lists).
     if (!load->mapFound) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include "gamefiles/game_file_facts.h"
+#include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/map_rebuild.h"
 #include "gamefiles/saved_game_target.h"
@@ -32,3 +33,6 @@ struct DecodedGameFile {
 
 DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex);
 DecodedGameFile decodeSavedGameByEdition(const uint8_t* data, size_t size, SavedGameTarget target);
+// The same from a file already unpacked, whose bytes are let go on return.
+DecodedGameFile decodeScenarioByEdition(UnpackedGameFile file, MapTarget target, int32_t& mapSizeIndex);
+DecodedGameFile decodeSavedGameByEdition(UnpackedGameFile file, SavedGameTarget target);

@@ -9,9 +9,9 @@
 
 void readScenario(const std::string& path) {
     try {
-        const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
         if (!bytes) return;
-        readScenarioBytes(*bytes);
+        readScenarioBytes(std::move(*bytes));
     } catch (const std::bad_alloc&) {
         // The file is too much for this process's memory: everything stays as it was.
     }
@@ -24,12 +24,18 @@ void readScenario(const std::string& path) {
 // game map are taken over only once the whole file is read, so an allocation that fails
 // part way (std::bad_alloc, passed on) changes nothing.
 GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
+    return readScenarioBytes(UnpackedGameFile(bytes.data(), bytes.size()));
+}
+
+GameFileLoad readScenarioBytes(std::vector<uint8_t>&& bytes) { return readScenarioBytes(UnpackedGameFile(std::move(bytes))); }
+
+GameFileLoad readScenarioBytes(UnpackedGameFile file) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
     TileCodeGrid codes;
     DecodedGameFile decoded =
-        decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
+        decodeScenarioByEdition(std::move(file), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
     const bool renewed = terrain.width > 0;
     if (renewed) {
