@@ -430,7 +430,8 @@ std::string checkMapText(const Surface& picture, const LaterMapCheck& check, con
     if (check.sizeProblem) return text;
     if (shownFile->kind == OpenedKind::scenario) {
         if (const auto bytes = platform::readFile(shownFile->path)) {
-            if (const std::optional<std::string> starts = scenarioStartsText(name, *bytes)) return text + "\n" + *starts;
+            const ScenarioStartsText starts = scenarioStartsText(name, *bytes);
+            if (starts.mapRead) return text + "\n" + starts.text;
         }
     }
     return text + plannedFeaturesText(picture, options, "");

@@ -10,7 +10,8 @@
 #include "biq/start_report.h"
 #include "biq/start_survey.h"
 #include "gamefiles/game_file_unpacking.h"
-#include "gamefiles/scenario_start_locations.h"
+#include "gamefiles/last_edition_scenario.h"
+#include "layouts/world_block.h"
 #include "biq/later_terrain_codes.h"
 #include "biq/map_repair_pass.h"
 #include "map/map_size.h"
@@ -173,26 +174,25 @@ CheckReport laterEditionCheckReport(const std::string& name, const Surface& terr
     return {report.text + planned.text, planned.convertWouldWrite};
 }
 
-const char* const noLaterMapText =
-    "no map of the last edition found (start locations are read from last-edition scenarios)";
-
-std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes) {
+ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes) {
     const UnpackedGameFile file(bytes.data(), bytes.size());
-    const std::optional<ScenarioStarts> map = readScenarioStarts(file.data(), file.size());
-    if (!map) return std::nullopt;
-    const bool defaultRules = map->resourceTypes == defaultResourceTypes;
-    std::string text = name + ": " + std::to_string(map->width) + "x" + std::to_string(map->height) + ", " +
-                       std::to_string(map->codes.size()) + " tiles, " + (map->xWrap ? "wraps in x" : "no wrap") + ", " +
+    const LastEditionScenarioRead read = readLastEditionScenario(file.data(), file.size());
+    if (!read.scenario) return {false, scenarioReadText(read) + " (start locations are read from last-edition scenarios)"};
+    const LastEditionScenario& map = *read.scenario;
+    const bool xWrap = (map.flags & world_block::xWrapFlag) != 0;
+    const bool defaultRules = map.resourceTypes == defaultResourceTypes;
+    std::string text = name + ": " + std::to_string(map.width) + "x" + std::to_string(map.height) + ", " +
+                       std::to_string(map.codes.size()) + " tiles, " + (xWrap ? "wraps in x" : "no wrap") + ", " +
                        (defaultRules ? std::string("the default rules' 26 resources")
-                                     : "rules of its own with " + std::to_string(map->resourceTypes) + " resources") +
+                                     : "rules of its own with " + std::to_string(map.resourceTypes) + " resources") +
                        "\n";
-    if (map->startsInFile > map->starts.size())
-        text += "The file holds " + std::to_string(map->startsInFile) + " start locations; the first " +
-                std::to_string(map->starts.size()) + " are listed.\n";
-    const TileGrid grid(map->width, map->height, map->xWrap);
+    if (map.startsInFile > map.starts.size())
+        text += "The file holds " + std::to_string(map.startsInFile) + " start locations; the first " +
+                std::to_string(map.starts.size()) + " are listed.\n";
+    const TileGrid grid(map.width, map.height, xWrap);
     std::vector<size_t> starts;
-    for (const ScenarioStartLocation& s : map->starts) {
-        if (const auto tile = startTileOf(*map, s)) {
+    for (const ScenarioStartLocation& s : map.starts) {
+        if (const auto tile = startTileOf(map, s)) {
             starts.push_back(*tile);
         } else {
             text += "A start location at (" + std::to_string(s.x) + ", " + std::to_string(s.y) +
@@ -200,8 +200,9 @@ std::optional<std::string> scenarioStartsText(const std::string& name, const std
         }
     }
     const std::vector<int32_t> noResources;
-    return text + startSurveyText(grid, surveyStarts(grid, map->codes, defaultRules ? map->resources : noResources, starts),
-                                  defaultRules);
+    return {true, text + startSurveyText(grid, surveyStarts(grid, map.codes, defaultRules ? map.resources : noResources,
+                                                            starts),
+                                         defaultRules)};
 }
 
 std::string repairCountsText(const RepairReport& repairs) {

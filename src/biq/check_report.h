@@ -54,10 +54,13 @@ CheckReport laterEditionCheckReport(const std::string& name, const Surface& terr
                                     const std::string& layer = "");
 
 // "tilewerk check FILE.biq": the start locations a last-edition scenario holds, each with its
-// score (terrain alone where the file numbers its resources in rules of its own). None when
-// the bytes (packed or not) hold no last-edition map.
-std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes);
-extern const char* const noLaterMapText;  // why there is none: "no map of the last edition found ..."
+// score (terrain alone where the file numbers its resources in rules of its own), read by
+// readLastEditionScenario from the bytes (packed or not).
+struct ScenarioStartsText {
+    bool mapRead = false;
+    std::string text;  // the report, or why the file holds no last-edition map
+};
+ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes);
 
 // The repairs by kind, as convert and the window's write summary give them ("Repaired, ...:"
 // and a line per kind), or that no tile needed one.

@@ -25,9 +25,9 @@ LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioO
     return defaults;
 }
 
-bool usesDefaultResources(const LastEditionFeatures& file) { return file.resourceTypes == defaultResourceTypes; }
+bool usesDefaultResources(const LastEditionScenario& file) { return file.resourceTypes == defaultResourceTypes; }
 
-MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file) {
+MapFeatures mapFeaturesOfFile(const LastEditionScenario& file) {
     MapFeatures f;
     if (usesDefaultResources(file)) {
         f.resources.reserve(file.resources.size());
@@ -41,7 +41,7 @@ MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file) {
     return f;
 }
 
-LaterScenarioOptions optionsKeepingFeatures(const LastEditionFeatures& file, LaterScenarioOptions options) {
+LaterScenarioOptions optionsKeepingFeatures(const LastEditionScenario& file, LaterScenarioOptions options) {
     MapFeatures kept = mapFeaturesOfFile(file);
     bool anyResource = false, anyHut = false, anyRiver = false;
     for (int32_t r : kept.resources) anyResource = anyResource || r != noResource;

@@ -4,7 +4,7 @@
 #include "biq/later_map.h"
 #include "biq/later_scenario_writer.h"
 #include "biq/map_features.h"
-#include "gamefiles/last_edition_features.h"
+#include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
@@ -21,18 +21,18 @@ LaterMap laterMapOfTiles(const TileCodeGrid& grid);
 // the file lacks keeps the value in `defaults`. A y-wrap is not kept: the writer writes none.
 LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults = {});
 
-// What a last-edition scenario holds beside its terrain (last_edition_features.h) as the
+// What a last-edition scenario holds beside its terrain (last_edition_scenario.h) as the
 // writer takes it: its start locations, goody huts, barbarian camps and river bytes, and its
 // resources only when it numbers them in the default rules' list (a file with rules of its
 // own names others by those numbers; an index outside the list is none). Its bonus bits and
 // the overlays other than huts and camps (roads, mines and the like) are left out.
-MapFeatures mapFeaturesOfFile(const LastEditionFeatures& file);
+MapFeatures mapFeaturesOfFile(const LastEditionScenario& file);
 // Whether the file numbers its resources in the default rules' list of 26.
-bool usesDefaultResources(const LastEditionFeatures& file);
+bool usesDefaultResources(const LastEditionScenario& file);
 
 // The options that write a loaded last-edition scenario's features again over `options`:
 // its start locations, goody huts, barbarian camps and rivers, and its resources when it
 // uses the default rules, taken as painted (and moved to the nearest tile that allows them
 // where the terrain as written does not); a kind it has none of is placed as `options`
 // says. The file's features must be of the map's size (a file whose are not keeps none).
-LaterScenarioOptions optionsKeepingFeatures(const LastEditionFeatures& file, LaterScenarioOptions options);
+LaterScenarioOptions optionsKeepingFeatures(const LastEditionScenario& file, LaterScenarioOptions options);

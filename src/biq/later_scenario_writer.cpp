@@ -24,7 +24,7 @@ bool coversPicture(const TileCodeGrid& codes) {
 
 // The loaded file's features as the writer keeps them, when they are of its map's size.
 LaterScenarioOptions keepingFeatures(const LoadedGameMap& loaded, LaterScenarioOptions options) {
-    const std::optional<LastEditionFeatures>& features = loaded.features;
+    const std::optional<LastEditionScenario>& features = loaded.features;
     if (!features || features->width != loaded.codes.width() || features->height != loaded.codes.height()) return options;
     return optionsKeepingFeatures(*features, std::move(options));
 }

@@ -13,6 +13,7 @@
 #include "biq/feature_counts_text.h"
 #include "biq/later_scenario_writer.h"
 #include "biq/map_features.h"
+#include "gamefiles/last_edition_scenario.h"
 
 struct ScenarioFeatures {
     // None when the file's features are not read: whyNot says why.
@@ -23,8 +24,10 @@ struct ScenarioFeatures {
     int32_t resourceTypes = 0;
 };
 
-// From a scenario's bytes (a saved game's give none: isScenario false), for a map of
+// From a file's reading as a last-edition scenario (none for a saved game), for a map of
 // width x height.
+ScenarioFeatures scenarioFeaturesOf(const std::optional<LastEditionScenarioRead>& read, int32_t width, int32_t height);
+// The same from a file's bytes (a saved game's give none: isScenario false), unpacked once.
 ScenarioFeatures readScenarioFeatures(const std::vector<uint8_t>& bytes, bool isScenario, int32_t width,
                                       int32_t height);
 

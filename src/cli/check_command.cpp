@@ -31,12 +31,12 @@ bool isScenarioPath(const std::string& path) {
 int checkScenarioStarts(const std::string& path) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return 1;
-    const std::optional<std::string> text = scenarioStartsText(path, *bytes);
-    if (!text) {
-        std::cerr << "tilewerk: " << path << ": " << noLaterMapText << "\n";
+    const ScenarioStartsText starts = scenarioStartsText(path, *bytes);
+    if (!starts.mapRead) {
+        std::cerr << "tilewerk: " << path << ": " << starts.text << "\n";
         return 1;
     }
-    std::cout << *text << std::flush;
+    std::cout << starts.text << std::flush;
     return 0;
 }
 

@@ -98,7 +98,7 @@ int runExport(const ExportOptions& o) {
     // A bitmap carries no world settings: say which convert options give the file's again.
     const std::string rebuild = optionsThatRebuild(read.world);
     if (!rebuild.empty()) std::cout << "rebuild with: " << rebuild << "\n";
-    if (!o.features.empty() && !exportFeaturesLayer(o.features, o.file, *bytes, *kind, codes.width(), codes.height()))
+    if (!o.features.empty() && !exportFeaturesLayer(o.features, o.file, read.lastEdition, codes.width(), codes.height()))
         return 1;
     return 0;
 }

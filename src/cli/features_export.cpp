@@ -7,9 +7,9 @@
 #include "cli/warnings.h"
 #include "platform/platform.h"
 
-bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
-                         MapFileKind kind, int32_t width, int32_t height) {
-    const ScenarioFeatures read = readScenarioFeatures(bytes, kind == MapFileKind::scenario, width, height);
+bool exportFeaturesLayer(const std::string& path, const std::string& file,
+                         const std::optional<LastEditionScenarioRead>& scenario, int32_t width, int32_t height) {
+    const ScenarioFeatures read = scenarioFeaturesOf(scenario, width, height);
     if (!read.features) {
         warn(file, read.whyNot + ", so its features are not read; " + path + " is empty");
     } else if (read.resourcesLeftOut) {

@@ -4,11 +4,12 @@
 // start locations, goody huts, barbarian camps and river edges; every other file an empty
 // layer of the map's size, and export says so.
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
-#include "cli/game_file_loading.h"
+#include "gamefiles/last_edition_scenario.h"
 
-// Writes the layer of a width x height map to path; false after one line on stderr when it
+// Writes the layer of a width x height map to path, from the file's reading as a
+// last-edition scenario (none for a saved game); false after one line on stderr when it
 // cannot be written.
-bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
-                         MapFileKind kind, int32_t width, int32_t height);
+bool exportFeaturesLayer(const std::string& path, const std::string& file,
+                         const std::optional<LastEditionScenarioRead>& scenario, int32_t width, int32_t height);

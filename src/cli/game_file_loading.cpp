@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "image/bmp_decoder.h"
@@ -67,7 +68,13 @@ std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vect
         case MapFileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
-    return GameFileLoad{GameFileFacts{}, true, {}};
+    return GameFileLoad{GameFileFacts{}, true, {}, {}, std::nullopt};
+}
+
+std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, MapFileKind kind) {
+    if (kind == MapFileKind::bitmap) return loadMapFile(path, bytes, kind);
+    createSurfaces();
+    return kind == MapFileKind::scenario ? readScenarioBytes(std::move(bytes)) : readSavedGameBytes(std::move(bytes));
 }
 
 std::optional<Surface> readBitmapSurface(const std::string& path) {

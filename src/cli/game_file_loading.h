@@ -36,3 +36,6 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
 // items it added. None when a bitmap is refused (the refusal is already on stderr). A
 // bitmap is imported from the bytes given, so that the file is read once.
 std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);
+// The same, taking the bytes over: a compressed game file's are let go once unpacked, so
+// that the load never holds both.
+std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, MapFileKind kind);

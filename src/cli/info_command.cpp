@@ -1,11 +1,11 @@
 #include <iostream>
 #include <memory>
+#include <utility>
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
 #include "cli/info_report.h"
 #include "cli/unpacking_problem.h"
 #include "cli/warnings.h"
-#include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/scenario_world.h"
 
 namespace {
@@ -20,9 +20,9 @@ struct InfoOptions {
 int runInfo(const InfoOptions& o) {
     const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
-    const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
+    std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, *kind);
+    const std::optional<GameFileLoad> load = loadMapFile(o.file, std::move(*bytes), *kind);
     if (!load) return 1;
     // Still reported: what little was found may tell why (the edition, the sections' lists).
     if (!load->mapFound) {
@@ -30,10 +30,7 @@ int runInfo(const InfoOptions& o) {
         warn(o.file, "nothing was recognised as a map" + (problem ? ": " + *problem : std::string()));
     }
     std::optional<ScenarioWorld> world;
-    if (*kind == MapFileKind::scenario) {
-        const UnpackedGameFile file(bytes->data(), bytes->size());
-        world = readScenarioWorld(file.data(), file.size());
-    }
+    if (*kind == MapFileKind::scenario) world = load->world;
     if (o.json) {
         printInfoJson(std::cout, *load, world);
     } else {

@@ -128,10 +128,17 @@ const char* jsonFlag(const std::optional<uint32_t>& flags, uint32_t bit) {
     return (*flags & bit) ? "true" : "false";
 }
 
-void worldJson(Report& out, const ScenarioWorld& world) {
+// The start locations of a last-edition scenario's map ("SLOC" records on the map, each
+// tile once); none for any other file.
+std::optional<size_t> startLocationsOf(const GameFileLoad& load) {
+    if (!load.lastEdition || !load.lastEdition->scenario) return std::nullopt;
+    return load.lastEdition->scenario->startTiles.size();
+}
+
+void worldJson(Report& out, const ScenarioWorld& world, const std::optional<size_t>& starts) {
     out << ",\"worldSize\":" << jsonOrNull(world.worldSize) << ",\"wrapX\":" << jsonFlag(world.flags, xWrapFlag)
         << ",\"wrapY\":" << jsonFlag(world.flags, yWrapFlag) << ",\"polarIce\":" << jsonFlag(world.flags, polarIceFlag)
-        << ",\"continents\":" << jsonOrNull(world.continents);
+        << ",\"continents\":" << jsonOrNull(world.continents) << ",\"startLocations\":" << jsonOrNull(starts);
 }
 
 // "wrap: x", "x and y", "y" or "none"; "not found" without a "WMAP" section.
@@ -141,12 +148,13 @@ const char* wrapText(const std::optional<uint32_t>& flags) {
     return x && y ? "x and y" : x ? "x" : y ? "y" : "none";
 }
 
-void worldText(Report& out, const ScenarioWorld& world) {
+void worldText(Report& out, const ScenarioWorld& world, const std::optional<size_t>& starts) {
     const std::string notFound = "not found";
     out << "world size: " << (world.worldSize ? std::to_string(*world.worldSize) : notFound) << '\n'
         << "wrap: " << wrapText(world.flags) << '\n'
         << "polar ice: " << (world.flags ? ((*world.flags & polarIceFlag) ? "on" : "off") : notFound.c_str()) << '\n'
-        << "continents: " << (world.continents ? std::to_string(*world.continents) : notFound) << '\n';
+        << "continents: " << (world.continents ? std::to_string(*world.continents) : notFound) << '\n'
+        << "start locations: " << (starts ? std::to_string(*starts) : notFound) << '\n';
 }
 
 }  // namespace
@@ -157,7 +165,7 @@ void printInfoJson(std::ostream& stream, const GameFileLoad& load, const std::op
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
-    if (world) worldJson(out, *world);
+    if (world) worldJson(out, *world, startLocationsOf(load));
     jsonArray(out, "leaders", leaderList, [&](const LeaderEntry& l) {
         out << "{\"ownerId\":" << l.ownerId << ",\"playerNumber\":" << l.playerNumber << '}';
     });
@@ -180,7 +188,7 @@ void printInfoText(std::ostream& stream, const GameFileLoad& load, const std::op
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
         << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n';
-    if (world) worldText(out, *world);
+    if (world) worldText(out, *world, startLocationsOf(load));
     out << "leaders: " << countOf(leaderList.size(), facts.capsReached.leaders, "leaders") << '\n';
     for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';
     out << "units: " << countOf(unitList.size(), facts.capsReached.units, "units") << '\n';

@@ -1,25 +1,34 @@
 #include "gamefiles/edition_dispatch.h"
 #include "gamefiles/first_edition_save_decoder.h"
 #include "gamefiles/first_edition_scenario_decoder.h"
-#include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/last_edition_save_decoder.h"
 #include "gamefiles/later_version_scenario_decoder.h"
 #include "gamefiles/saved_game_world.h"
+#include <utility>
 
 DecodedGameFile decodeScenarioByEdition(const uint8_t* data, size_t size, MapTarget target, int32_t& mapSizeIndex) {
-    const UnpackedGameFile file(data, size);
-    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
-    const ScenarioWorld world = readScenarioWorld(file.data(), file.size());
-    if (scenarioLayout(file.data(), file.size()) == ScenarioLayout::laterVersions)
-        return {decodeLaterVersionScenario(file.data(), file.size(), target, mapSizeIndex), facts, world};
-    return {decodeFirstEditionScenario(file.data(), file.size(), target, mapSizeIndex), facts, world};
+    return decodeScenarioByEdition(UnpackedGameFile(data, size), target, mapSizeIndex);
 }
 
 DecodedGameFile decodeSavedGameByEdition(const uint8_t* data, size_t size, SavedGameTarget target) {
-    const UnpackedGameFile file(data, size);
+    return decodeSavedGameByEdition(UnpackedGameFile(data, size), target);
+}
+
+DecodedGameFile decodeScenarioByEdition(UnpackedGameFile file, MapTarget target, int32_t& mapSizeIndex) {
+    const GameFileFacts facts{scenarioEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
+    LastEditionScenarioRead lastEdition = readLastEditionScenario(file.data(), file.size());
+    const ScenarioWorld world =
+        lastEdition.scenario ? lastEdition.scenario->world : readScenarioWorld(file.data(), file.size());
+    const SurfaceSize copy = scenarioLayout(file.data(), file.size()) == ScenarioLayout::laterVersions
+                                 ? decodeLaterVersionScenario(file.data(), file.size(), target, mapSizeIndex)
+                                 : decodeFirstEditionScenario(file.data(), file.size(), target, mapSizeIndex);
+    return {copy, facts, world, std::move(lastEdition)};
+}
+
+DecodedGameFile decodeSavedGameByEdition(UnpackedGameFile file, SavedGameTarget target) {
     const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
     const ScenarioWorld world = readSavedGameWorld(file.data(), file.size());
     if (savedGameLayout(file.data(), file.size()) == SavedGameLayout::lastEdition)
-        return {decodeLastEditionSave(file.data(), file.size(), target), facts, world};
-    return {decodeFirstEditionSave(file.data(), file.size(), target), facts, world};
+        return {decodeLastEditionSave(file.data(), file.size(), target), facts, world, std::nullopt};
+    return {decodeFirstEditionSave(file.data(), file.size(), target), facts, world, std::nullopt};
 }

@@ -3,7 +3,10 @@
 // it (its readers report nothing), the command line reports from it.
 #include <string>
 #include <vector>
+#include <optional>
 #include "gamefiles/game_file_facts.h"
+#include "gamefiles/last_edition_scenario.h"
+#include "gamefiles/scenario_world.h"
 
 struct GameFileLoad {
     GameFileFacts facts;
@@ -12,4 +15,7 @@ struct GameFileLoad {
     bool mapFound = false;
     // The items this load added to the player selector, in the order added.
     std::vector<std::string> playerItems;
+    // What the load read beside the picture, from the same decoded bytes (edition_dispatch.h).
+    ScenarioWorld world;
+    std::optional<LastEditionScenarioRead> lastEdition;
 };

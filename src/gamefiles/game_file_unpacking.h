@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 #include "bytes/byte_buffer.h"
 #include "gamefiles/implode_decoder.h"
 
@@ -23,6 +24,13 @@ class UnpackedGameFile {
 public:
     // data must outlive this object when the file is not compressed (no copy is made).
     UnpackedGameFile(const uint8_t* data, size_t size);
+    // The file's bytes taken over: a compressed file's are let go once they are unpacked, so
+    // that a load does not hold the packed and the unpacked bytes at once.
+    explicit UnpackedGameFile(std::vector<uint8_t>&& bytes);
+    // Moving keeps data() valid (every buffer moves with its owner); a copy would not.
+    UnpackedGameFile(UnpackedGameFile&&) = default;
+    UnpackedGameFile(const UnpackedGameFile&) = delete;
+    UnpackedGameFile& operator=(const UnpackedGameFile&) = delete;
 
     const uint8_t* data() const { return decoded_ ? decoded_->data() : data_; }
     size_t size() const { return decoded_ ? decoded_->size() : size_; }
@@ -35,6 +43,9 @@ public:
     ExplodeResult explodeResult() const { return explodeResult_; }
 
 private:
+    void unpack();
+
+    std::vector<uint8_t> owned_;
     const uint8_t* data_;
     size_t size_;
     std::optional<bytes::ByteBuffer> decoded_;

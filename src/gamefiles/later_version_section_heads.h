@@ -40,4 +40,30 @@ inline std::optional<uint32_t> wmapLengthAt(const bytes::ByteReader& file, size_
     return length;
 }
 
+// The map's flags (bit 0 x-wrap, bit 1 y-wrap, bit 2 polar ice) of a "WMAP" that
+// wmapLengthAt takes: the world block's own field, which is the record's last int32 only
+// when nothing follows the block.
+inline uint32_t wmapFlagsAt(const bytes::ByteReader& file, size_t at) {
+    return file.u32(at + sections::worldBlockAt(file.i32(at + resourceCountAt)) + world_block::flagsAt);
+}
+
+// The record count of a "CONT" of 0 or more records of length 8 that the file holds whole;
+// none for any other head.
+inline std::optional<int32_t> contCountAt(const bytes::ByteReader& file, size_t at) {
+    constexpr uint32_t recordLength = uint32_t(sections::contLength);
+    constexpr uint64_t recordBytes = 4 + recordLength;
+    const size_t first = at + sections::firstRecordAt;
+    if (!file.has(at, sections::firstRecordAt)) return std::nullopt;
+    const int32_t count = file.i32(at + countAt);
+    if (count < 0 || uint64_t(count) * recordBytes > file.size() - first) return std::nullopt;
+    for (int32_t i = 0; i < count; ++i)
+        if (file.u32(first + size_t(i) * recordBytes) != recordLength) return std::nullopt;
+    return count;
+}
+
+// Where the next section starts after a "CONT" of that many records.
+inline size_t contEnd(size_t at, int32_t count) {
+    return at + sections::firstRecordAt + size_t(count) * (4 + uint32_t(sections::contLength));
+}
+
 }  // namespace later_version_sections

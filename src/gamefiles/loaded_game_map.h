@@ -8,7 +8,7 @@
 // file without a map leaves the picture, and this, as they were); the bitmap import clears
 // it when it takes a bitmap. None at start-up.
 #include <optional>
-#include "gamefiles/last_edition_features.h"
+#include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
@@ -18,7 +18,7 @@ struct LoadedGameMap {
     ScenarioWorld world;
     // What a last-edition scenario holds beside its terrain (resources, start locations,
     // huts, camps, rivers); none for any other file.
-    std::optional<LastEditionFeatures> features;
+    std::optional<LastEditionScenario> features;
 };
 
 extern std::optional<LoadedGameMap> loadedGameMap;

@@ -14,9 +14,9 @@
 
 bool readSavedGame(const std::string& path) {
     try {
-        const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
         if (!bytes) return false;
-        return readSavedGameBytes(*bytes).mapFound;
+        return readSavedGameBytes(std::move(*bytes)).mapFound;
     } catch (const std::bad_alloc&) {
         // The file is too much for this process's memory: the window keeps its picture, its
         // lists and its selector as they were.
@@ -65,6 +65,12 @@ bool appendUpTo(std::vector<Record>& list, std::vector<Record>& read, size_t cou
 // anything program-wide change, so an allocation that fails (std::bad_alloc, passed on)
 // leaves everything as it was.
 GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
+    return readSavedGameBytes(UnpackedGameFile(bytes.data(), bytes.size()));
+}
+
+GameFileLoad readSavedGameBytes(std::vector<uint8_t>&& bytes) { return readSavedGameBytes(UnpackedGameFile(std::move(bytes))); }
+
+GameFileLoad readSavedGameBytes(UnpackedGameFile file) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
@@ -74,7 +80,7 @@ GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     std::vector<std::string> playerItems;
     TileCodeGrid codes;
     DecodedGameFile decoded = decodeSavedGameByEdition(
-        bytes.data(), bytes.size(),
+        std::move(file),
         {{terrain, display, terrainPalette, &codes}, readMapSizeIndex, leaders, units, cities, playerItems});
     const size_t newLeaders = roomFor(leaderList, leaders, maxLeaders);
     const size_t newUnits = roomFor(unitList, units, maxUnits);
@@ -99,5 +105,5 @@ GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes) {
     playerItems.resize(size_t(newItems));
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return {decoded.facts, renewed, std::move(playerItems)};
+    return {decoded.facts, renewed, std::move(playerItems), decoded.world, std::nullopt};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "gamefiles/game_file_load.h"
+#include "gamefiles/game_file_unpacking.h"
 
 // Rebuilds a saved game's terrain and appends its leaders, units and cities to the record
 // lists and its player numbers to the selector, then copies the terrain onto the display and
@@ -15,3 +16,6 @@ bool readSavedGame(const std::string& path);
 // and, from the result, the file's edition, whether it was compressed, whether it held a map
 // and the player numbers it added to the selector).
 GameFileLoad readSavedGameBytes(const std::vector<uint8_t>& bytes);
+// The same, letting a compressed file's bytes go once they are unpacked (readSavedGame does).
+GameFileLoad readSavedGameBytes(std::vector<uint8_t>&& bytes);
+GameFileLoad readSavedGameBytes(UnpackedGameFile file);

@@ -2,7 +2,6 @@
 #include <new>
 #include <utility>
 #include "gamefiles/edition_dispatch.h"
-#include "gamefiles/last_edition_features.h"
 #include "gamefiles/loaded_game_map.h"
 #include "map/surface.h"
 #include "platform/platform.h"
@@ -10,9 +9,9 @@
 
 bool readScenario(const std::string& path) {
     try {
-        const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
+        std::optional<std::vector<uint8_t>> bytes = platform::readFile(path);
         if (!bytes) return false;
-        return readScenarioBytes(*bytes).mapFound;
+        return readScenarioBytes(std::move(*bytes)).mapFound;
     } catch (const std::bad_alloc&) {
         // The file is too much for this process's memory: everything stays as it was.
         return false;
@@ -26,21 +25,26 @@ bool readScenario(const std::string& path) {
 // game map are taken over only once the whole file is read, so an allocation that fails
 // part way (std::bad_alloc, passed on) changes nothing.
 GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes) {
+    return readScenarioBytes(UnpackedGameFile(bytes.data(), bytes.size()));
+}
+
+GameFileLoad readScenarioBytes(std::vector<uint8_t>&& bytes) { return readScenarioBytes(UnpackedGameFile(std::move(bytes))); }
+
+GameFileLoad readScenarioBytes(UnpackedGameFile file) {
     int32_t readMapSizeIndex = mapSizeIndex;
     Surface terrain;
     Surface display;
     TileCodeGrid codes;
-    const DecodedGameFile decoded =
-        decodeScenarioByEdition(bytes.data(), bytes.size(), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
+    DecodedGameFile decoded =
+        decodeScenarioByEdition(std::move(file), {terrain, display, terrainPalette, &codes}, readMapSizeIndex);
     mapSizeIndex = readMapSizeIndex;
     const bool renewed = terrain.width > 0;
     if (renewed) {
-        std::optional<LastEditionFeatures> features = readLastEditionFeatures(bytes.data(), bytes.size());
         std::swap(terrainSurface, terrain);
         std::swap(displaySurface, display);
-        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, std::move(features)};
+        loadedGameMap = LoadedGameMap{std::move(codes), decoded.world, decoded.lastEdition->scenario};
     }
     copyTerrainToDisplay(decoded.copy.width, decoded.copy.height);
     requestRepaint();
-    return {decoded.facts, renewed, {}};
+    return {decoded.facts, renewed, {}, decoded.world, std::move(decoded.lastEdition)};
 }

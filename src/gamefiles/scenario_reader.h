@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "gamefiles/game_file_load.h"
+#include "gamefiles/game_file_unpacking.h"
 
 // Rebuilds the terrain image of a scenario file in the surfaces and sets mapSizeIndex, then
 // copies the terrain onto the display and requests a repaint. A file that cannot be opened
@@ -14,3 +15,6 @@ bool readScenario(const std::string& path);
 // and, from the result, the file's edition, whether it was compressed and whether it held a
 // map).
 GameFileLoad readScenarioBytes(const std::vector<uint8_t>& bytes);
+// The same, letting a compressed file's bytes go once they are unpacked (readScenario does).
+GameFileLoad readScenarioBytes(std::vector<uint8_t>&& bytes);
+GameFileLoad readScenarioBytes(UnpackedGameFile file);

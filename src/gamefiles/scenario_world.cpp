@@ -9,9 +9,6 @@ namespace {
 using namespace later_version_sections;
 
 constexpr uint32_t contTag = makeTag("CONT");
-// Offsets count from the first byte of a section's tag.
-constexpr uint32_t contRecordLength = uint32_t(sections::contLength);
-constexpr uint64_t contRecordBytes = 4 + contRecordLength;
 
 struct WorldScan {
     const bytes::ByteReader file;
@@ -27,9 +24,8 @@ struct WorldScan {
         if (world.flags) return at + 1;
         const std::optional<uint32_t> wmap = wmapLengthAt(file, at);
         if (!wmap) return at + 1;
-        const uint32_t length = *wmap;
-        world.flags = file.u32(at + headBytes + length - 4);
-        return at + headBytes + length;
+        world.flags = wmapFlagsAt(file, at);
+        return at + headBytes + *wmap;
     }
 
     // Every record begins with its own length; a record of length 0 or one the file cuts off
@@ -46,13 +42,9 @@ struct WorldScan {
     }
 
     size_t readCont(size_t at) {
-        if (world.continents || !file.has(at, 8)) return at + 1;
-        const int32_t count = file.i32(at + countAt);
-        if (count < 0 || uint64_t(count) * contRecordBytes > file.size() - (at + 8)) return at + 1;
-        for (int32_t i = 0; i < count; ++i)
-            if (file.u32(at + 8 + size_t(i) * contRecordBytes) != contRecordLength) return at + 1;
-        world.continents = count;
-        return at + 8 + size_t(count) * contRecordBytes;
+        if (world.continents) return at + 1;
+        world.continents = contCountAt(file, at);
+        return world.continents ? contEnd(at, *world.continents) : at + 1;
     }
 
     size_t read(uint32_t tag, size_t at) {

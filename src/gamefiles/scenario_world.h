@@ -1,7 +1,7 @@
 #pragma once
 // What a scenario file says about its world beyond the terrain, for "tilewerk info": the
 // world size ("WCHR" +60: the size index 0-4 in versions after 2.x, the map size row in the
-// first edition's 2.x), the flags of "WMAP" (its record's last int32: bit 0 x-wrap, bit 1 y-wrap,
+// first edition's 2.x), the flags of "WMAP" (the world block's +160: bit 0 x-wrap, bit 1 y-wrap,
 // bit 2 polar ice caps) and the number of continents ("CONT" count).
 #include <cstddef>
 #include <cstdint>

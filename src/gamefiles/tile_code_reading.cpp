@@ -17,9 +17,10 @@ GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind)
     const MapTarget map{terrain, display, builtInPalette(), &read.codes};  // the colours are not used
     int32_t mapSizeIndex = -1;
     if (kind == GameFileKind::scenario) {
-        const DecodedGameFile decoded = decodeScenarioByEdition(data, size, map, mapSizeIndex);
+        DecodedGameFile decoded = decodeScenarioByEdition(data, size, map, mapSizeIndex);
         read.world = decoded.world;
         read.facts = decoded.facts;
+        read.lastEdition = std::move(decoded.lastEdition);
         return read;
     }
     std::vector<LeaderEntry> leaders;

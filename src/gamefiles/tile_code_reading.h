@@ -4,7 +4,9 @@
 // surfaces and lists of their own: the program's state is not touched.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include "gamefiles/game_file_facts.h"
+#include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
@@ -22,5 +24,6 @@ struct GameFileMap {
     TileCodeGrid codes;
     ScenarioWorld world;
     GameFileFacts facts;
+    std::optional<LastEditionScenarioRead> lastEdition;  // a scenario's (edition_dispatch.h)
 };
 GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind);

@@ -227,11 +227,12 @@ TEST_F(ExportCliTest, InfoReportsTheWorldOfAScenarioWrittenByConvert) {
     ASSERT_EQ(run("convert map.bmp -o small.bic").exitCode, 0);
     const CliResult text = run("info small.bic");
     ASSERT_EQ(text.exitCode, 0) << text.err;
-    EXPECT_NE(text.out.find("surface: 80x80\nworld size: 1\nwrap: x\npolar ice: on\ncontinents: 1\n"), std::string::npos)
+    EXPECT_NE(text.out.find("surface: 80x80\nworld size: 1\nwrap: x\npolar ice: on\ncontinents: 1\nstart locations: not found\n"),
+              std::string::npos)
         << text.out;
     const CliResult json = run("info small.bic --json");
     EXPECT_NE(json.out.find(",\"height\":80,\"worldSize\":1,\"wrapX\":true,\"wrapY\":false,\"polarIce\":true,"
-                            "\"continents\":1,\"leaders\":[]"),
+                            "\"continents\":1,\"startLocations\":null,\"leaders\":[]"),
               std::string::npos)
         << json.out;
     // A scenario without these sections says so; a saved game has no such keys.
@@ -254,19 +255,21 @@ TEST_F(ExportCliTest, InfoReportsTheWorldOfALastEditionScenarioWrittenByConvert)
         << r.out;
 }
 
-// World size (WCHR +60), flags (bit 0 x-wrap, bit 2 polar ice) and CONT counts of the real
-// scenarios as docs/formats.md, "Sample files", reports them.
+// World size (WCHR +60), flags (bit 0 x-wrap, bit 2 polar ice), CONT counts and the SLOC
+// records of the real scenarios as docs/formats.md, "Sample files", reports them.
 TEST_F(ExportCliTest, InfoReportsTheWorldOfTheRealScenarios) {
     const struct {
         const char* name;
         const char* json;
     } cases[] = {
-        {"custom-map-with-units.biq", "\"worldSize\":2,\"wrapX\":true,\"wrapY\":false,\"polarIce\":true,\"continents\":21"},
-        {"last-edition-mesoamerica.biq", "\"worldSize\":2,\"wrapX\":false,\"wrapY\":false,\"polarIce\":false,\"continents\":12"},
+        {"custom-map-with-units.biq", "\"worldSize\":2,\"wrapX\":true,\"wrapY\":false,\"polarIce\":true,\"continents\":21,"
+                                      "\"startLocations\":8"},
+        {"last-edition-mesoamerica.biq", "\"worldSize\":2,\"wrapX\":false,\"wrapY\":false,\"polarIce\":false,\"continents\":12,"
+                                         "\"startLocations\":6"},
         {"second-edition-world.bix", "\"worldSize\":4,\"wrapX\":true,"},
         {"second-edition-world.bix", "\"continents\":239"},
         {"ringworld-large-v2.bic", "\"worldSize\":3,"},
-        {"ringworld-large-v2.bic", "\"continents\":13"},
+        {"ringworld-large-v2.bic", "\"continents\":13,\"startLocations\":null"},
     };
     for (const auto& c : cases) {
         const fs::path sample = fs::path(TILEWERK_SAMPLES_DIR) / c.name;

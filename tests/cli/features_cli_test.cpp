@@ -7,7 +7,7 @@
 #include <filesystem>
 #include "../unit/gamefiles/game_file_builder.h"
 #include "cli_runner.h"
-#include "gamefiles/last_edition_features.h"
+#include "../unit/gamefiles/scenario_file_reading.h"
 #include "image/bmp_decoder.h"
 #include "image/bmp_encoder.h"
 #include "map/terrain_palette.h"
@@ -122,9 +122,9 @@ TEST_F(FeaturesCli, AMisplacedResourceIsRefusedOrMoved) {
     r = run("convert map.bmp -o out.biq --features features.bmp --repair-features");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(has(r.out, "Moved Whales from pixel (4, 1) (grassland) to pixel (")) << r.out;
-    const std::optional<LastEditionFeatures> back = [&] {
+    const std::optional<LastEditionScenario> back = [&] {
         const std::vector<uint8_t> b = read("out.biq");
-        return readLastEditionFeatures(b.data(), b.size());
+        return readScenarioFile(b).scenario;
     }();
     ASSERT_TRUE(back);
     size_t whalesOnSea = 0;
@@ -213,10 +213,10 @@ TEST_F(FeaturesCli, RiversComeFromTheLayerOrAreDrawnOrLeftOut) {
 }
 
 // The tiles' features of a last-edition file.
-LastEditionFeatures featuresOf(const std::vector<uint8_t>& file) {
-    std::optional<LastEditionFeatures> f = readLastEditionFeatures(file.data(), file.size());
+LastEditionScenario featuresOf(const std::vector<uint8_t>& file) {
+    std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
     EXPECT_TRUE(f);
-    return f.value_or(LastEditionFeatures{});
+    return f.value_or(LastEditionScenario{});
 }
 
 std::vector<uint8_t> edgesOf(const std::vector<uint8_t>& rivers) {
@@ -261,7 +261,7 @@ TEST_F(FeaturesCli, AFileOfItsOwnRulesLeavesItsResourcesOutAndGivesBackTheRest) 
         << r.out;
     r = run("convert meso.bmp -o back.biq --features meso-features.bmp --wrap none");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const LastEditionFeatures original = featuresOf(read(sample.string())), back = featuresOf(read("back.biq"));
+    const LastEditionScenario original = featuresOf(read(sample.string())), back = featuresOf(read("back.biq"));
     EXPECT_EQ(back.startTiles, original.startTiles);
     ASSERT_EQ(back.overlays.size(), original.overlays.size());
     for (size_t i = 0; i < back.overlays.size(); ++i) {

@@ -145,7 +145,8 @@ TEST_F(PlayableCli, CheckListsTheStartsOfAScenario) {
     write("junk.biq", {1, 2, 3, 4});
     r = run("check junk.biq");
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(has(r.err, "no map of the last edition")) << r.err;
+    EXPECT_EQ(r.err, "tilewerk: junk.biq: it has no scenario header of the last edition (start locations are read "
+                     "from last-edition scenarios)\n");
 
     const fs::path reference = fs::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
     if (!fs::exists(reference)) GTEST_SKIP() << "no sample at " << reference.string();

@@ -9,7 +9,6 @@
 #include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_file_unpacking.h"
-#include "gamefiles/last_edition_features.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/terrain_export.h"
 #include "map/terrain_palette.h"
@@ -24,9 +23,9 @@ void checkSurface(const Surface& s) {
 }
 
 // The features export reads: one entry a tile, the starts on the map, in order, each once.
-void checkFeatures(const LastEditionFeatures& f) {
+void checkFeatures(const LastEditionScenario& f) {
     const size_t tiles = size_t(f.width / 2) * size_t(f.height);
-    if (f.resources.size() != tiles || f.rivers.size() != tiles || f.overlays.size() != tiles || f.bonuses.size() != tiles)
+    if (f.codes.size() != tiles || f.resources.size() != tiles || f.rivers.size() != tiles || f.overlays.size() != tiles || f.bonuses.size() != tiles)
         __builtin_trap();
     for (size_t k = 0; k < f.startTiles.size(); ++k)
         if (f.startTiles[k] >= tiles || (k > 0 && f.startTiles[k] <= f.startTiles[k - 1])) __builtin_trap();
@@ -48,7 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
     const UnpackedGameFile file(data, size);
     readScenarioWorld(file.data(), file.size());
-    if (const std::optional<LastEditionFeatures> features = readLastEditionFeatures(data, size)) checkFeatures(*features);
+    // The last-edition reading comes from the same unpacking; exactly one of a map and a
+    // reason.
+    if (!decoded.lastEdition || decoded.lastEdition->scenario.has_value() !=
+                                    (decoded.lastEdition->error == ScenarioReadError::none))
+        __builtin_trap();
+    if (decoded.lastEdition->scenario) checkFeatures(*decoded.lastEdition->scenario);
+    if (scenarioReadText(*decoded.lastEdition).empty()) __builtin_trap();
     if (decoded.facts.edition != Edition::unknown && decoded.facts.edition != Edition::first &&
         decoded.facts.edition != Edition::second && decoded.facts.edition != Edition::last)
         __builtin_trap();

@@ -29,7 +29,17 @@ std::vector<uint8_t> lastEditionScenario(int32_t width, int32_t height, const st
     putInt32(wmap, wmap.size() - 4, flags);
     GameFileBuilder b;
     b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(worldSize)).raw(wmap).raw(tiles);
-    return b.bytes();
+    // As the editor writes it: a "SLOC" record for each tile with the start bit.
+    std::vector<size_t> starts;
+    for (const auto& [tile, f] : features)
+        if (f.bonuses & 0x08) starts.push_back(tile);
+    b.text("CONT").int32(0).text("SLOC").int32(int64_t(starts.size()));
+    const size_t perRow = size_t(width / 2);
+    for (const size_t tile : starts) {
+        const size_t y = tile / perRow;
+        b.int32(16).int32(0).int32(0).int32(int64_t(2 * (tile % perRow) + y % 2)).int32(int64_t(y));
+    }
+    return b.text("CITY").int32(0).bytes();
 }
 
 std::vector<std::string> selectorItems() {

@@ -21,8 +21,9 @@ constexpr uint8_t slotCode[14] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71
 // A last-edition scenario of width x height with each tile's terrain code, world size (WCHR
 // +60) and flags (the WMAP record's last int32), its tile records zero but for the terrain
 // (+38), no resource (+6, -1) and the features given for some tiles: river byte (+4),
-// resource, overlays (+33: 0x20 goody hut) and bonuses (+43: 0x08 start location). See
-// docs/formats.md, "TILE records (last edition)".
+// resource, overlays (+33: 0x20 goody hut) and bonuses (+43: 0x08 start location, with a
+// "SLOC" record of its tile, as the editor writes both). See docs/formats.md, "TILE records
+// (last edition)" and "Reading a last-edition scenario".
 struct TileFeatures {
     int32_t resource = -1;
     uint32_t overlays = 0;

@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "biq/later_scenario_build.h"
 #include "gamefiles/game_file_builder.h"
-#include "gamefiles/last_edition_features.h"
+#include "gamefiles/scenario_file_reading.h"
 #include "gamefiles/later_edition_builder.h"
 #include "biq/features_palette.h"
 #include "game_file_window_support.h"
@@ -338,8 +338,8 @@ TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
     saveNext("custom (Tilewerk).biq");
     command(generateAsCommand);
     const std::vector<uint8_t> original = fileBytes(sample), written = fileBytes(folder() / "custom (Tilewerk).biq");
-    const std::optional<LastEditionFeatures> before = readLastEditionFeatures(original.data(), original.size());
-    const std::optional<LastEditionFeatures> after = readLastEditionFeatures(written.data(), written.size());
+    const std::optional<LastEditionScenario> before = readScenarioFile(original).scenario;
+    const std::optional<LastEditionScenario> after = readScenarioFile(written).scenario;
     ASSERT_TRUE(before);
     ASSERT_TRUE(after);
     EXPECT_EQ(after->flags, before->flags);

@@ -280,8 +280,9 @@ TEST_F(FeaturesSourceTest, ASourceThatCannotBeTakenSaysWhy) {
     EXPECT_EQ(missing.problem.rfind("Cannot read " + scratch.file("gone.bmp"), 0), 0u) << missing.problem;
 }
 
-// A last-edition scenario's own features: its start bit (+43, 0x08) and its goody hut (+33,
-// 0x20), in records whose other bytes are zero.
+// A last-edition scenario's own features: its start location (a "SLOC" record at (8, 2), with
+// the start bit +43, 0x08, on its tile) and its goody hut (+33, 0x20), in records whose other
+// bytes are zero.
 TEST_F(FeaturesSourceTest, ALastEditionScenarioGivesItsOwnFeatures) {
     using namespace game_files;
     ScratchFolder scratch;
@@ -299,6 +300,7 @@ TEST_F(FeaturesSourceTest, ALastEditionScenarioGivesItsOwnFeatures) {
     }
     GameFileBuilder b;
     b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(laterWmap(16, 16, 26)).raw(tiles);
+    b.text("SLOC").int32(1).int32(16).int32(0).int32(0).int32(8).int32(2);
     writeBytes(scratch.file("own.biq"), b.bytes());
     const FeaturesSource source = readFeaturesSource(scratch.file("own.biq"), 16, 16);
     ASSERT_TRUE(source.features) << source.problem;

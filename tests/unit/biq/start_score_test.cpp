@@ -5,7 +5,7 @@
 #include <filesystem>
 #include "biq/start_score.h"
 #include "biq/start_survey.h"
-#include "gamefiles/scenario_start_locations.h"
+#include "../gamefiles/scenario_file_reading.h"
 #include "test_support.h"
 
 namespace {
@@ -61,9 +61,9 @@ TEST(StartScore, TheReferenceMapsStarts) {
     const std::filesystem::path path = std::filesystem::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample at " << path.string();
     const std::vector<uint8_t> file = testing_support::readBytes(path.string());
-    const auto map = readScenarioStarts(file.data(), file.size());
+    const auto map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
-    const TileGrid grid(map->width, map->height, map->xWrap);
+    const TileGrid grid(map->width, map->height, (map->flags & 1) != 0);
     std::vector<size_t> starts;
     for (const auto& s : map->starts) starts.push_back(grid.indexOf(s.x, s.y));
     const auto survey = surveyStarts(grid, map->codes, map->resources, starts);

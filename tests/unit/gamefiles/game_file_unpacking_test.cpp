@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 #include "gamefiles/game_file_unpacking.h"
 #include "implode_test_streams.h"
@@ -33,13 +34,19 @@ TEST(GameFileUnpacking, EachStreamSaysWhatBecameOfIt) {
          ExplodeResult::distanceTooFar, stream(0, 4, "1 11 11 0000" + endCode)},
         {"a literal mode of 2", {2, 4, 0x82}, Unpacking::notCompressed, ExplodeResult::ok, {2, 4, 0x82}},
     };
+    // The same whether the file's bytes are borrowed or taken over (and then moved on, as a
+    // load hands the file to the decoder), when a compressed file lets its own bytes go.
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const UnpackedGameFile file(c.file.data(), c.file.size());
-        EXPECT_EQ(file.unpacking(), c.unpacking);
-        EXPECT_EQ(file.explodeResult(), c.result);
-        EXPECT_EQ(file.compressed(), c.unpacking == Unpacking::unpacked);
-        EXPECT_EQ(std::vector<uint8_t>(file.data(), file.data() + file.size()), c.read);
+        const UnpackedGameFile borrowed(c.file.data(), c.file.size());
+        UnpackedGameFile taken(std::vector<uint8_t>(c.file));
+        const UnpackedGameFile moved(std::move(taken));
+        for (const UnpackedGameFile* file : {&borrowed, &moved}) {
+            EXPECT_EQ(file->unpacking(), c.unpacking);
+            EXPECT_EQ(file->explodeResult(), c.result);
+            EXPECT_EQ(file->compressed(), c.unpacking == Unpacking::unpacked);
+            EXPECT_EQ(std::vector<uint8_t>(file->data(), file->data() + file->size()), c.read);
+        }
     }
 }
 

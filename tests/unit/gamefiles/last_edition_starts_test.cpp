@@ -3,9 +3,9 @@
 // and files cut short or with fields that claim too much.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "gamefiles/game_file_unpacking.h"
-#include "gamefiles/scenario_start_locations.h"
+#include "gamefiles/last_edition_scenario.h"
 #include "later_edition_builder.h"
+#include "scenario_file_reading.h"
 #include "test_support.h"
 
 namespace {
@@ -45,11 +45,11 @@ struct Synthetic {
 
 TEST(ScenarioStartLocations, FieldsAtTheirOffsets) {
     const Bytes file = Synthetic{}.bytes();
-    const auto map = readScenarioStarts(file.data(), file.size());
+    const auto map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_EQ(map->width, 16);
     EXPECT_EQ(map->height, 16);
-    EXPECT_TRUE(map->xWrap);
+    EXPECT_EQ(map->flags & 1, 1u);
     EXPECT_EQ(map->resourceTypes, 26);
     ASSERT_EQ(map->codes.size(), 128u);
     EXPECT_EQ(map->codes[0], 0x22);
@@ -76,10 +76,10 @@ TEST(ScenarioStartLocations, FieldsAtTheirOffsets) {
     own.resourceTypes = 21;
     own.flags = 0;
     const Bytes other = own.bytes();
-    const auto ownRules = readScenarioStarts(other.data(), other.size());
+    const auto ownRules = readScenarioFile(other).scenario;
     ASSERT_TRUE(ownRules);
     EXPECT_EQ(ownRules->resourceTypes, 21);
-    EXPECT_FALSE(ownRules->xWrap);
+    EXPECT_EQ(ownRules->flags & 1, 0u);
 }
 
 TEST(ScenarioStartLocations, WhatIsNotThereOrClaimsTooMuch) {
@@ -87,21 +87,21 @@ TEST(ScenarioStartLocations, WhatIsNotThereOrClaimsTooMuch) {
     Synthetic none;
     none.slocs.clear();
     Bytes file = none.bytes();
-    auto map = readScenarioStarts(file.data(), file.size());
+    auto map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->starts.empty());
     // A SLOC count beyond what the file holds: the section is not believed.
     Synthetic flood;
     flood.slocCount = 100000000;
     file = flood.bytes();
-    map = readScenarioStarts(file.data(), file.size());
+    map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->starts.empty());
     // More records than any game has: the first 1024 kept, all counted.
     Synthetic crowd;
     crowd.slocs.assign(1500, {0, 0, 2, 2});
     file = crowd.bytes();
-    map = readScenarioStarts(file.data(), file.size());
+    map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_EQ(map->starts.size(), 1024u);
     EXPECT_EQ(map->startsInFile, 1500u);
@@ -109,16 +109,16 @@ TEST(ScenarioStartLocations, WhatIsNotThereOrClaimsTooMuch) {
     Synthetic earlier;
     earlier.recordLength = 29;
     file = earlier.bytes();
-    EXPECT_FALSE(readScenarioStarts(file.data(), file.size()));
+    EXPECT_FALSE(readScenarioFile(file).scenario);
     Synthetic miscounted;
     miscounted.tileCount = 127;
     file = miscounted.bytes();
-    EXPECT_FALSE(readScenarioStarts(file.data(), file.size()));
+    EXPECT_FALSE(readScenarioFile(file).scenario);
     // Every prefix of the file: read without reading past its end, and never more starts.
     const Bytes whole = Synthetic{}.bytes();
     for (size_t n = 0; n <= whole.size(); ++n) {
         const Bytes cut(whole.begin(), whole.begin() + std::ptrdiff_t(n));
-        const auto part = readScenarioStarts(cut.data(), cut.size());
+        const auto part = readScenarioFile(cut).scenario;
         if (!part) continue;
         EXPECT_LE(part->starts.size(), 2u) << n;
     }
@@ -128,11 +128,11 @@ TEST(ScenarioStartLocations, TheReferenceMap) {
     const std::filesystem::path path = std::filesystem::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample at " << path.string();
     const Bytes file = testing_support::readBytes(path.string());
-    const auto map = readScenarioStarts(file.data(), file.size());
+    const auto map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_EQ(map->width, 100);
     EXPECT_EQ(map->height, 100);
-    EXPECT_TRUE(map->xWrap);
+    EXPECT_EQ(map->flags & 1, 1u);
     EXPECT_EQ(map->resourceTypes, 26);
     int resources = 0;
     for (int32_t r : map->resources) resources += r >= 0;
@@ -149,9 +149,8 @@ TEST(ScenarioStartLocations, ACompressedScenarioWithRulesOfItsOwn) {
     const std::filesystem::path path = std::filesystem::path(TILEWERK_SAMPLES_DIR) / "last-edition-mesoamerica.biq";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample at " << path.string();
     const Bytes file = testing_support::readBytes(path.string());
-    const UnpackedGameFile unpacked(file.data(), file.size());
-    ASSERT_TRUE(unpacked.compressed());
-    const auto map = readScenarioStarts(unpacked.data(), unpacked.size());
+    ASSERT_TRUE(UnpackedGameFile(file.data(), file.size()).compressed());
+    const auto map = readScenarioFile(file).scenario;
     ASSERT_TRUE(map);
     EXPECT_EQ(map->width, 60);
     EXPECT_EQ(map->height, 120);
