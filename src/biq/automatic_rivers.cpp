@@ -8,6 +8,7 @@
 #include <optional>
 #include "biq/default_rules.h"
 #include "biq/map_features.h"
+#include "biq/seeded_random.h"
 #include "map/tile_grid.h"
 
 namespace {
@@ -22,17 +23,6 @@ constexpr uint32_t sourceReach = 40;    // how far from a flood plain the source
 // The steps between points, the diagonal ones (NE, SE, SW, NW as for tiles).
 constexpr std::array<TileStep, 4> pointSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
 
-struct Rng {
-    uint64_t state;
-    uint64_t next() {  // splitmix64
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t below(size_t bound) { return size_t(next() % bound); }
-};
-
 // The points of the map, (x, y) with x + y odd, are numbered as the tiles are, y (w/2) + x div 2.
 // A river is a path of points joined by edges between land tiles: it leaves its source, runs
 // through dry points, and ends at the first point that touches water (its mouth) or at a
@@ -41,7 +31,7 @@ struct Rng {
 class RiverPlanner {
 public:
     RiverPlanner(const LaterMap& map, bool xWrap, uint32_t seed)
-        : map_(map), tiles_(map.width, map.height, xWrap), rng_{uint64_t(seed) * 0x2545F4914F6CDD1Dull + 17} {
+        : map_(map), tiles_(map.width, map.height, xWrap), random_(SeededRandom::forRivers(seed)) {
         const size_t points = tiles_.tileCount();
         water_.assign(points, false);
         high_.assign(points, false);
@@ -76,7 +66,7 @@ public:
         std::vector<size_t> sources;
         for (size_t p = 0; p < water_.size(); ++p)
             if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(p);
-        for (size_t k = sources.size(); k > 1; --k) std::swap(sources[k - 1], sources[rng_.below(k)]);
+        for (size_t k = sources.size(); k > 1; --k) std::swap(sources[k - 1], sources[random_.remainderBelow(k)]);
         size_t land = 0;
         for (size_t tile = 0; tile < map_.tileCount(); ++tile) land += isLand(tile);
         for (size_t source : sources) {
@@ -184,7 +174,7 @@ private:
                 if (score == best) lower[n++] = *e;
             }
             if (n == 0) break;  // not reached: the search came to p from a nearer point
-            const Edge e = lower[rng_.below(n)];
+            const Edge e = lower[random_.remainderBelow(n)];
             path.edges.push_back(e);
             p = e.to;
             path.points.push_back(p);
@@ -349,7 +339,7 @@ private:
 
     const LaterMap& map_;
     TileGrid tiles_;
-    Rng rng_;
+    SeededRandom random_;
     std::vector<bool> water_, high_, onRiver_;
     std::vector<uint32_t> distance_, fromSource_;
     std::vector<uint32_t> cameFrom_, stepsTo_;  // the search for a source, reset after each
