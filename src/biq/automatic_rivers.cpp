@@ -8,6 +8,7 @@
 #include <optional>
 #include "biq/default_rules.h"
 #include "biq/map_features.h"
+#include "biq/seeded_random.h"
 #include "map/tile_grid.h"
 
 namespace {
@@ -22,27 +23,16 @@ constexpr uint32_t sourceReach = 40;    // how far from a flood plain the source
 // The steps between points, the diagonal ones (NE, SE, SW, NW as for tiles).
 constexpr std::array<TileStep, 4> pointSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
 
-struct Rng {
-    uint64_t state;
-    uint64_t next() {  // splitmix64
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t below(size_t bound) { return size_t(next() % bound); }
-};
-
-// The points of the map, (x, y) with x + y odd, are numbered as the tiles are, y (w/2) + x div 2.
-// A river is a path of points joined by edges between land tiles: it leaves its source, runs
+// The points of the map are TileGrid's, numbered as the tiles are, so per-point vectors have
+// the map's tile count. A river is a path of points joined by edges between land tiles: it leaves its source, runs
 // through dry points, and ends at the first point that touches water (its mouth) or at a
 // point of a river it joins. No river runs on from a river it meets, so every river system
 // reaches the water only at the mouth of its first river.
 class RiverPlanner {
 public:
     RiverPlanner(const LaterMap& map, bool xWrap, uint32_t seed)
-        : map_(map), tiles_(map.width, map.height, xWrap), rng_{uint64_t(seed) * 0x2545F4914F6CDD1Dull + 17} {
-        const size_t points = tiles_.tileCount();
+        : map_(map), tiles_(map.width, map.height, xWrap), random_(SeededRandom::forRivers(seed)) {
+        const size_t points = tiles_.pointCount();
         water_.assign(points, false);
         high_.assign(points, false);
         onRiver_.assign(points, false);
@@ -76,7 +66,7 @@ public:
         std::vector<size_t> sources;
         for (size_t p = 0; p < water_.size(); ++p)
             if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(p);
-        for (size_t k = sources.size(); k > 1; --k) std::swap(sources[k - 1], sources[rng_.below(k)]);
+        for (size_t k = sources.size(); k > 1; --k) std::swap(sources[k - 1], sources[random_.remainderBelow(k)]);
         size_t land = 0;
         for (size_t tile = 0; tile < map_.tileCount(); ++tile) land += isLand(tile);
         for (size_t source : sources) {
@@ -93,16 +83,11 @@ public:
 
 private:
     bool isLand(size_t tile) const { return isLandBase(baseOf(map_.codes[tile])); }
-    int32_t xOf(size_t p) const { return tiles_.xOf(p) ^ 1; }  // beside the tile of the same number
-    int32_t yOf(size_t p) const { return tiles_.yOf(p); }
-    std::optional<size_t> pointAt(int32_t x, int32_t y) const { return tiles_.at(x ^ 1, y); }
-
     // The tiles above, below, left and right of a point that are on the map.
     template <typename Visit>
     void forEachTileOf(size_t p, Visit visit) const {
-        const int32_t x = xOf(p), y = yOf(p);
-        for (const TileStep s : {TileStep{0, -1}, TileStep{0, 1}, TileStep{-1, 0}, TileStep{1, 0}})
-            if (const std::optional<size_t> t = tiles_.at(x + s.dx, y + s.dy)) visit(*t);
+        for (const std::optional<size_t>& t : tiles_.tilesAroundPoint(tiles_.pointXOf(p), tiles_.pointYOf(p)))
+            if (t) visit(*t);
     }
 
     // The edge from point p one step s away, between the tiles (x, y + dy) and (x + dx, y);
@@ -115,8 +100,8 @@ private:
         uint8_t bit;
     };
     std::optional<Edge> edge(size_t p, TileStep s) const {
-        const int32_t x = xOf(p), y = yOf(p);
-        const std::optional<size_t> to = pointAt(x + s.dx, y + s.dy);
+        const int32_t x = tiles_.pointXOf(p), y = tiles_.pointYOf(p);
+        const std::optional<size_t> to = tiles_.pointAt(x + s.dx, y + s.dy);
         const std::optional<size_t> first = tiles_.at(x, y + s.dy), second = tiles_.at(x + s.dx, y);
         if (!to || !first || !second || !isLand(*first) || !isLand(*second)) return std::nullopt;
         const uint8_t bit = s.dx > 0 ? (s.dy > 0 ? riverEdgeNE : riverEdgeSE) : (s.dy > 0 ? riverEdgeNW : riverEdgeSW);
@@ -184,7 +169,7 @@ private:
                 if (score == best) lower[n++] = *e;
             }
             if (n == 0) break;  // not reached: the search came to p from a nearer point
-            const Edge e = lower[rng_.below(n)];
+            const Edge e = lower[random_.remainderBelow(n)];
             path.edges.push_back(e);
             p = e.to;
             path.points.push_back(p);
@@ -220,21 +205,18 @@ private:
     }
 
     bool nearARiver(size_t p) const {
-        const int32_t x = xOf(p), y = yOf(p);
+        const int32_t x = tiles_.pointXOf(p), y = tiles_.pointYOf(p);
         for (int32_t dy = -2 * riverSpacing; dy <= 2 * riverSpacing; ++dy)
             for (int32_t dx = -2 * riverSpacing; dx <= 2 * riverSpacing; ++dx) {
                 if (std::abs(dx) + std::abs(dy) >= 2 * riverSpacing || ((dx + dy) & 1)) continue;
-                const std::optional<size_t> q = pointAt(x + dx, y + dy);
+                const std::optional<size_t> q = tiles_.pointAt(x + dx, y + dy);
                 if (q && onRiver_[*q]) return true;
             }
         return false;
     }
 
     // A tile's corners N, E, S, W; the edge from corner k to corner k + 1 is its NE, SE, SW, NW.
-    std::array<std::optional<size_t>, 4> cornersOf(size_t tile) const {
-        const int32_t x = tiles_.xOf(tile), y = tiles_.yOf(tile);
-        return {pointAt(x, y - 1), pointAt(x + 1, y), pointAt(x, y + 1), pointAt(x - 1, y)};
-    }
+    std::array<std::optional<size_t>, 4> cornersOf(size_t tile) const { return tiles_.cornerPointsOf(tile); }
 
     // The largest distance of a tile's corners from the water (0 for one that reaches none).
     uint32_t heightOf(size_t tile) const {
@@ -349,7 +331,7 @@ private:
 
     const LaterMap& map_;
     TileGrid tiles_;
-    Rng rng_;
+    SeededRandom random_;
     std::vector<bool> water_, high_, onRiver_;
     std::vector<uint32_t> distance_, fromSource_;
     std::vector<uint32_t> cameFrom_, stepsTo_;  // the search for a source, reset after each

@@ -148,7 +148,8 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     }
     if (starts.size() >= 2 && !report.scores.fair()) {
         report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +
-                                  ", less than 0.85 times the strongest's " + std::to_string(report.scores.strongest));
+                                  ", less than 0." + std::to_string(fairSharePercent) +
+                                  " times the strongest's " + std::to_string(report.scores.strongest));
     }
 
     if (choices.huts == FeatureSource::automatic) {

@@ -4,18 +4,23 @@
 #include <iterator>
 #include "biq/features_palette.h"
 #include "biq/map_features.h"
-#include "image/pixel_font.h"
+#include "image/glyph_text.h"
 
 namespace {
 
 constexpr int32_t margin = 8;
 constexpr int32_t columnWidth = 206;
 constexpr int32_t imageWidth = 2 * margin + 2 * columnWidth;
-constexpr int32_t firstRowY = margin + glyphHeight + 9;  // below the column headings
+constexpr int32_t firstRowY = margin + glyphBaselineRows + 9;  // below the column headings
 constexpr int32_t rowPitch = 16;
 constexpr int32_t labelGap = 6;
 constexpr ColourRef textColour = 0x000000;
 constexpr ColourRef outlineColour = makeColour(128, 128, 128);
+
+// Every text of the image is in capitals, in the image's own cut of the glyphs.
+void drawText(Image& image, int32_t x, int32_t y, const std::string& text) {
+    drawGlyphText(image, x, y, text, textColour, 1, GlyphCut::featuresPalette);
+}
 
 std::string capitals(std::string text) {
     for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -36,7 +41,7 @@ constexpr const char* edgeNotes[] = {
     "NE AND SE THE PAIRS RIGHT OF THOSE.",
     "PAINT AN EDGE ON EITHER OF ITS TWO TILES.",
 };
-constexpr int32_t notePitch = glyphHeight + 4;
+constexpr int32_t notePitch = glyphBaselineRows + 4;
 
 // A frame just outside the swatch, so that the white one shows and pale ones stand out.
 void frame(Image& image, const FeaturesSwatch& s) {
@@ -97,17 +102,16 @@ Image makeFeaturesPaletteImage() {
     const int32_t notesY = bottom + margin + 4;
     const int32_t height = notesY + int32_t(sizeof edgeNotes / sizeof edgeNotes[0]) * notePitch + margin;
     Image image{imageWidth, height, std::vector<ColourRef>(size_t(imageWidth) * size_t(height), whiteColour)};
-    drawText(image, margin, margin, "LEFT PIXEL OF A TILE: ITEM", textColour);
-    drawText(image, margin + columnWidth, margin, "RIGHT PIXEL: START, RIVER", textColour);
+    drawText(image, margin, margin, "LEFT PIXEL OF A TILE: ITEM");
+    drawText(image, margin + columnWidth, margin, "RIGHT PIXEL: START, RIVER");
     for (const FeaturesSwatch& s : swatches) {
         frame(image, s);
         fillRectangle(image, s.x, s.y, featuresSwatchWidth, featuresSwatchHeight, s.colour);
-        drawText(image, s.x + featuresSwatchWidth + labelGap, s.y + (featuresSwatchHeight - glyphHeight) / 2, s.label,
-                 textColour);
+        drawText(image, s.x + featuresSwatchWidth + labelGap, s.y + (featuresSwatchHeight - glyphBaselineRows) / 2, s.label);
     }
     int32_t y = notesY;
     for (const char* line : edgeNotes) {
-        drawText(image, margin, y, line, textColour);
+        drawText(image, margin, y, line);
         y += notePitch;
     }
     return image;

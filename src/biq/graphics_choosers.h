@@ -2,6 +2,7 @@
 // The two ways the random choices of the terrain-art rule are made.
 #include <cstdint>
 #include <vector>
+#include "biq/seeded_random.h"
 #include "biq/terrain_graphics.h"
 
 // A seeded generator: the same seed gives the same choices, so the same map gives the same
@@ -15,10 +16,7 @@ public:
     void chooseDigits(size_t tileIndex, int sheet, const DigitChoices& choices, std::array<int, 4>& digits) override;
 
 private:
-    uint32_t below(uint32_t bound);  // uniform in 0 .. bound-1, for bounds up to 100
-    uint64_t state_;
-    uint64_t pool_ = 0;
-    int poolLeft_ = 0;
+    SeededRandom random_;
 };
 
 // Replays the choices stored in a real file: its image and sheet bytes, one per tile in record

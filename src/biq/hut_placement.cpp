@@ -1,7 +1,7 @@
 #include "biq/hut_placement.h"
 #include <algorithm>
 #include "biq/default_rules.h"
-#include "biq/placement_random.h"
+#include "biq/seeded_random.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ std::vector<size_t> placeHuts(const TileGrid& grid, const std::vector<uint8_t>& 
         if (mayHoldHut(codes[i]) && (resources.empty() || resources[i] < 0) && (closed.empty() || !closed[i]))
             order.push_back(uint32_t(i));
     }
-    PlacementRandom random(seed, 3);
+    SeededRandom random = SeededRandom::forPlacement(seed, 3);
     random.shuffle(order);
     std::vector<uint8_t> near(codes.size(), 0);
     for (size_t start : starts) markAround(grid, start, startSpacing, near);

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 #include "biq/default_rules.h"
-#include "biq/placement_random.h"
+#include "biq/seeded_random.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool isStrategic(int32_t r) { return defaultResources[size_t(r)].kind == Resourc
 class Placement {
 public:
     Placement(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<bool>& closed, uint32_t seed)
-        : grid_(grid), codes_(codes), random_(seed, 1), resources_(codes.size(), -1), nearKind_(codes.size(), 0),
+        : grid_(grid), codes_(codes), random_(SeededRandom::forPlacement(seed, 1)), resources_(codes.size(), -1), nearKind_(codes.size(), 0),
           open_(codes.size(), 0) {
         std::array<int64_t, laterTerrainCount> open{};
         for (size_t i = 0; i < codes.size(); ++i) {
@@ -151,7 +151,7 @@ private:
 
     const TileGrid& grid_;
     const std::vector<uint8_t>& codes_;
-    PlacementRandom random_;
+    SeededRandom random_;
     std::vector<int32_t> resources_;
     std::vector<uint8_t> nearKind_;  // bit r: a strategic resource r lies within the spacing
     std::vector<uint8_t> open_;      // may take a resource

@@ -48,20 +48,17 @@ LaidRivers layRivers(const std::vector<uint8_t>& edgeBits, const std::vector<boo
 
 void setRiverCorners(std::vector<uint8_t>& bytes, const TileGrid& grid) {
     for (uint8_t& b : bytes) b = uint8_t(b & ~cornerBits);
-    for (int32_t y = 0; y < grid.height(); ++y) {
-        for (int32_t x = 1 - (y & 1); x < grid.width(); x += 2) {  // the points V, x + y odd
-            const std::optional<size_t> above = grid.at(x, y - 1), below = grid.at(x, y + 1);
-            const std::optional<size_t> left = grid.at(x - 1, y), right = grid.at(x + 1, y);
-            const bool al = has(bytes, above, riverEdgeSW), ar = has(bytes, above, riverEdgeSE);
-            const bool bl = has(bytes, below, riverEdgeNW), br = has(bytes, below, riverEdgeNE);
-            if ((al || bl) && (ar || br)) {
-                set(bytes, above, riverCornerS);
-                set(bytes, below, riverCornerN);
-            }
-            if ((al || ar) && (bl || br)) {
-                set(bytes, left, riverCornerE);
-                set(bytes, right, riverCornerW);
-            }
+    grid.forEachPoint([&](const PointPlace& v) {
+        const auto [above, below, left, right] = grid.tilesAroundPoint(v.x, v.y);
+        const bool al = has(bytes, above, riverEdgeSW), ar = has(bytes, above, riverEdgeSE);
+        const bool bl = has(bytes, below, riverEdgeNW), br = has(bytes, below, riverEdgeNE);
+        if ((al || bl) && (ar || br)) {
+            set(bytes, above, riverCornerS);
+            set(bytes, below, riverCornerN);
         }
-    }
+        if ((al || ar) && (bl || br)) {
+            set(bytes, left, riverCornerE);
+            set(bytes, right, riverCornerW);
+        }
+    });
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include "biq/default_rules.h"
-#include "biq/placement_random.h"
+#include "biq/seeded_random.h"
 #include "biq/start_score.h"
 
 namespace {
@@ -72,7 +72,7 @@ Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const s
 }
 
 // New tie-breaks for every place, and no start taken yet.
-void startAfresh(Places& p, PlacementRandom& random) {
+void startAfresh(Places& p, SeededRandom& random) {
     for (uint64_t& key : p.fixedKey) key = (key & ~uint64_t(0x1FFF)) | (random.next() & 0x1FFF);
     for (int32_t& nearest : p.nearest) nearest = INT_MAX;
 }
@@ -167,7 +167,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         if (l >= cityLand.size()) cityLand.resize(size_t(l) + 1, 0);
         ++cityLand[l];
     }
-    PlacementRandom random(seed, 2);
+    SeededRandom random = SeededRandom::forPlacement(seed, 2);
     for (int attempt = 0; attempt < attempts && (attempt == 0 || choice.closest < distance); ++attempt) {
         startAfresh(p, random);
         std::vector<size_t> tiles = greedyStarts(p, count, distance, cityLand, grid.width(), grid.xWrap());

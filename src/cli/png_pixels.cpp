@@ -25,3 +25,24 @@ std::optional<PngColourIndex> indexPngColours(const Surface& surface) {
     }
     return index;
 }
+
+void fillScaledRow(std::vector<uint8_t>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom,
+                   RgbOrder order) {
+    size_t at = 0;
+    const size_t first = size_t(y) * size_t(surface.width);
+    for (int32_t x = 0; x < surface.width; ++x) {
+        if (index) {
+            const uint8_t i = index->indices[first + size_t(x)];
+            for (int k = 0; k < zoom; ++k) row[at++] = i;
+            continue;
+        }
+        const ColourRef c = surface.pixels[first + size_t(x)];
+        const uint8_t leading = order == RgbOrder::redFirst ? redOf(c) : blueOf(c);
+        const uint8_t trailing = order == RgbOrder::redFirst ? blueOf(c) : redOf(c);
+        for (int k = 0; k < zoom; ++k) {
+            row[at++] = leading;
+            row[at++] = greenOf(c);
+            row[at++] = trailing;
+        }
+    }
+}

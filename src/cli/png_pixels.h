@@ -1,7 +1,8 @@
 #pragma once
 // What both PNG writers share (libpng natively, the system's codec on Windows): which
-// surfaces they take, and whether and how a surface fits an 8-bit palette. Both index the
-// same way, so the two platforms write the same kind of file with the same palette.
+// surfaces they take, whether and how a surface fits an 8-bit palette, and its rows as
+// bytes. Both index and scale the same way, so the two platforms write the same kind of file
+// with the same palette.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,3 +23,13 @@ struct PngColourIndex {
 // The surface's colours and each pixel's index among them; none when it has more colours
 // than an 8-bit palette holds.
 std::optional<PngColourIndex> indexPngColours(const Surface& surface);
+
+// The byte order of a pixel of 24-bit rows: libpng takes red first, WIC's 24-bit format
+// blue first.
+enum class RgbOrder { redFirst, blueFirst };
+
+// Fills one output row from row y of the surface (canEncodePng holds): each pixel zoom times,
+// as its palette index when index is given, else as three bytes in the order asked. row
+// holds width x zoom pixels of that size.
+void fillScaledRow(std::vector<uint8_t>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom,
+                   RgbOrder order);

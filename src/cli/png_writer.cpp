@@ -22,26 +22,6 @@ struct PngWriteHandle {
     ~PngWriteHandle() { png_destroy_write_struct(&png, &info); }
 };
 
-// Fills one output row from row y: each pixel zoom times, as `channels` bytes (1: its
-// palette index, 3: red, green, blue).
-void fillScaledRow(std::vector<png_byte>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom) {
-    size_t at = 0;
-    const size_t first = size_t(y) * size_t(surface.width);
-    for (int32_t x = 0; x < surface.width; ++x) {
-        if (index) {
-            const png_byte i = index->indices[first + size_t(x)];
-            for (int k = 0; k < zoom; ++k) row[at++] = i;
-            continue;
-        }
-        const ColourRef c = surface.pixels[first + size_t(x)];
-        for (int k = 0; k < zoom; ++k) {
-            row[at++] = redOf(c);
-            row[at++] = greenOf(c);
-            row[at++] = blueOf(c);
-        }
-    }
-}
-
 void setPalette(png_structp png, png_infop info, const std::vector<ColourRef>& colours) {
     std::array<png_color, largestPngPalette> palette{};
     for (size_t i = 0; i < colours.size(); ++i) palette[i] = png_color{redOf(colours[i]), greenOf(colours[i]), blueOf(colours[i])};
@@ -63,7 +43,7 @@ std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zo
     const std::optional<PngColourIndex> index = indexPngColours(surface);
     const int channels = index ? 1 : 3;
     std::vector<uint8_t> out;
-    std::vector<png_byte> row(size_t(surface.width) * size_t(zoom) * size_t(channels));
+    std::vector<uint8_t> row(size_t(surface.width) * size_t(zoom) * size_t(channels));
     PngWriteHandle handle;
     if (!handle.info) return std::nullopt;
     // libpng reports its errors by jumping back here; everything with a destructor is made
@@ -85,7 +65,7 @@ std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zo
     png_set_compression_buffer_size(handle.png, png_size_t(1) << 16);
     png_write_info(handle.png, handle.info);
     for (int32_t y = 0; y < surface.height; ++y) {
-        fillScaledRow(row, surface, index ? &*index : nullptr, y, zoom);
+        fillScaledRow(row, surface, index ? &*index : nullptr, y, zoom, RgbOrder::redFirst);
         for (int i = 0; i < zoom; ++i) png_write_row(handle.png, row.data());
     }
     png_write_end(handle.png, nullptr);

@@ -59,26 +59,6 @@ bool setPalette(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const
            SUCCEEDED(frame->SetPalette(palette.get()));
 }
 
-// Fills one output row from row y: each pixel zoom times, as its palette index or as blue,
-// green, red (the byte order of WIC's 24-bit format).
-void fillScaledRow(std::vector<BYTE>& row, const Surface& surface, const PngColourIndex* index, int32_t y, int zoom) {
-    size_t at = 0;
-    const size_t first = size_t(y) * size_t(surface.width);
-    for (int32_t x = 0; x < surface.width; ++x) {
-        if (index) {
-            const BYTE i = index->indices[first + size_t(x)];
-            for (int k = 0; k < zoom; ++k) row[at++] = i;
-            continue;
-        }
-        const ColourRef c = surface.pixels[first + size_t(x)];
-        for (int k = 0; k < zoom; ++k) {
-            row[at++] = blueOf(c);
-            row[at++] = greenOf(c);
-            row[at++] = redOf(c);
-        }
-    }
-}
-
 // The frame's pixels in the format asked for; a codec that offers another one instead
 // (SetPixelFormat may substitute) fails the encoding rather than write other colours.
 bool writeFrame(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const Surface& surface,
@@ -91,9 +71,9 @@ bool writeFrame(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const
     if (!IsEqualGUID(format, wanted)) return false;
     if (index && !setPalette(factory, frame, index->colours)) return false;
     const UINT stride = width * (index ? 1u : 3u);
-    std::vector<BYTE> row(stride);
+    std::vector<uint8_t> row(stride);
     for (int32_t y = 0; y < surface.height; ++y) {
-        fillScaledRow(row, surface, index, y, zoom);
+        fillScaledRow(row, surface, index, y, zoom, RgbOrder::blueFirst);  // WIC: blue, green, red
         for (int i = 0; i < zoom; ++i) {
             if (FAILED(frame->WritePixels(1, stride, stride, row.data()))) return false;
         }

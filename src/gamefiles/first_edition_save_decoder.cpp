@@ -4,22 +4,15 @@
 #include "gamefiles/game_tags.h"
 #include "gamefiles/record_decoding.h"
 #include "gamefiles/tag_scan.h"
+#include "layouts/saved_game.h"
 #include "layouts/world_block.h"
 #include "map/map_size.h"
 
 namespace {
 
-// Every section starts with its tag and a 32-bit length L; offsets below count from the start
-// of the data that follows L.
-constexpr uint64_t leaderBytes = 8;  // whatever L is
-constexpr uint32_t worldLength = world_block::blockBytes;  // "WRLD" holds the world block
-constexpr size_t worldWidthAt = world_block::widthAt;
-constexpr uint32_t tileLength = 28;
-constexpr size_t tileCodeAt = 17;
-constexpr uint64_t otherTileBytes = 118;  // whatever L is
-constexpr uint64_t unitKeptBytes = 304;
-constexpr uint32_t cityLength = 136;
-constexpr uint64_t cityBytes = 540;  // the data and the 404 bytes after the section
+// Every section starts with its tag and a 32-bit length L; offsets count from the start
+// of the data that follows L (layouts/saved_game.h).
+namespace fe = first_edition_save;
 
 // Every handler ends with the step of 2, unless the file ends inside what it reads: then what
 // is there is read or passed over and the scan ends. "LEAD", "UNIT" and "CITY" sections cut
@@ -36,7 +29,7 @@ struct FirstEditionSaveLoad {
     MapRebuild map;
 
     SectionEnd readLeader(ByteCursor& cursor) {
-        const Block block = cursor.take(leaderBytes);
+        const Block block = cursor.take(saved_game::leaderReadBytes);
         keepLeader(target, leaderFrom(block.bytes));
         return endAfter(block.complete);
     }
@@ -46,8 +39,8 @@ struct FirstEditionSaveLoad {
     SectionEnd readWorld(ByteCursor& cursor, uint32_t length) {
         const Block block = cursor.take(length);
         if (!block.complete) return SectionEnd::cutOff;
-        if (length != worldLength) return SectionEnd::stepOfTwo;
-        const int32_t width = block.bytes.i32(worldWidthAt);
+        if (length != saved_game::worldLength) return SectionEnd::stepOfTwo;
+        const int32_t width = block.bytes.i32(world_block::widthAt);
         target.mapSizeIndex = findMapSize(width);
         map.setSize(width, width);
         map.renewSurfaces();
@@ -57,19 +50,19 @@ struct FirstEditionSaveLoad {
     // One tile, one pair of pixels. Nothing is drawn, and the cursor stays, while
     // mapSizeIndex is -1, and before the file's first whole "WRLD" section of length 164.
     SectionEnd readTile(ByteCursor& cursor, uint32_t length) {
-        if (length != tileLength) return endAfter(cursor.skip(otherTileBytes));
-        const Block block = cursor.take(tileLength);
+        if (length != fe::tileLength) return endAfter(cursor.skip(fe::otherTileBytes));
+        const Block block = cursor.take(fe::tileLength);
         if (target.mapSizeIndex == -1) return block.complete ? SectionEnd::stepOfTwo : SectionEnd::cutOff;
         // A save has no count of its tiles: its end cuts them short when it comes inside or
         // right after one.
         if (!block.complete || cursor.atEnd()) map.fileEndedInTiles();
         if (!block.complete) return SectionEnd::cutOff;
-        map.drawPair(block.bytes.u8(tileCodeAt));
+        map.drawPair(block.bytes.u8(fe::tileCodeAt));
         return SectionEnd::stepOfTwo;
     }
 
     SectionEnd readUnit(ByteCursor& cursor, uint32_t length) {
-        const uint64_t kept = std::min<uint64_t>(length, unitKeptBytes);
+        const uint64_t kept = std::min<uint64_t>(length, saved_game::unitReadBytes);
         const Block block = cursor.take(kept);
         if (target.units.size() < maxUnits) target.units.push_back(unitFrom(block.bytes));
         if (!block.complete) return SectionEnd::cutOff;
@@ -77,8 +70,8 @@ struct FirstEditionSaveLoad {
     }
 
     SectionEnd readCity(ByteCursor& cursor, uint32_t length) {
-        if (length != cityLength) return SectionEnd::stepOfTwo;
-        const Block block = cursor.take(cityBytes);
+        if (length != fe::cityLength) return SectionEnd::stepOfTwo;
+        const Block block = cursor.take(fe::cityReadBytes);
         if (target.cities.size() < maxCities) target.cities.push_back(cityFrom(block.begin, block.bytes.size(), firstEditionCityFields));
         return endAfter(block.complete);
     }

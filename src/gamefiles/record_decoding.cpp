@@ -5,11 +5,12 @@
 #include "gamefiles/game_limits.h"
 
 LeaderEntry leaderFrom(const bytes::ByteReader& data) {
-    return LeaderEntry{data.i32(0), data.i32(4)};
+    return LeaderEntry{data.i32(saved_game::leaderOwnerIdAt), data.i32(saved_game::leaderPlayerNumberAt)};
 }
 
 UnitRecord unitFrom(const bytes::ByteReader& data) {
-    return UnitRecord{data.i32(4), data.i32(8), data.i32(20), data.i32(32)};
+    return UnitRecord{data.i32(saved_game::unitXAt), data.i32(saved_game::unitYAt), data.i32(saved_game::unitOwnerAt),
+                      data.i32(saved_game::unitTypeAt)};
 }
 
 CityRecord cityFrom(const uint8_t* data, size_t size, const CityFields& fields) {

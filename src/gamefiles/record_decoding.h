@@ -7,6 +7,7 @@
 #include "bytes/byte_reader.h"
 #include "gamefiles/game_records.h"
 #include "gamefiles/saved_game_target.h"
+#include "layouts/saved_game.h"
 
 // From the first 8 bytes of a "LEAD" section's data (after its length field).
 LeaderEntry leaderFrom(const bytes::ByteReader& data);
@@ -24,10 +25,14 @@ struct CityFields {
 };
 // The first-edition walk's city: the 540 bytes that follow the length field of a "CITY"
 // section of length 136.
-constexpr CityFields firstEditionCityFields{4, 6, 8, 376, 160, 536};
+constexpr CityFields firstEditionCityFields{first_edition_save::cityXAt,    first_edition_save::cityYAt,
+                                            first_edition_save::cityOwnerAt, first_edition_save::cityNameAt,
+                                            first_edition_save::cityNameBytes, first_edition_save::cityPopulationAt};
 // A last-edition save's city: the bytes from its first "CITY" tag (of length 136) on; the
 // name lies in the data of the city's fifth "CITY" section.
-constexpr CityFields lastEditionCityFields{12, 14, 16, 392, 24, 552};
+constexpr CityFields lastEditionCityFields{last_edition_save::cityXAt,    last_edition_save::cityYAt,
+                                           last_edition_save::cityOwnerAt, last_edition_save::cityNameAt,
+                                           last_edition_save::cityNameBytes, last_edition_save::cityPopulationAt};
 
 // From size bytes at data (fewer than the fields reach when the file ends first).
 CityRecord cityFrom(const uint8_t* data, size_t size, const CityFields& fields);

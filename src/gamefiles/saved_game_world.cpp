@@ -2,19 +2,14 @@
 #include "bytes/byte_reader.h"
 #include "gamefiles/game_tags.h"
 #include "gamefiles/offset_scan.h"
-#include "layouts/scenario_sections.h"
-#include "layouts/world_block.h"
+#include "layouts/saved_game.h"
 
 namespace {
 
-// Offsets count from the first byte of a section's tag: the length is at 4, the data at 8.
-// The first "WRLD" holds the world block, the one after it the record of a "WCHR".
-constexpr size_t lengthAt = 4;
-constexpr size_t dataAt = 8;
-constexpr uint32_t worldBlockLength = world_block::blockBytes;
-constexpr size_t flagsAt = dataAt + world_block::flagsAt;
-constexpr uint32_t characteristicsLength = sections::wchrLength;
-constexpr size_t worldSizeAt = dataAt + (sections::mapSizeIndexAt - sections::headBytes);
+// Offsets count from the first byte of a section's tag (layouts/saved_game.h). The first
+// "WRLD" holds the world block, the one after it the record of a "WCHR".
+using saved_game::dataAt;
+using saved_game::lengthAt;
 
 bool isWholeWorldSection(const bytes::ByteReader& file, size_t at, uint32_t length) {
     return file.has(at, dataAt + length) && file.u32(at) == wrldTag && file.u32(at + lengthAt) == length;
@@ -26,10 +21,10 @@ ScenarioWorld readSavedGameWorld(const uint8_t* data, size_t size) {
     const bytes::ByteReader file(data, size);
     ScenarioWorld world;
     scanEveryOffset(data, size, {wrldTag}, [&](uint32_t, size_t at) {
-        if (!isWholeWorldSection(file, at, worldBlockLength)) return at + 1;
-        world.flags = file.u32(at + flagsAt);
-        const size_t next = at + dataAt + worldBlockLength;
-        if (isWholeWorldSection(file, next, characteristicsLength)) world.worldSize = file.i32(next + worldSizeAt);
+        if (!isWholeWorldSection(file, at, saved_game::worldLength)) return at + 1;
+        world.flags = file.u32(at + saved_game::worldFlagsAt);
+        const size_t next = at + dataAt + saved_game::worldLength;
+        if (isWholeWorldSection(file, next, saved_game::characteristicsLength)) world.worldSize = file.i32(next + saved_game::worldSizeAt);
         return size;  // the first world block is the one
     });
     return world;

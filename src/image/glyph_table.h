@@ -15,5 +15,11 @@ constexpr int32_t glyphBaselineRows = 7;  // rows 0-6 above the baseline, the re
 // One bit a pixel, a row a byte: bit 4 is the leftmost column, bit 0 the rightmost.
 using GlyphRows = std::array<uint8_t, glyphCellHeight>;
 
-// The glyph of a character; none for a character outside space to tilde.
-const GlyphRows* glyphFor(char c);
+// The features palette image is drawn in a cut of its own, which differs in six glyphs: A
+// and Y cross higher, D is square, and the comma, semicolon and slash keep within the rows
+// of a capital. It stays as the image was first drawn, because the palette command knows
+// an image it wrote before by its bytes.
+enum class GlyphCut { standard, featuresPalette };
+
+// The glyph of a character in the cut; none for a character outside space to tilde.
+const GlyphRows* glyphFor(char c, GlyphCut cut = GlyphCut::standard);

@@ -41,13 +41,14 @@ GlyphTextSize glyphTextSize(const std::string& text, int32_t scale) {
     return {width > INT32_MAX ? INT32_MAX : int32_t(width), glyphCellHeight * scale};
 }
 
-void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, ColourRef ink, int32_t scale) {
+void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, ColourRef ink, int32_t scale,
+                   GlyphCut cut) {
     if (!usableScale(scale) || image.width <= 0 || image.height <= 0) return;
     if (image.pixels.size() != size_t(image.width) * size_t(image.height)) return;
     int64_t x = left;
     for (char c : text) {
         if (x >= image.width) break;  // the rest lies to the right of the image
-        const GlyphRows* rows = glyphFor(c);
+        const GlyphRows* rows = glyphFor(c, cut);
         drawGlyph(image, x, top, rows ? *rows : missingGlyph, ink, scale);
         x += int64_t(glyphAdvance) * scale;
     }

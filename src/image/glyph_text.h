@@ -5,6 +5,7 @@
 // text lies on whatever the image holds there.
 #include <cstdint>
 #include <string>
+#include "image/glyph_table.h"
 #include "image/image.h"
 
 constexpr int32_t largestGlyphScale = 16;
@@ -21,7 +22,8 @@ GlyphTextSize glyphTextSize(const std::string& text, int32_t scale);
 // the image are left out. A character without a glyph (outside space to tilde) is drawn
 // as a hollow box the size of a capital, so that it shows. Nothing is drawn at a scale
 // outside 1 to largestGlyphScale.
-void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, ColourRef ink, int32_t scale);
+void drawGlyphText(Image& image, int32_t left, int32_t top, const std::string& text, ColourRef ink, int32_t scale,
+                   GlyphCut cut = GlyphCut::standard);
 
 // The same, placed so that the capitals are centred on row middle: the label of a swatch
 // around its sample row. Descenders hang below.

@@ -17,7 +17,12 @@
 //   along the rows rather than divided out of the index, and steps from a place without a
 //   division: the passes over a whole map (terrain art, continents, repairs) stay at a few
 //   additions a tile.
-// See docs/formats.md, "Tile order".
+// - The points are the positions (x, y) with x + y odd, where the corners of up to four tiles
+//   meet (above (x, y-1), below (x, y+1), left (x-1, y), right (x+1, y)) and rivers run from
+//   point to point along the tiles' edges. They are numbered as the tiles are,
+//   y (w/2) + x div 2: the point of a number lies one step in x from the tile of that number,
+//   so a vector per tile serves as one per point, and the wrap is the tiles' wrap.
+// See docs/formats.md, "Tile order" (its vertices for the points).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +44,13 @@ constexpr std::array<TileStep, 8> kingSteps{{stepNE, stepSE, stepSW, stepNW, ste
 
 // A tile with its position, as a pass in record order meets it.
 struct TilePlace {
+    size_t index;
+    int32_t x;
+    int32_t y;
+};
+
+// A point with its position, as a pass over the points meets it.
+struct PointPlace {
     size_t index;
     int32_t x;
     int32_t y;
@@ -123,6 +135,36 @@ public:
             if (auto n = step(place, s); n && test(*n)) return true;
         }
         return false;
+    }
+
+    // The points: as many as the tiles, each at x one off the tile of its number (x ^ 1 turns
+    // one position into the other and keeps x div 2).
+    size_t pointCount() const { return tileCount(); }
+    int32_t pointXOf(size_t point) const { return xOf(point) ^ 1; }
+    int32_t pointYOf(size_t point) const { return yOf(point); }
+    // The index of the point at (x, y), x wrapped on a wrapping map; none off the map or where
+    // x + y is even (a tile). Any int32 may be asked, as of at().
+    std::optional<size_t> pointAt(int32_t x, int32_t y) const { return at(x ^ 1, y); }
+
+    // The tiles whose corners meet at point (x, y) and are on the map: above, below, left,
+    // right.
+    std::array<std::optional<size_t>, 4> tilesAroundPoint(int32_t x, int32_t y) const {
+        return {at(x, y - 1), at(x, y + 1), at(x - 1, y), at(x + 1, y)};
+    }
+    // The points at a tile's corners N, E, S, W, those on the map; the tile's edge from corner
+    // k to corner k + 1 is its NE, SE, SW, NW edge.
+    std::array<std::optional<size_t>, 4> cornerPointsOf(size_t tile) const {
+        const int32_t x = xOf(tile), y = yOf(tile);
+        return {pointAt(x, y - 1), pointAt(x + 1, y), pointAt(x, y + 1), pointAt(x - 1, y)};
+    }
+
+    // visit(place) for every point in the order of their numbers.
+    template <typename Visit>
+    void forEachPoint(Visit visit) const {
+        size_t index = 0;
+        for (int32_t y = 0; y < height_; ++y) {
+            for (int32_t x = 1 - (y & 1); x < width_; x += 2, ++index) visit(PointPlace{index, x, y});
+        }
     }
 
     // The x difference from a to b, the short way round on a wrapping map.

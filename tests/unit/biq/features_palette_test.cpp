@@ -1,13 +1,13 @@
 // The colours of the features layer and the features palette image: the right pixel's colours
 // by their formula (hand-computed), every colour distinct from every other and from the
 // terrain colours and white, the swatches painted in their colours and labelled in the
-// built-in font.
+// built-in glyphs, in the image's own cut.
 #include <gtest/gtest.h>
 #include <set>
 #include "biq/features_palette.h"
 #include "biq/features_palette_image.h"
 #include "biq/map_features.h"
-#include "image/pixel_font.h"
+#include "image/glyph_text.h"
 #include "map/later_terrain_slots.h"
 #include "map/terrain_slots.h"
 
@@ -73,25 +73,28 @@ TEST(FeaturesPalette, EveryColourIsItsOwnAndNoTerrainColour) {
     EXPECT_STREQ(featureItemName(itemBarbarianCamp), "Barbarian camp");
 }
 
-TEST(FeaturesPalette, TheFontDrawsItsGlyphsPixelForPixel) {
-    Image image{12, 7, std::vector<ColourRef>(12 * 7, whiteColour)};
-    drawText(image, 0, 0, "HN", 0);
-    const char* expected[7] = {
-        "#...#.#...#.",
-        "#...#.#...#.",
-        "#...#.##..#.",
-        "#####.#.#.#.",
-        "#...#.#..##.",
-        "#...#.#...#.",
-        "#...#.#...#.",
+// The image's cut of the glyphs, pixel for pixel as the image was first drawn: H and N as
+// in the standard cut, A crossed on its fourth row, D square, Y forked on its third, the
+// comma and the slash within the seven rows of a capital.
+TEST(FeaturesPalette, ItsCutDrawsItsGlyphsPixelForPixel) {
+    const struct {
+        const char* text;
+        const char* rows[7];
+    } cases[] = {
+        {"HN", {"#...#.#...#", "#...#.#...#", "#...#.##..#", "#####.#.#.#", "#...#.#..##", "#...#.#...#", "#...#.#...#"}},
+        {"AD", {".###..####.", "#...#.#...#", "#...#.#...#", "#####.#...#", "#...#.#...#", "#...#.#...#", "#...#.####."}},
+        {"Y,", {"#...#......", "#...#......", ".#.#.......", "..#........", "..#....##..", "..#.....#..", "..#....#..."}},
+        {"/", {".....", "....#", "...#.", "..#..", ".#...", "#....", "....."}},
     };
-    for (int32_t y = 0; y < 7; ++y)
-        for (int32_t x = 0; x < 12; ++x)
-            EXPECT_EQ(image.pixels[size_t(y) * 12 + size_t(x)] == 0, expected[y][x] == '#') << x << ", " << y;
-    // Drawing past the image's sides is clipped, not written outside it.
-    Image small{3, 3, std::vector<ColourRef>(9, whiteColour)};
-    drawText(small, -2, -3, "HH", 0);
-    EXPECT_EQ(small.pixels.size(), 9u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int32_t width = int32_t(std::string(c.rows[0]).size());
+        Image image{width, 9, std::vector<ColourRef>(size_t(width) * 9, whiteColour)};
+        drawGlyphText(image, 0, 0, c.text, 0, 1, GlyphCut::featuresPalette);
+        for (int32_t y = 0; y < 9; ++y)
+            for (int32_t x = 0; x < width; ++x)
+                EXPECT_EQ(image.pixels[size_t(y) * size_t(width) + size_t(x)] == 0, y < 7 && c.rows[y][x] == '#') << x << ", " << y;
+    }
 }
 
 TEST(FeaturesPaletteImage, EverySwatchShowsItsColourAndALabelInTheFont) {
@@ -107,9 +110,9 @@ TEST(FeaturesPaletteImage, EverySwatchShowsItsColourAndALabelInTheFont) {
         for (int32_t y = s.y; y < s.y + featuresSwatchHeight; ++y)
             for (int32_t x = s.x; x < s.x + featuresSwatchWidth; ++x)
                 ASSERT_EQ(image.pixels[size_t(y) * size_t(image.width) + size_t(x)], s.colour) << x << ", " << y;
-        for (char c : s.label) EXPECT_TRUE(hasGlyph(c)) << c;
+        for (char c : s.label) EXPECT_TRUE(glyphFor(c, GlyphCut::featuresPalette)) << c;
         // The label lies right of the swatch, inside the image, and some of it is drawn.
-        const int32_t labelX = s.x + featuresSwatchWidth, labelEnd = labelX + 6 + glyphAdvance * int32_t(s.label.size());
+        const int32_t labelX = s.x + featuresSwatchWidth, labelEnd = labelX + 6 + glyphTextSize(s.label, 1).width + 1;
         EXPECT_LE(labelEnd, image.width);
         bool inked = false;
         for (int32_t y = s.y; y < s.y + featuresSwatchHeight; ++y)
@@ -121,7 +124,7 @@ TEST(FeaturesPaletteImage, EverySwatchShowsItsColourAndALabelInTheFont) {
     EXPECT_TRUE(labels.count("RIVER SE NW"));
     EXPECT_TRUE(labels.count("TROPICAL FRUIT"));
     for (const std::string& line : featuresPaletteNotes())
-        for (char c : line) EXPECT_TRUE(hasGlyph(c)) << c << " in " << line;
+        for (char c : line) EXPECT_TRUE(glyphFor(c, GlyphCut::featuresPalette)) << c << " in " << line;
 }
 
 }  // namespace

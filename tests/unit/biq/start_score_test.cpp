@@ -3,12 +3,24 @@
 // reference map, whose eight starts score 38 to 59 (docs/formats.md).
 #include <gtest/gtest.h>
 #include <filesystem>
+#include "biq/start_fairness.h"
 #include "biq/start_score.h"
 #include "biq/start_survey.h"
 #include "../gamefiles/scenario_file_reading.h"
 #include "test_support.h"
 
 namespace {
+
+// Starts are fair when the weakest scores at least 0.85 times the strongest: the boundary
+// exactly, and one point under it.
+TEST(StartScore, FairAtEightyFiveHundredthsOfTheStrongest) {
+    const struct {
+        int32_t weakest, strongest;
+        bool fair;
+    } cases[] = {{85, 100, true}, {84, 100, false}, {51, 60, true}, {50, 59, false}, {38, 59, false}, {40, 45, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ((StartScores{c.weakest, c.strongest}.fair()), c.fair) << c.weakest << " of " << c.strongest;
+}
 
 TEST(StartScore, ByHandOnSmallMaps) {
     // 16 x 16 grassland (2 food a tile): 21 tiles score 42.

@@ -157,4 +157,60 @@ TEST(TileGrid, AnyKingNeighbourStopsAtTheFirstThatHolds) {
     EXPECT_EQ(asked, 3);  // (1, 1), (2, 0), (0, 2)
 }
 
+// The points, where rivers run: (x, y) with x + y odd, numbered as the tiles are,
+// y (w/2) + x div 2. On 8 x 4, four a row, even rows start at x = 1, odd rows at x = 0;
+// every number below worked out by hand from that rule.
+TEST(TileGrid, PointsAreNumberedAsTheTilesAre) {
+    const TileGrid flat(8, 4, false), wrapped(8, 4, true);
+    EXPECT_EQ(flat.pointCount(), 16u);
+    const struct {
+        size_t index;
+        int32_t x, y;
+    } points[] = {{0, 1, 0}, {3, 7, 0}, {4, 0, 1}, {7, 6, 1}, {8, 1, 2}, {15, 6, 3}};
+    for (const auto& c : points) {
+        EXPECT_EQ(flat.pointXOf(c.index), c.x) << c.index;
+        EXPECT_EQ(flat.pointYOf(c.index), c.y) << c.index;
+        EXPECT_EQ(flat.pointAt(c.x, c.y), c.index) << c.index;
+    }
+    const struct {
+        int32_t x, y;
+        std::optional<size_t> onFlat, onWrapped;
+    } asked[] = {
+        {0, 0, std::nullopt, std::nullopt},    // a tile, not a point
+        {-1, 0, std::nullopt, 3},              // left of the map: (7, 0) when it wraps
+        {8, 1, std::nullopt, 4},               // right of it: (0, 1)
+        {1, -1, std::nullopt, std::nullopt},   // above
+        {0, 5, std::nullopt, std::nullopt},    // below
+        {INT32_MAX, 0, std::nullopt, 3},       // 2147483647 = 8 * 268435455 + 7
+        {INT32_MIN, 1, std::nullopt, 4},       // -2147483648 = -8 * 268435456
+    };
+    for (const auto& c : asked) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        EXPECT_EQ(flat.pointAt(c.x, c.y), c.onFlat);
+        EXPECT_EQ(wrapped.pointAt(c.x, c.y), c.onWrapped);
+    }
+    size_t next = 0;
+    flat.forEachPoint([&](const PointPlace& p) {
+        EXPECT_EQ(p.index, next++);
+        EXPECT_EQ(p.x, flat.pointXOf(p.index));
+        EXPECT_EQ(p.y, flat.pointYOf(p.index));
+    });
+    EXPECT_EQ(next, 16u);
+}
+
+TEST(TileGrid, PointsAndTheTilesAroundThem) {
+    const TileGrid flat(8, 4, false), wrapped(8, 4, true);
+    using Four = std::array<std::optional<size_t>, 4>;
+    // Above, below, left, right of a point; tiles (0, 0) = 0, (2, 0) = 1, (1, 1) = 4,
+    // (7, 1) = 7, (0, 2) = 8.
+    EXPECT_EQ(flat.tilesAroundPoint(1, 0), (Four{std::nullopt, 4, 0, 1}));
+    EXPECT_EQ(flat.tilesAroundPoint(0, 1), (Four{0, 8, std::nullopt, 4}));
+    EXPECT_EQ(wrapped.tilesAroundPoint(0, 1), (Four{0, 8, 7, 4}));
+    // The corners N, E, S, W of tile 5 at (3, 1): points (3, 0) = 1, (4, 1) = 6, (3, 2) = 9,
+    // (2, 1) = 5; of tile 0 at (0, 0), whose W corner (-1, 0) is (7, 0) = 3 when the map wraps.
+    EXPECT_EQ(flat.cornerPointsOf(5), (Four{1, 6, 9, 5}));
+    EXPECT_EQ(flat.cornerPointsOf(0), (Four{std::nullopt, 0, 4, std::nullopt}));
+    EXPECT_EQ(wrapped.cornerPointsOf(0), (Four{std::nullopt, 0, 4, 3}));
+}
+
 }  // namespace
