@@ -11,7 +11,7 @@ namespace {
 
 std::vector<uint8_t> basesOf(const LaterMap& map) {
     std::vector<uint8_t> bases(map.tileCount());
-    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
+    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseNibbleOf(map.codes[i]);
     return bases;
 }
 

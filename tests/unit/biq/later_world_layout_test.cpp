@@ -60,7 +60,7 @@ TEST(DefaultWorldSize, IsTheSizeOfNearestAreaAndTheSmallerOnATie) {
 }
 
 TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
-    const LaterScenarioBuild build = buildLaterScenario(filledMap(100, 50, codeOcean), {});
+    const LaterScenarioBuild build = buildLaterScenario(filledMap(100, 50, 0xDD), {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     EXPECT_EQ(int32At(build.bytes, worldSizeAt), 0);
     EXPECT_EQ(int32At(build.bytes, distanceAt), 11);  // Tiny: distance 11 between 4 civilisations
@@ -73,11 +73,11 @@ TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
 // coast), so there are 20 x 16 = 320 one-tile islands and one body of water. Numbers 256 to
 // 320 need the continent field's high byte.
 TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
-    LaterMap map = filledMap(80, 64, codeCoast);
+    LaterMap map = filledMap(80, 64, 0xBB);
     std::vector<size_t> islands;
     for (int32_t y = 0; y < 64; y += 4)
         for (int32_t x = 0; x < 80; x += 4) islands.push_back(map.indexOf(x, y));
-    for (size_t i : islands) map.codes[i] = codeGrassland;
+    for (size_t i : islands) map.codes[i] = 0x22;
     const LaterScenarioBuild build = buildLaterScenario(map, {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     ASSERT_TRUE(build.report.repairs.empty());
@@ -95,7 +95,7 @@ TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
     EXPECT_EQ(*islandNumbers.rbegin(), 319);
     int64_t waterElsewhere = 0;
     for (size_t i = 0; i < map.tileCount(); ++i)
-        if (map.codes[i] == codeCoast) waterElsewhere += continentOfTile(build.bytes, i) != 320;
+        if (map.codes[i] == 0xBB) waterElsewhere += continentOfTile(build.bytes, i) != 320;
     EXPECT_EQ(waterElsewhere, 0);
 }
 
@@ -111,9 +111,9 @@ TEST(ContinentNumbers, LandJoinedOnlyAcrossTheSeamIsOneBodyWhereTheMapWraps) {
     for (const auto& c : cases) {
         for (const bool xWrap : {true, false}) {
             SCOPED_TRACE(std::string(c.joint) + (xWrap ? ", wrapping" : ", not wrapping"));
-            LaterMap map = filledMap(32, 16, codeCoast);
-            map.codes[map.indexOf(c.x1, c.y1)] = codeGrassland;
-            map.codes[map.indexOf(c.x2, c.y2)] = codeGrassland;
+            LaterMap map = filledMap(32, 16, 0xBB);
+            map.codes[map.indexOf(c.x1, c.y1)] = 0x22;
+            map.codes[map.indexOf(c.x2, c.y2)] = 0x22;
             LaterScenarioOptions options;
             options.xWrap = xWrap;
             const LaterScenarioBuild build = buildLaterScenario(map, options);
