@@ -2,6 +2,7 @@
 #include <cctype>
 #include <utility>
 #include "app/file_names.h"
+#include "gamefiles/file_kind.h"
 #include "biq/default_rules.h"
 #include "biq/features_layer.h"
 #include "biq/later_scenario_encoder.h"
@@ -135,8 +136,8 @@ std::optional<std::string> optionsProblem(const MapOptions& options) {
 
 FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height) {
     const std::string name = nameOf(path);
-    const std::optional<OpenedKind> kind = openedKindOf(path);
-    if (kind != OpenedKind::bitmap && kind != OpenedKind::scenario) {
+    const std::optional<FileKind> kind = fileKindOf(path);
+    if (kind != FileKind::bitmap && kind != FileKind::scenario) {
         FeaturesSource source;
         source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
         return source;
@@ -148,7 +149,7 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
         source.problem = "Cannot read " + path + (whyNot.empty() ? "" : ": " + whyNot) + ".";
         return source;
     }
-    return kind == OpenedKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
+    return kind == FileKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
                                       : featuresOfScenario(name, *bytes, width, height);
 }
 

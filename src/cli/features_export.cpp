@@ -7,8 +7,8 @@
 #include "platform/platform.h"
 
 bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
-                         MapFileKind kind, int32_t width, int32_t height) {
-    const ScenarioFeatures read = readScenarioFeatures(bytes, kind == MapFileKind::scenario, width, height);
+                         FileKind kind, int32_t width, int32_t height) {
+    const ScenarioFeatures read = readScenarioFeatures(bytes, kind == FileKind::scenario, width, height);
     if (!read.features) {
         std::cerr << "tilewerk: " << file << ": " << read.whyNot << ", so its features are not read; " << path
                   << " is empty\n";

@@ -11,4 +11,4 @@
 // Writes the layer of a width x height map to path; false after one line on stderr when it
 // cannot be written.
 bool exportFeaturesLayer(const std::string& path, const std::string& file, const std::vector<uint8_t>& bytes,
-                         MapFileKind kind, int32_t width, int32_t height);
+                         FileKind kind, int32_t width, int32_t height);

@@ -151,7 +151,7 @@ TEST_F(LoadedMapWritingTest, TheWindowWritesWhatTheExportConvertedWithTheFilesWo
         const Bytes written = generate();
         ASSERT_FALSE(written.empty());
 
-        const GameFileMap read = readGameFileMap(file.data(), file.size(), GameFileKind::scenario);
+        const GameFileMap read = readGameFileMap(file.data(), file.size(), FileKind::scenario);
         const std::optional<ExportedTerrain> exported = exportTerrain(read.codes, terrainPalette, laterTerrainColours);
         ASSERT_TRUE(exported);
         LaterScenarioOptions options;
