@@ -88,6 +88,7 @@ FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uin
 
 const char* const seedFieldProblem =
     "The seed must be a whole number from 0 to 4294967295, or empty to take the seed from the map.";
+static_assert(mostStartLocations == 31, "startCountFieldProblem names the most start locations");
 const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
 
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
@@ -208,7 +209,7 @@ std::optional<SeedField> readSeedField(const std::string& text) {
 }
 
 std::optional<int32_t> readStartCountField(const std::string& text) {
-    const std::optional<uint64_t> count = wholeNumberUpTo(trimmed(text), uint64_t(maxStartCount));
+    const std::optional<uint64_t> count = wholeNumberUpTo(trimmed(text), uint64_t(mostStartLocations));
     if (!count || *count < uint64_t(minStartCount)) return std::nullopt;
     return int32_t(*count);
 }

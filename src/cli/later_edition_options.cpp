@@ -10,11 +10,12 @@ std::string startsProblem(const std::string& value) {
     int32_t n = 0;
     size_t digits = 0;
     for (char c : value) {
-        if (c < '0' || c > '9' || digits > 3) return "must be auto, painted, none or a number of start locations, 1 to 31";
+        if (c < '0' || c > '9' || digits > 3)
+            return "must be auto, painted, none or a number of start locations, 1 to " + std::to_string(mostStartLocations);
         n = n * 10 + (c - '0');
         ++digits;
     }
-    if (digits == 0 || n < 1 || n > mostStartLocations) return "the number of start locations must be 1 to 31, not " + value;
+    if (digits == 0 || n < 1 || n > mostStartLocations) return "the number of start locations must be 1 to " + std::to_string(mostStartLocations) + ", not " + value;
     return "";
 }
 
@@ -96,8 +97,8 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
         ->check(CLI::IsMember({"auto", "painted", "none"}));
     command
         .add_option("--starts", options.starts,
-                    "last edition: auto (default: the world size's number of civilisations), a number 1-31, painted "
-                    "(the default with --features) or none")
+                    "last edition: auto (default: the world size's number of civilisations), a number 1-" +
+                        std::to_string(mostStartLocations) + ", painted (the default with --features) or none")
         ->check(CLI::Validator(startsProblem, "auto|N|painted|none"));
     command
         .add_option("--huts", options.huts,
