@@ -94,7 +94,7 @@ const char* const startCountFieldProblem = "The number of start locations must b
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
                              const std::string& featuresSource, const MapFeatures* held) {
     MapOptions offered;
-    const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
+    const bool named = isWorldSize(base.worldSize);
     offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
     offered.xWrap = base.xWrap;
     offered.polarIce = base.polarIce;

@@ -1,5 +1,6 @@
 #include "biq/later_map_of_game_file.h"
 #include "biq/default_rules.h"
+#include "biq/later_scenario_encoder.h"
 #include "map/terrain.h"
 
 LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
@@ -18,7 +19,7 @@ LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
 }
 
 LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults) {
-    if (world.worldSize && *world.worldSize >= 0 && *world.worldSize <= 4) defaults.worldSize = world.worldSize;
+    if (isWorldSize(world.worldSize)) defaults.worldSize = world.worldSize;
     if (world.flags) {
         defaults.xWrap = (*world.flags & xWrapFlag) != 0;
         defaults.polarIce = (*world.flags & polarIceFlag) != 0;

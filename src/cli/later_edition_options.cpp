@@ -1,6 +1,7 @@
 #include "cli/later_edition_options.h"
 #include "biq/later_map_of_game_file.h"
 #include "biq/check_report.h"
+#include "biq/later_scenario_encoder.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ std::string optionsThatRebuild(const ScenarioWorld& world) {
 void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
     command.add_option("--world-size", options.worldSize,
                        "last edition: 0 tiny .. 4 huge (default: the default world size nearest the map's area)")
-        ->check(CLI::Range(0, 4));
+        ->check(CLI::Range(0, worldSizeCount - 1));
     command.add_option("--wrap", options.wrap, "last edition: none or x (default x, as the game's editor writes)")
         ->check(CLI::IsMember({"none", "x"}));
     command.add_option("--polar-ice", options.polarIce, "last edition: on or off (default on, as the editor writes)")

@@ -2,7 +2,9 @@
 // out by hand: the default world size (ties of area included), continent numbers past 255
 // (both bytes of the tile's field), and bodies joined only across the x-wrap seam.
 #include <gtest/gtest.h>
+#include <climits>
 #include <set>
+#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_build.h"
 #include "biq/later_scenario_encoder.h"
 #include "test_support.h"
@@ -72,6 +74,28 @@ TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
 // them are neighbours (x +- 1 on the rows between, x +- 2 is coast, y +- 2 are rows of
 // coast), so there are 20 x 16 = 320 one-tile islands and one body of water. Numbers 256 to
 // 320 need the continent field's high byte.
+// The five default world sizes are 0 tiny .. 4 huge (docs/formats.md): the writer refuses
+// any other, and a file holding another gives no world size to write like it.
+TEST(DefaultWorldSize, OnlyTheFiveSizesAreWrittenOrTakenFromAFile) {
+    const struct {
+        int32_t index;
+        bool isSize;
+    } cases[] = {{-1, false}, {0, true}, {2, true}, {4, true}, {5, false}, {INT32_MIN, false}, {INT32_MAX, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        LaterScenarioOptions options;
+        options.worldSize = c.index;
+        const LaterScenarioBuild build = buildLaterScenario(filledMap(32, 16, 0xDD), options);
+        EXPECT_EQ(build.report.refusal.empty(), c.isSize) << build.report.refusal;
+        if (c.isSize) {
+            EXPECT_EQ(int32At(build.bytes, worldSizeAt), c.index);
+        }
+        ScenarioWorld world;
+        world.worldSize = c.index;
+        EXPECT_EQ(laterOptionsLike(world).worldSize, c.isSize ? std::optional<int32_t>(c.index) : std::nullopt);
+    }
+}
+
 TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
     LaterMap map = filledMap(80, 64, 0xBB);
     std::vector<size_t> islands;
