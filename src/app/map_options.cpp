@@ -34,14 +34,6 @@ std::optional<uint64_t> wholeNumberUpTo(const std::string& text, uint64_t most) 
     return value;
 }
 
-// The colours of the terrain palette in use mean nothing on a layer, quietly: features may be
-// painted over a copy of the map.
-std::vector<ColourRef> terrainColours() {
-    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
-    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
-    return colours;
-}
-
 FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
                                int32_t height) {
     FeaturesSource source;
@@ -50,14 +42,15 @@ FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_
         source.problem = name + " is no bitmap that Tilewerk can read.";
         return source;
     }
-    if (image->width != width || image->height != height) {
+    std::optional<FeaturesLayerReading> read =
+        readFeaturesLayerOfMap(Surface{image->width, image->height, std::move(image->pixels)}, width, height);
+    if (!read) {
         source.problem = name + " is " + std::to_string(image->width) + " x " + std::to_string(image->height) +
                          " and the map " + std::to_string(width) + " x " + std::to_string(height) +
                          ": a features bitmap has the size of its map.";
         return source;
     }
-    FeaturesLayerReading reading =
-        readFeaturesLayer(Surface{image->width, image->height, std::move(image->pixels)}, terrainColours());
+    FeaturesLayerReading& reading = *read;
     if (reading.strayPixels > 0) {
         source.notes.push_back(std::to_string(reading.strayPixels) + " pixels of " + name +
                                " are of no features colour and mean nothing, the first at (" +
