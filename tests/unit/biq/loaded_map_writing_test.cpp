@@ -15,7 +15,7 @@
 #include "gamefiles/game_file_test_support.h"
 #include "gamefiles/later_edition_builder.h"
 #include "gamefiles/scenario_with_features.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/scenario_world.h"
