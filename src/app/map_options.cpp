@@ -2,6 +2,7 @@
 #include <cctype>
 #include <utility>
 #include "app/file_names.h"
+#include "gamefiles/file_kind.h"
 #include "biq/default_rules.h"
 #include "biq/features_layer.h"
 #include "biq/later_scenario_encoder.h"
@@ -33,14 +34,6 @@ std::optional<uint64_t> wholeNumberUpTo(const std::string& text, uint64_t most) 
     return value;
 }
 
-// The colours of the terrain palette in use mean nothing on a layer, quietly: features may be
-// painted over a copy of the map.
-std::vector<ColourRef> terrainColours() {
-    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
-    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
-    return colours;
-}
-
 FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
                                int32_t height) {
     FeaturesSource source;
@@ -49,14 +42,15 @@ FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_
         source.problem = name + " is no bitmap that Tilewerk can read.";
         return source;
     }
-    if (image->width != width || image->height != height) {
+    std::optional<FeaturesLayerReading> read =
+        readFeaturesLayerOfMap(Surface{image->width, image->height, std::move(image->pixels)}, width, height);
+    if (!read) {
         source.problem = name + " is " + std::to_string(image->width) + " x " + std::to_string(image->height) +
                          " and the map " + std::to_string(width) + " x " + std::to_string(height) +
                          ": a features bitmap has the size of its map.";
         return source;
     }
-    FeaturesLayerReading reading =
-        readFeaturesLayer(Surface{image->width, image->height, std::move(image->pixels)}, terrainColours());
+    FeaturesLayerReading& reading = *read;
     if (reading.strayPixels > 0) {
         source.notes.push_back(std::to_string(reading.strayPixels) + " pixels of " + name +
                                " are of no features colour and mean nothing, the first at (" +
@@ -87,12 +81,13 @@ FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uin
 
 const char* const seedFieldProblem =
     "The seed must be a whole number from 0 to 4294967295, or empty to take the seed from the map.";
+static_assert(mostStartLocations == 31, "startCountFieldProblem names the most start locations");
 const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
 
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
                              const std::string& featuresSource, const MapFeatures* held) {
     MapOptions offered;
-    const bool named = base.worldSize && *base.worldSize >= 0 && *base.worldSize <= 4;
+    const bool named = isWorldSize(base.worldSize);
     offered.worldSize = named ? *base.worldSize : nearestWorldSize(width, height);
     offered.xWrap = base.xWrap;
     offered.polarIce = base.polarIce;
@@ -135,8 +130,8 @@ std::optional<std::string> optionsProblem(const MapOptions& options) {
 
 FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height) {
     const std::string name = nameOf(path);
-    const std::optional<OpenedKind> kind = openedKindOf(path);
-    if (kind != OpenedKind::bitmap && kind != OpenedKind::scenario) {
+    const std::optional<FileKind> kind = fileKindOf(path);
+    if (kind != FileKind::bitmap && kind != FileKind::scenario) {
         FeaturesSource source;
         source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
         return source;
@@ -148,7 +143,7 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
         source.problem = "Cannot read " + path + (whyNot.empty() ? "" : ": " + whyNot) + ".";
         return source;
     }
-    return kind == OpenedKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
+    return kind == FileKind::bitmap ? featuresOfLayer(name, *bytes, width, height)
                                       : featuresOfScenario(name, *bytes, width, height);
 }
 
@@ -207,7 +202,7 @@ std::optional<SeedField> readSeedField(const std::string& text) {
 }
 
 std::optional<int32_t> readStartCountField(const std::string& text) {
-    const std::optional<uint64_t> count = wholeNumberUpTo(trimmed(text), uint64_t(maxStartCount));
+    const std::optional<uint64_t> count = wholeNumberUpTo(trimmed(text), uint64_t(mostStartLocations));
     if (!count || *count < uint64_t(minStartCount)) return std::nullopt;
     return int32_t(*count);
 }

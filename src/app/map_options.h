@@ -24,7 +24,7 @@ struct MapOptions {
     bool terrainOnly = false;
     Placement resources = Placement::automatic;
     StartPlacement starts = StartPlacement::automatic;
-    int32_t startCount = 0;  // for StartPlacement::count, 1 .. maxStartCount
+    int32_t startCount = 0;  // for StartPlacement::count, 1 .. mostStartLocations
     Placement huts = Placement::automatic;
     Placement rivers = Placement::none;
     // Where painted features come from: a features bitmap (.bmp, in the colours of "tilewerk
@@ -35,7 +35,6 @@ struct MapOptions {
 };
 
 constexpr int32_t minStartCount = 1;
-constexpr int32_t maxStartCount = 31;
 
 // What the dialog offers for a width x height map: world size, wrap, polar ice and seed from
 // `base` (the defaults of the command line, or those of the loaded game file), the world size
@@ -78,6 +77,6 @@ struct SeedField {
 std::optional<SeedField> readSeedField(const std::string& text);
 extern const char* const seedFieldProblem;
 
-// The number of start locations: a whole number from minStartCount to maxStartCount.
+// The number of start locations: a whole number from minStartCount to mostStartLocations.
 std::optional<int32_t> readStartCountField(const std::string& text);
 extern const char* const startCountFieldProblem;

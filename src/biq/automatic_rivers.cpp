@@ -9,6 +9,7 @@
 #include "biq/default_rules.h"
 #include "biq/map_features.h"
 #include "biq/seeded_random.h"
+#include "map/terrain.h"
 #include "map/tile_grid.h"
 
 namespace {
@@ -43,8 +44,8 @@ public:
         for (size_t p = 0; p < points; ++p) {
             forEachTileOf(p, [&](size_t tile) {
                 if (!isLand(tile)) water_[p] = true;
-                const uint8_t terrain = overlayOf(map.codes[tile]);
-                if (terrain == terrainHills || terrain == terrainMountains || terrain == terrainVolcano) high_[p] = true;
+                const std::optional<Terrain> terrain = terrainOf(map.codes[tile]);
+                if (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano) high_[p] = true;
             });
         }
         for (size_t p = 0; p < points; ++p) high_[p] = high_[p] && !water_[p];
@@ -58,7 +59,7 @@ public:
         // passes those below it.
         std::vector<std::pair<uint32_t, size_t>> floodPlains;
         for (size_t tile = 0; tile < map_.tileCount(); ++tile)
-            if (overlayOf(map_.codes[tile]) == terrainFloodPlain) floodPlains.push_back({heightOf(tile), tile});
+            if (terrainOf(map_.codes[tile]) == Terrain::floodPlain) floodPlains.push_back({heightOf(tile), tile});
         std::stable_sort(floodPlains.begin(), floodPlains.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
         for (const auto& floodPlain : floodPlains)
@@ -76,13 +77,13 @@ public:
             ++out.rivers;
         }
         for (size_t tile = 0; tile < map_.tileCount(); ++tile)
-            out.floodPlainsWithoutRiver += overlayOf(map_.codes[tile]) == terrainFloodPlain && !riverBeside(tile);
+            out.floodPlainsWithoutRiver += terrainOf(map_.codes[tile]) == Terrain::floodPlain && !riverBeside(tile);
         out.edgeBits = std::move(edgeBits_);
         return out;
     }
 
 private:
-    bool isLand(size_t tile) const { return isLandBase(baseOf(map_.codes[tile])); }
+    bool isLand(size_t tile) const { return isLandBase(baseTerrainOf(map_.codes[tile])); }
     // The tiles above, below, left and right of a point that are on the map.
     template <typename Visit>
     void forEachTileOf(size_t p, Visit visit) const {
@@ -189,7 +190,7 @@ private:
             });
         int count = 0;
         for (size_t k = 0; k < n; ++k)
-            count += overlayOf(map_.codes[tiles[k]]) == terrainFloodPlain && !riverBeside(tiles[k]);
+            count += terrainOf(map_.codes[tiles[k]]) == Terrain::floodPlain && !riverBeside(tiles[k]);
         return count;
     }
 

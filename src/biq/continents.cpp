@@ -1,5 +1,6 @@
 #include "biq/continents.h"
 #include "biq/later_map.h"
+#include "map/terrain.h"
 #include "biq/runtime_quicksort.h"
 #include "map/tile_grid.h"
 
@@ -24,7 +25,10 @@ Continents findContinents(const std::vector<uint8_t>& bases, int32_t width, int3
         if (ra < rb) parent[size_t(rb)] = ra;
         else if (rb < ra) parent[size_t(ra)] = rb;
     };
-    auto kindOf = [&bases](size_t i) { return isLandBase(bases[i]) ? 1 : isWaterBase(bases[i]) ? 0 : -1; };
+    auto kindOf = [&bases](size_t i) {
+        const std::optional<Terrain> base = terrainOfNibble(bases[i]);
+        return isLandBase(base) ? 1 : isWater(base) ? 0 : -1;
+    };
     grid.forEachTile([&](const TilePlace& place) {
         const int kind = kindOf(place.index);
         if (kind < 0) return;

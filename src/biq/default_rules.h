@@ -8,21 +8,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include "map/terrain.h"
 #include "map/tile_grid.h"
 
-// Terrains of the last edition, as the high nibble of the terrain byte holds them.
-enum LaterTerrain : uint8_t {
-    terrainDesert, terrainPlains, terrainGrassland, terrainTundra, terrainFloodPlain, terrainHills,
-    terrainMountains, terrainForest, terrainJungle, terrainMarsh, terrainVolcano, terrainCoast,
-    terrainSea, terrainOcean,
-};
-constexpr size_t laterTerrainCount = 14;
-
+// Deprecated spellings of the terrain vocabulary (map/terrain.h: terrainOf, terrainName),
+// kept for the files not yet converted to it.
 inline uint8_t realTerrainOf(uint8_t code) { return uint8_t(code >> 4); }
-// Land is every terrain up to volcano; a nibble above ocean names no terrain and is neither.
-inline bool isLandTerrain(uint8_t terrain) { return terrain <= terrainVolcano; }
-inline bool isWaterTerrain(uint8_t terrain) { return terrain >= terrainCoast && terrain <= terrainOcean; }
-const char* laterTerrainName(uint8_t terrain);  // "desert" ... "ocean"; "unknown terrain" past ocean
+inline const char* laterTerrainName(uint8_t nibble) { return terrainName(terrainOfNibble(nibble)); }
 
 struct Yield {
     int8_t food;
@@ -30,8 +22,8 @@ struct Yield {
     int8_t commerce;
     int32_t sum() const { return food + shields + commerce; }
 };
-// What a tile of each terrain yields; nothing for a nibble that names no terrain.
-Yield terrainYield(uint8_t terrain);
+// What a tile of each terrain yields.
+Yield terrainYield(Terrain terrain);
 
 enum class ResourceKind { bonus, luxury, strategic };
 
@@ -39,7 +31,7 @@ struct DefaultResource {
     const char* name;
     ResourceKind kind;
     int32_t appearanceRatio;  // strategic resources: about ratio/100 of them per civilisation
-    uint16_t allowedTerrains;  // bit t: allowed on terrain t
+    uint16_t allowedTerrains;  // bit t: allowed on Terrain(t)
     Yield yield;              // added to the terrain's
 };
 constexpr int32_t defaultResourceTypes = 26;

@@ -4,6 +4,7 @@
 #include "biq/hut_placement.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/resource_placement.h"
+#include "map/terrain.h"
 #include "biq/river_layout.h"
 #include "biq/start_placement.h"
 
@@ -76,7 +77,7 @@ std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid
     report.riversDrawn = int64_t(drawn.rivers);
     report.floodPlainsWithoutRiver = int64_t(drawn.floodPlainsWithoutRiver);
     std::vector<bool> land(ground.map.tileCount());
-    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseOf(ground.map.codes[tile]));
+    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseTerrainOf(ground.map.codes[tile]));
     LaidRivers laid = layRivers(drawn.edgeBits, land, grid);
     if (laid.edges == 0) return {};
     return std::move(laid.bytes);

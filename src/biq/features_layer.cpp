@@ -3,6 +3,7 @@
 #include <new>
 #include "biq/default_rules.h"
 #include "biq/features_palette.h"
+#include "map/terrain_palette.h"
 
 namespace {
 
@@ -82,4 +83,9 @@ std::optional<FeaturesLayerDrawing> drawFeaturesLayer(const MapFeatures& feature
         return std::nullopt;
     }
     return out;
+}
+
+std::optional<FeaturesLayerReading> readFeaturesLayerOfMap(const Surface& layer, int32_t width, int32_t height) {
+    if (layer.width != width || layer.height != height) return std::nullopt;
+    return readFeaturesLayer(layer, terrainColours());
 }

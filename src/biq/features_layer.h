@@ -28,6 +28,10 @@ struct FeaturesLayerReading {
 // (an item in a right pixel, a river in a left one) means nothing, quietly: a brush two pixels
 // wide leaves one beside each mark.
 FeaturesLayerReading readFeaturesLayer(const Surface& layer, const std::vector<ColourRef>& quietColours);
+// A layer painted for a width x height map, as both front ends read one: the colours of the
+// terrain palette in use mean nothing on it, quietly, since features may be painted over a
+// copy of the map. None when the layer has another size than its map.
+std::optional<FeaturesLayerReading> readFeaturesLayerOfMap(const Surface& layer, int32_t width, int32_t height);
 
 struct FeaturesLayerDrawing {
     Image image;

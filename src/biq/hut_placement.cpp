@@ -1,6 +1,7 @@
 #include "biq/hut_placement.h"
 #include <algorithm>
 #include "biq/default_rules.h"
+#include "map/terrain.h"
 #include "biq/seeded_random.h"
 
 namespace {
@@ -17,8 +18,8 @@ void markAround(const TileGrid& grid, size_t tile, int32_t apart, std::vector<ui
 }
 
 bool mayHoldHut(uint8_t code) {
-    const uint8_t terrain = realTerrainOf(code);
-    return isLandTerrain(terrain) && terrain != terrainVolcano;
+    const std::optional<Terrain> terrain = terrainOf(code);
+    return isLand(terrain) && terrain != Terrain::volcano;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ std::vector<size_t> placeHuts(const TileGrid& grid, const std::vector<uint8_t>& 
     std::vector<uint32_t> order;
     int64_t land = 0;
     for (size_t i = 0; i < codes.size(); ++i) {
-        land += isLandTerrain(realTerrainOf(codes[i]));
+        land += isLand(terrainOf(codes[i]));
         if (mayHoldHut(codes[i]) && (resources.empty() || resources[i] < 0) && (closed.empty() || !closed[i]))
             order.push_back(uint32_t(i));
     }

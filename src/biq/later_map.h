@@ -2,15 +2,13 @@
 // A map in the last edition's terms: its size and one terrain code per tile, in the order of
 // the scenario's tile records, the record order of its TileGrid (map/tile_grid.h).
 //
-// Terrain codes (last edition): 0 desert, 1 plains, 2 grassland, 3 tundra, 4 flood plain,
-// 5 hills, 6 mountains, 7 forest, 8 jungle, 9 marsh, 10 volcano, 11 coast, 12 sea, 13 ocean.
-// A plain terrain is written as both nibbles; an overlay sits in the high nibble over the
-// land base in the low nibble, which is what the game's terrain art draws.
+// Terrain codes in the last edition's numbering (map/terrain.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+#include "map/terrain.h"
 #include "map/tile_grid.h"
 
 struct LaterMap {
@@ -36,17 +34,17 @@ constexpr int64_t laterMapTileLimit = 65536;  // the tile count must stay below 
 // when it can.
 std::optional<std::string> laterMapSizeProblem(int64_t width, int64_t height);
 
-// Terrain codes and their parts.
-constexpr uint8_t codeCoast = 0xBB;
-constexpr uint8_t codeSea = 0xCC;
-constexpr uint8_t codeOcean = 0xDD;
-constexpr uint8_t codeGrassland = 0x22;
-constexpr uint8_t codeForestOverGrassland = 0x72;
-constexpr uint8_t baseOf(uint8_t code) { return code & 0x0F; }
+// Deprecated spellings of the terrain vocabulary (map/terrain.h), kept for the files not yet
+// converted to it; new code uses Terrain, terrainOf, baseTerrainOf and gameCodeOf.
+constexpr uint8_t codeCoast = gameCodeOf(Terrain::coast);
+constexpr uint8_t codeSea = gameCodeOf(Terrain::sea);
+constexpr uint8_t codeOcean = gameCodeOf(Terrain::ocean);
+constexpr uint8_t codeGrassland = gameCodeOf(Terrain::grassland);
+constexpr uint8_t codeForestOverGrassland = gameCodeOf(Terrain::forest);
+constexpr uint8_t baseOf(uint8_t code) { return baseNibbleOf(code); }
 constexpr uint8_t overlayOf(uint8_t code) { return code >> 4; }
-// Nibbles of the numbering above that the repairs name: bases (low) and overlays (high).
-constexpr uint8_t baseDesert = 0, basePlains = 1, baseGrassland = baseOf(codeGrassland), baseTundra = 3;
-constexpr uint8_t baseSea = baseOf(codeSea), baseOcean = baseOf(codeOcean);
-constexpr uint8_t overlayFloodPlain = 4, overlayForest = overlayOf(codeForestOverGrassland);
-inline bool isLandBase(uint8_t base) { return base <= 3; }
-inline bool isWaterBase(uint8_t base) { return base >= 11 && base <= 13; }
+constexpr uint8_t baseDesert = uint8_t(Terrain::desert), basePlains = uint8_t(Terrain::plains),
+                  baseGrassland = uint8_t(Terrain::grassland), baseTundra = uint8_t(Terrain::tundra);
+constexpr uint8_t baseSea = uint8_t(Terrain::sea), baseOcean = uint8_t(Terrain::ocean);
+constexpr uint8_t overlayFloodPlain = uint8_t(Terrain::floodPlain), overlayForest = uint8_t(Terrain::forest);
+inline bool isLandBase(uint8_t base) { return isLandBase(terrainOfNibble(base)); }

@@ -1,6 +1,7 @@
 #include "biq/later_map_of_game_file.h"
 #include "biq/default_rules.h"
-#include "gamefiles/game_terrain_code.h"
+#include "biq/later_scenario_encoder.h"
+#include "map/terrain.h"
 
 LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
     LaterMap map;
@@ -10,14 +11,15 @@ LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
     for (int32_t y = 0; y < map.height; ++y) {
         for (int32_t x = 0; x + 1 < map.width; x += 2) {
             const std::optional<FileTerrainCode> code = grid.at(x, y);
-            map.codes.push_back(code ? gameTerrainCode(*code).value_or(codeOcean) : codeOcean);
+            constexpr uint8_t ocean = gameCodeOf(Terrain::ocean);
+            map.codes.push_back(code ? gameTerrainCode(code->code, code->numbering).value_or(ocean) : ocean);
         }
     }
     return map;
 }
 
 LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults) {
-    if (world.worldSize && *world.worldSize >= 0 && *world.worldSize <= 4) defaults.worldSize = world.worldSize;
+    if (isWorldSize(world.worldSize)) defaults.worldSize = world.worldSize;
     if (world.flags) {
         defaults.xWrap = (*world.flags & xWrapFlag) != 0;
         defaults.polarIce = (*world.flags & polarIceFlag) != 0;

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<uint8_t> basesOf(const LaterMap& map) {
     std::vector<uint8_t> bases(map.tileCount());
-    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
+    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseNibbleOf(map.codes[i]);
     return bases;
 }
 
@@ -19,7 +19,7 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
     LaterScenarioBuild result;
     report.width = map.width;
     report.height = map.height;
-    if (options.worldSize && (*options.worldSize < 0 || *options.worldSize > 4)) {
+    if (options.worldSize && !isWorldSize(options.worldSize)) {
         report.refusal = "the world size must be 0 (tiny) to 4 (huge), not " + std::to_string(*options.worldSize);
         result.report = std::move(report);
         return result;

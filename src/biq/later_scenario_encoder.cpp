@@ -9,7 +9,7 @@
 #include "layouts/scenario_sections.h"
 #include "layouts/world_block.h"
 
-const WorldSize worldSizes[5] = {
+const WorldSize worldSizes[worldSizeCount] = {
     {"Tiny", 60, 11, 4}, {"Small", 80, 11, 6}, {"Standard", 100, 12, 8}, {"Large", 130, 18, 12}, {"Huge", 160, 24, 16},
 };
 

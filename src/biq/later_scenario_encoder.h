@@ -7,6 +7,7 @@
 // resource, barbarian tribe of a camp, overlays, bonuses with the start bit on exactly the
 // start tiles), the WMAP resource counts and the SLOC records; the WMAP start slots stay -1.
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include "biq/continents.h"
 #include "biq/later_map.h"
@@ -21,7 +22,10 @@ struct WorldSize {
     int32_t distanceBetweenCivs;
     int32_t civs;
 };
-extern const WorldSize worldSizes[5];
+constexpr int32_t worldSizeCount = 5;
+extern const WorldSize worldSizes[worldSizeCount];
+// Whether an index names one of them: a file, an option or a dialog may hold any number.
+constexpr bool isWorldSize(std::optional<int32_t> index) { return index && *index >= 0 && *index < worldSizeCount; }
 // The default size whose square of its dimension (dimension^2 = twice its tile count) is
 // nearest the map's width x height; the smaller on a tie.
 int32_t nearestWorldSize(int32_t width, int32_t height);

@@ -2,7 +2,7 @@
 #include <new>
 #include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_build.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "platform/platform.h"
 
 namespace {

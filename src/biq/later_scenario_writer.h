@@ -47,7 +47,7 @@ struct LaterScenarioReport {
 };
 
 // The map on show, replacing the file at path: "Generate Map (later editions)". After a
-// loaded game file's map (loaded_game_map.h) the file's own terrain codes, turned into the
+// loaded game file's map (map/loaded_game_map.h) the file's own terrain codes, turned into the
 // game's own (laterMapOfTiles), with its world size, wrap and polar ice where it holds them
 // and the default options for the rest (laterOptionsLike); a last-edition scenario keeps its
 // start locations, huts, camps and rivers, and its resources under the default rules, and

@@ -4,26 +4,20 @@
 // renumbers coast, sea and ocean (slot 12 coast 0xBB, slot 11 sea 0xCC, slot 13 ocean 0xDD).
 // Then the two colours only this edition has: marsh and volcano.
 //
-// Every code the writer writes is one of the sixteen that the game's own files hold (across
-// 145,000 tiles of 18 files made by the game's editor and by map makers, no other occurs):
-// each plain terrain over itself (0x00, 0x11, 0x22, 0x33, 0xBB, 0xCC, 0xDD), flood plain over
-// desert (0x40), hills, mountains, jungle, marsh and volcano over grassland (0x52, 0x62, 0x82,
-// 0x92, 0xA2), forest over plains, grassland or tundra (0x71, 0x72, 0x73). The painted colours
-// give only these; the repairs keep to them.
+// Every code the writer writes is one of the sixteen that the game's own files hold
+// (gameTerrainCodes, map/terrain.h). The painted colours give only these; the repairs keep
+// to them.
 #include <array>
 #include <cstdint>
 #include <optional>
 #include "image/colour.h"
 #include "map/surface.h"
+#include "map/terrain.h"
 #include "biq/later_map.h"
 
-extern const std::array<uint8_t, 16> gameTerrainCodes;
-bool isGameTerrainCode(uint8_t code);
-// The game's code for the terrain that a last-edition code names (its high nibble): the
-// code itself when it is one of the sixteen; otherwise the terrain over the one base the game
-// gives it, a forest over its own base when that is plains or tundra and over grassland
-// otherwise; ocean for a high nibble that names no terrain (as the views show it).
-uint8_t gameCodeOfTerrain(uint8_t code);
+// Deprecated spelling of gameTerrainCode (map/terrain.h), kept for the files not yet
+// converted to the one terrain vocabulary; new code calls gameTerrainCode.
+inline uint8_t gameCodeOfTerrain(uint8_t code) { return gameTerrainCode(code).value_or(gameCodeOf(Terrain::ocean)); }
 
 // The last-edition code of terrain slot 0-13.
 uint8_t laterCodeOfSlot(int slot);

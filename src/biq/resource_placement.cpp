@@ -2,12 +2,13 @@
 #include <array>
 #include <vector>
 #include "biq/default_rules.h"
+#include "map/terrain.h"
 #include "biq/seeded_random.h"
 
 namespace {
 
 // Thousandths of the tiles of each terrain that hold a resource on the generator's map.
-constexpr std::array<int32_t, laterTerrainCount> shareOfTerrain = {
+constexpr std::array<int32_t, terrainCount> shareOfTerrain = {
     99, 133, 86, 23, 0, 132, 143, 127, 138, 135, 0, 31, 33, 0,
 };
 constexpr int32_t luxuryShareOfLand = 200;  // thousandths of the land's resources
@@ -17,6 +18,10 @@ constexpr int32_t strategicSpacing = 3;     // no two of a kind within this many
 // hills before horses take some.
 constexpr int32_t strategicOrder[] = {1, 6, 2, 3, 7, 4, 5, 0};
 
+// The index of a tile's terrain in the per-terrain tables. Only tiles that some resource may
+// lie on are asked, and those name a terrain.
+size_t terrainIndex(uint8_t code) { return size_t(*terrainOf(code)); }
+
 bool isStrategic(int32_t r) { return defaultResources[size_t(r)].kind == ResourceKind::strategic; }
 
 class Placement {
@@ -24,17 +29,17 @@ public:
     Placement(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<bool>& closed, uint32_t seed)
         : grid_(grid), codes_(codes), random_(SeededRandom::forPlacement(seed, 1)), resources_(codes.size(), -1), nearKind_(codes.size(), 0),
           open_(codes.size(), 0) {
-        std::array<int64_t, laterTerrainCount> open{};
+        std::array<int64_t, terrainCount> open{};
         for (size_t i = 0; i < codes.size(); ++i) {
             if ((!closed.empty() && closed[i]) || !anyResourceAllowedOn(codes[i])) continue;
             order_.push_back(uint32_t(i));
             open_[i] = 1;
-            ++open[realTerrainOf(codes[i])];
+            ++open[terrainIndex(codes[i])];
         }
         random_.shuffle(order_);
-        for (size_t t = 0; t < laterTerrainCount; ++t) {
+        for (size_t t = 0; t < terrainCount; ++t) {
             target_[t] = (open[t] * shareOfTerrain[t] + 500) / 1000;
-            if (isLandTerrain(uint8_t(t))) landTarget_ += target_[t];
+            if (isLand(Terrain(t))) landTarget_ += target_[t];
         }
     }
 
@@ -76,14 +81,14 @@ public:
 
     void bonuses() {
         // The bonus resources each terrain allows.
-        std::array<std::vector<int32_t>, laterTerrainCount> allowed;
-        for (uint8_t t = 0; t < laterTerrainCount; ++t)
+        std::array<std::vector<int32_t>, terrainCount> allowed;
+        for (size_t t = 0; t < terrainCount; ++t)
             for (int32_t r = 0; r < defaultResourceTypes; ++r)
-                if (defaultResources[size_t(r)].kind == ResourceKind::bonus && resourceAllowedOn(r, uint8_t(t << 4)))
+                if (defaultResources[size_t(r)].kind == ResourceKind::bonus && resourceAllowedOn(r, gameCodeOf(Terrain(t))))
                     allowed[t].push_back(r);
         for (uint32_t i : order_) {
             if (resources_[i] >= 0 || !underTarget(i)) continue;
-            const std::vector<int32_t>& kinds = allowed[realTerrainOf(codes_[i])];
+            const std::vector<int32_t>& kinds = allowed[terrainIndex(codes_[i])];
             if (!kinds.empty()) put(i, kinds[random_.below(kinds.size())]);
         }
     }
@@ -93,20 +98,20 @@ public:
 private:
     bool isOpen(size_t i) const { return open_[i] != 0 && resources_[i] < 0; }
     bool underTarget(size_t i) const {
-        const uint8_t t = realTerrainOf(codes_[i]);
+        const size_t t = terrainIndex(codes_[i]);
         return placedOn_[t] < target_[t];
     }
     // Strategic resources may go beyond a terrain's share, to half as much again and at
     // least one: a map of few hills still gets its iron.
     bool underStrategicCap(size_t i) const {
-        const uint8_t t = realTerrainOf(codes_[i]);
+        const size_t t = terrainIndex(codes_[i]);
         const int64_t cap = target_[t] + (target_[t] + 1) / 2;
         return placedOn_[t] < (cap < 1 ? 1 : cap);
     }
 
     void put(size_t i, int32_t r) {
         resources_[i] = r;
-        ++placedOn_[realTerrainOf(codes_[i])];
+        ++placedOn_[terrainIndex(codes_[i])];
         if (!isStrategic(r)) return;
         const uint8_t bit = uint8_t(1u << r);  // the strategic resources are 0-7
         for (int32_t du = -strategicSpacing; du <= strategicSpacing; ++du)
@@ -156,8 +161,8 @@ private:
     std::vector<uint8_t> nearKind_;  // bit r: a strategic resource r lies within the spacing
     std::vector<uint8_t> open_;      // may take a resource
     std::vector<uint32_t> order_;    // the open tiles, shuffled
-    std::array<int64_t, laterTerrainCount> target_{};
-    std::array<int64_t, laterTerrainCount> placedOn_{};
+    std::array<int64_t, terrainCount> target_{};
+    std::array<int64_t, terrainCount> placedOn_{};
     int64_t landTarget_ = 0;
 };
 
@@ -173,8 +178,8 @@ std::vector<int32_t> placeResources(const TileGrid& grid, const std::vector<uint
 }
 
 int32_t richestBonusOn(uint8_t code) {
-    const uint8_t terrain = realTerrainOf(code);
-    if (terrain >= laterTerrainCount || shareOfTerrain[terrain] == 0) return -1;
+    const std::optional<Terrain> terrain = terrainOf(code);
+    if (!terrain || shareOfTerrain[size_t(*terrain)] == 0) return -1;
     int32_t best = -1;
     for (int32_t r = 0; r < defaultResourceTypes; ++r) {
         if (defaultResources[size_t(r)].kind != ResourceKind::bonus || !resourceAllowedOn(r, code)) continue;

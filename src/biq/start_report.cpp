@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string>
 #include "biq/default_rules.h"
+#include "map/terrain.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string startSurveyText(const TileGrid& grid, const std::vector<StartSurvey>
     }
     out << (resourcesKnown ? "" : "; the scores count terrain alone") << ":\n";
     for (const StartSurvey& s : survey) {
-        out << "  (" << grid.xOf(s.tile) << ", " << grid.yOf(s.tile) << ") " << laterTerrainName(realTerrainOf(s.code))
+        out << "  (" << grid.xOf(s.tile) << ", " << grid.yOf(s.tile) << ") " << terrainName(terrainOf(s.code))
             << ": score " << s.radius.score << ", " << s.radius.landTiles << " land tiles in its radius; nearest ";
         if (resourcesKnown) {
             out << "horses " << distanceText(s.horses) << ", iron " << distanceText(s.iron) << ", luxury "

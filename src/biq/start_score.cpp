@@ -1,6 +1,7 @@
 #include "biq/start_score.h"
 #include <array>
 #include "biq/default_rules.h"
+#include "map/terrain.h"
 
 namespace {
 
@@ -13,8 +14,9 @@ const CodeWorth& codeWorth() {
     static const CodeWorth worth = [] {
         CodeWorth w;
         for (size_t code = 0; code < 256; ++code) {
-            w.score[code] = uint8_t(terrainYield(realTerrainOf(uint8_t(code))).sum());
-            w.land[code] = isLandTerrain(realTerrainOf(uint8_t(code)));
+            const std::optional<Terrain> terrain = terrainOf(uint8_t(code));
+            w.score[code] = uint8_t(terrain ? terrainYield(*terrain).sum() : 0);
+            w.land[code] = isLand(terrain);
         }
         return w;
     }();

@@ -10,18 +10,6 @@
 #include "map/later_terrain_slots.h"
 #include "map/terrain_palette.h"
 
-namespace {
-
-// The colours of the terrain palette in use mean nothing on the layer, quietly: features
-// may be painted over a copy of the map.
-std::vector<ColourRef> terrainColours() {
-    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
-    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
-    return colours;
-}
-
-}  // namespace
-
 void addFeaturesOptions(CLI::App& command, FeaturesOptions& options) {
     command.add_option("--features", options.layer,
                        "last edition: features layer (.bmp of the map's size in the colours of tilewerk palette "
@@ -43,13 +31,14 @@ std::optional<MapFeatures> FeaturesOptions::readLayer(const Surface& terrain, co
     status = 1;
     const std::optional<Surface> features = readBitmapSurface(layer);
     if (!features) return std::nullopt;
-    if (features->width != terrain.width || features->height != terrain.height) {
+    std::optional<FeaturesLayerReading> read = readFeaturesLayerOfMap(*features, terrain.width, terrain.height);
+    if (!read) {
         std::cerr << "tilewerk: " << layer << " is " << features->width << "x" << features->height << ", the map "
                   << map << " " << terrain.width << "x" << terrain.height
                   << "; a features layer has the size of its map\n";
         return std::nullopt;
     }
-    FeaturesLayerReading reading = readFeaturesLayer(*features, terrainColours());
+    FeaturesLayerReading& reading = *read;
     if (reading.strayPixels > 0)
         warn(layer, counted(size_t(reading.strayPixels), "pixel is", "pixels are") +
                         " of no features colour and mean nothing, the first at (" + std::to_string(reading.firstStrayX) +

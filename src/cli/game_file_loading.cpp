@@ -13,20 +13,10 @@
 #include "scenario/bitmap_import.h"
 #include "map/map_size.h"
 
-std::optional<MapFileKind> mapFileKindByExtension(const std::string& path) {
-    std::string extension = filePath(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    if (extension == ".bic" || extension == ".bix" || extension == ".biq") return MapFileKind::scenario;
-    if (extension == ".sav") return MapFileKind::savedGame;
-    if (extension == ".bmp") return MapFileKind::bitmap;
-    return std::nullopt;
-}
-
-std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
-    if (kindOption == "bic") return MapFileKind::scenario;
-    if (kindOption == "sav") return MapFileKind::savedGame;
-    if (const std::optional<MapFileKind> kind = mapFileKindByExtension(path)) return kind;
+std::optional<FileKind> mapFileKind(const std::string& path, const std::string& kindOption) {
+    if (kindOption == "bic") return FileKind::scenario;
+    if (kindOption == "sav") return FileKind::savedGame;
+    if (const std::optional<FileKind> kind = fileKindOf(path)) return kind;
     std::cerr << "tilewerk: cannot tell what kind of file " << path
               << " is from its extension (.bic, .bix, .biq, .sav or .bmp); name it with --kind bic or --kind sav\n";
     return std::nullopt;
@@ -60,21 +50,21 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
     return false;
 }
 
-std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind) {
+std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, FileKind kind) {
     createSurfaces();
     switch (kind) {
-        case MapFileKind::scenario: return readScenarioBytes(bytes);
-        case MapFileKind::savedGame: return readSavedGameBytes(bytes);
-        case MapFileKind::bitmap: break;
+        case FileKind::scenario: return readScenarioBytes(bytes);
+        case FileKind::savedGame: return readSavedGameBytes(bytes);
+        case FileKind::bitmap: break;
     }
     if (!importBitmapFile(path, bytes)) return std::nullopt;
     return GameFileLoad{GameFileFacts{}, true, {}, {}, std::nullopt};
 }
 
-std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, MapFileKind kind) {
-    if (kind == MapFileKind::bitmap) return loadMapFile(path, bytes, kind);
+std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, FileKind kind) {
+    if (kind == FileKind::bitmap) return loadMapFile(path, bytes, kind);
     createSurfaces();
-    return kind == MapFileKind::scenario ? readScenarioBytes(std::move(bytes)) : readSavedGameBytes(std::move(bytes));
+    return kind == FileKind::scenario ? readScenarioBytes(std::move(bytes)) : readSavedGameBytes(std::move(bytes));
 }
 
 std::optional<Surface> readBitmapSurface(const std::string& path) {

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 #include <cstdint>
+#include "gamefiles/file_kind.h"
 #include "gamefiles/game_file_load.h"
 #include "map/surface.h"
 
-enum class MapFileKind { scenario, savedGame, bitmap };
+// Deprecated name of FileKind, kept for the files not yet converted to it.
+using MapFileKind = FileKind;
 
 // The kind that --kind names ("bic" or "sav"), or else the one the extension tells (.bic,
 // .bix, .biq, .sav, .bmp, in any case). None, after a one-line error on stderr, when neither
 // tells.
-std::optional<MapFileKind> mapFileKind(const std::string& path, const std::string& kindOption);
-// The kind the extension alone tells, silently; none for another extension.
-std::optional<MapFileKind> mapFileKindByExtension(const std::string& path);
+std::optional<FileKind> mapFileKind(const std::string& path, const std::string& kindOption);
 
 // The file read whole. The readers stay silent about a file they cannot open, as the window's
 // commands do; the command line says so, with the system's reason (one line on stderr), and
@@ -35,7 +35,7 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
 // unknown, not compressed), whether it held a map (an accepted bitmap does) and the player
 // items it added. None when a bitmap is refused (the refusal is already on stderr). A
 // bitmap is imported from the bytes given, so that the file is read once.
-std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, MapFileKind kind);
+std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, FileKind kind);
 // The same, taking the bytes over: a compressed game file's are let go once unpacked, so
 // that the load never holds both.
-std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, MapFileKind kind);
+std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uint8_t>&& bytes, FileKind kind);

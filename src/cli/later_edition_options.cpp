@@ -1,6 +1,7 @@
 #include "cli/later_edition_options.h"
 #include "biq/later_map_of_game_file.h"
 #include "biq/check_report.h"
+#include "biq/later_scenario_encoder.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ std::string startsProblem(const std::string& value) {
     int32_t n = 0;
     size_t digits = 0;
     for (char c : value) {
-        if (c < '0' || c > '9' || digits > 3) return "must be auto, painted, none or a number of start locations, 1 to 31";
+        if (c < '0' || c > '9' || digits > 3)
+            return "must be auto, painted, none or a number of start locations, 1 to " + std::to_string(mostStartLocations);
         n = n * 10 + (c - '0');
         ++digits;
     }
-    if (digits == 0 || n < 1 || n > mostStartLocations) return "the number of start locations must be 1 to 31, not " + value;
+    if (digits == 0 || n < 1 || n > mostStartLocations) return "the number of start locations must be 1 to " + std::to_string(mostStartLocations) + ", not " + value;
     return "";
 }
 
@@ -76,7 +78,7 @@ std::string optionsThatRebuild(const ScenarioWorld& world) {
 void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
     command.add_option("--world-size", options.worldSize,
                        "last edition: 0 tiny .. 4 huge (default: the default world size nearest the map's area)")
-        ->check(CLI::Range(0, 4));
+        ->check(CLI::Range(0, worldSizeCount - 1));
     command.add_option("--wrap", options.wrap, "last edition: none or x (default x, as the game's editor writes)")
         ->check(CLI::IsMember({"none", "x"}));
     command.add_option("--polar-ice", options.polarIce, "last edition: on or off (default on, as the editor writes)")
@@ -96,8 +98,8 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
         ->check(CLI::IsMember({"auto", "painted", "none"}));
     command
         .add_option("--starts", options.starts,
-                    "last edition: auto (default: the world size's number of civilisations), a number 1-31, painted "
-                    "(the default with --features) or none")
+                    "last edition: auto (default: the world size's number of civilisations), a number 1-" +
+                        std::to_string(mostStartLocations) + ", painted (the default with --features) or none")
         ->check(CLI::Validator(startsProblem, "auto|N|painted|none"));
     command
         .add_option("--huts", options.huts,

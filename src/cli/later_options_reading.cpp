@@ -12,17 +12,15 @@ namespace {
 // the file is no game file by its extension (convert has no --kind) or cannot be read.
 std::optional<LaterScenarioOptions> optionsOfLikeFile(const std::string& path) {
     if (path.empty()) return LaterScenarioOptions{};
-    const std::optional<MapFileKind> kind = mapFileKindByExtension(path);
-    if (!kind || *kind == MapFileKind::bitmap) {
+    const std::optional<FileKind> kind = fileKindOf(path);
+    if (!kind || *kind == FileKind::bitmap) {
         std::cerr << "tilewerk: --like takes a scenario (.bic, .bix, .biq) or a saved game (.sav); " << path
                   << " is neither by its extension\n";
         return std::nullopt;
     }
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
-    const ScenarioWorld world = readGameFileMap(bytes->data(), bytes->size(),
-                                                *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario)
-                                    .world;
+    const ScenarioWorld world = readGameFileMap(bytes->data(), bytes->size(), *kind).world;
     if (optionsThatRebuild(world).empty())
         warn(path, "the file holds no world size (0 to 4), wrap or polar ice; the defaults are written");
     return laterOptionsLike(world);

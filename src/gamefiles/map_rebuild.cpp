@@ -1,7 +1,7 @@
 #include "gamefiles/map_rebuild.h"
 #include <algorithm>
 #include "gamefiles/game_limits.h"
-#include "map/named_terrain.h"
+#include "map/terrain_view_slot.h"
 #include "map/terrain_classes.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "gamefiles/edition_dispatch.h"
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/record_decoding.h"
 #include "map/surface.h"
 #include "platform/platform.h"

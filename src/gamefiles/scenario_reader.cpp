@@ -2,7 +2,7 @@
 #include <new>
 #include <utility>
 #include "gamefiles/edition_dispatch.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "map/surface.h"
 #include "platform/platform.h"
 #include "map/map_size.h"

@@ -1,6 +1,6 @@
 #include "gamefiles/terrain_export.h"
 #include <new>
-#include "map/named_terrain.h"
+#include "map/terrain_view_slot.h"
 
 namespace {
 
@@ -10,10 +10,10 @@ constexpr int oceanSlot = 13;
 
 std::optional<ColourRef> exportColour(FileTerrainCode code, const TerrainPalette& palette,
                                       const LaterTerrainColours& later) {
-    const std::optional<NamedTerrain> terrain = namedTerrainOf(code.code, code.numbering);
+    const std::optional<Terrain> terrain = terrainOf(code.code, code.numbering);
     if (!terrain) return std::nullopt;
-    if (*terrain == NamedTerrain::marsh) return later[size_t(LaterTerrainSlot::marsh)];
-    if (*terrain == NamedTerrain::volcano) return later[size_t(LaterTerrainSlot::volcano)];
+    if (*terrain == Terrain::marsh) return later[size_t(LaterTerrainSlot::marsh)];
+    if (*terrain == Terrain::volcano) return later[size_t(LaterTerrainSlot::volcano)];
     return palette[size_t(slotShowing(*terrain, code.code, code.numbering))];
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A game file's terrain back as a bitmap in the palette's colours, for repainting. Each tile
-// takes the slot of the terrain its code names (named_terrain.h), as the views of later versions'
+// takes the slot of the terrain its code names (terrain_view_slot.h), as the views of later versions'
 // files do, but marsh and volcano keep colours of their own, and the first edition's codes
 // too are read by their terrain, not by the slot table: a painted map made from the bitmap
 // holds the same terrain on every tile, and no land becomes ocean.

@@ -5,18 +5,21 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include "gamefiles/file_kind.h"
 #include "gamefiles/game_file_facts.h"
 #include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
-enum class GameFileKind { scenario, savedGame };
+// Deprecated name of FileKind, kept for the files not yet converted to it.
+using GameFileKind = FileKind;
 
 // The codes of the image the reader is left with (a file with several "TILE" sections keeps
-// its last one). A grid with no tile when the reader found no map. When facts is given, it
+// its last one). A grid with no tile when the reader found no map, or is asked to read a
+// bitmap (FileKind::bitmap), which is no game file. When facts is given, it
 // gets what the command line reports of the file (its edition, what became of its
 // compressed data).
-TileCodeGrid readTileCodes(const uint8_t* data, size_t size, GameFileKind kind, GameFileFacts* facts = nullptr);
+TileCodeGrid readTileCodes(const uint8_t* data, size_t size, FileKind kind, GameFileFacts* facts = nullptr);
 
 // The same codes and, from the same read, the world settings the file holds
 // (readScenarioWorld, readSavedGameWorld) and the facts of the file.
@@ -26,4 +29,4 @@ struct GameFileMap {
     GameFileFacts facts;
     std::optional<LastEditionScenarioRead> lastEdition;  // a scenario's (edition_dispatch.h)
 };
-GameFileMap readGameFileMap(const uint8_t* data, size_t size, GameFileKind kind);
+GameFileMap readGameFileMap(const uint8_t* data, size_t size, FileKind kind);

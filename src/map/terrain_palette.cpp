@@ -43,3 +43,9 @@ bool loadTerrainPaletteFrom(const std::string& path) {
     laterTerrainColours = laterTerrainColoursFromImage(*image);
     return true;
 }
+
+std::vector<ColourRef> terrainColours() {
+    std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
+    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
+    return colours;
+}

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include "image/image.h"
 #include "image/colour.h"
 #include "platform/platform.h"
@@ -23,6 +24,9 @@ inline ColourRef cityMarkerColour() { return terrainPalette[cityMarkerSlot]; }
 extern const char* const paletteFileName;
 extern const char* const paletteMissingText;
 extern const char* const paletteMissingCaption;
+
+// Every colour of the palette in use: the sixteen slots, then marsh and volcano.
+std::vector<ColourRef> terrainColours();
 
 // Samples the sixteen points of the image; a point outside it gives invalidColour.
 TerrainPalette paletteFromImage(const Image& image);

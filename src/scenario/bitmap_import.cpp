@@ -2,7 +2,7 @@
 #include <new>
 #include <optional>
 #include <utility>
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "image/bmp_decoder.h"
 #include "map/surface.h"
 #include "platform/platform.h"

@@ -21,7 +21,7 @@ struct BitmapImport {
 // Loads a terrain bitmap into the surfaces when it is square and of one of the six map
 // sizes; otherwise refuses it and leaves the surfaces as they were. Either way mapSizeIndex
 // is -1 unless the bitmap was accepted. An accepted bitmap ends the loaded game map
-// (loaded_game_map.h); a refused one leaves it with the picture. The window's importBitmap
+// (map/loaded_game_map.h); a refused one leaves it with the picture. The window's importBitmap
 // (app/file_commands_win.cpp) shows the refusal message.
 BitmapImport importBitmapFromFile(const std::string& path);
 // The same import of a file already read whole.

@@ -154,7 +154,7 @@ void checkRepairs(const FuzzMap& m, const RepairReport& report, const later_judg
 }
 
 void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& written) {
-    const TileCodeGrid grid = readTileCodes(bytes.data(), bytes.size(), GameFileKind::scenario);
+    const TileCodeGrid grid = readTileCodes(bytes.data(), bytes.size(), FileKind::scenario);
     check(grid.width() == written.width && grid.height() == written.height, "the grid has another size");
     check(grid.tileCount() == written.codes.size(), "the grid holds another number of tiles");
     Surface terrain, display;

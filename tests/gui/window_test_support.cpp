@@ -8,7 +8,7 @@
 #include "app/paint.h"
 #include "app/window_proc.h"
 #include "gamefiles/game_records.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "image/bmp_encoder.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"

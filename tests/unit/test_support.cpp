@@ -2,7 +2,7 @@
 #include "unique_folder.h"
 #include <fstream>
 #include "gamefiles/game_records.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "image/bmp_encoder.h"
 #include "map/later_terrain_slots.h"
 #include "map/surface.h"

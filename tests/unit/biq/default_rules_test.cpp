@@ -49,8 +49,8 @@ TEST(DefaultRules, TheTerrainsOfAResourceInWords) {
 
 TEST(DefaultRules, TerrainYieldsAndWhereCitiesMayStand) {
     for (uint8_t t = 0; t < 14; ++t) {
-        EXPECT_EQ(terrainYield(t).sum(), measured::terrainYieldSum[t]) << measured::terrainNames[t];
-        EXPECT_STREQ(laterTerrainName(t), measured::terrainNames[t]);
+        EXPECT_EQ(terrainYield(Terrain(t)).sum(), measured::terrainYieldSum[t]) << measured::terrainNames[t];
+        EXPECT_STREQ(terrainName(Terrain(t)), measured::terrainNames[t]);
     }
     // Volcano and ocean allow no resource; every other terrain some.
     for (uint8_t t = 0; t < 14; ++t) EXPECT_EQ(anyResourceAllowedOn(uint8_t(t << 4)), t != 10 && t != 13) << int(t);

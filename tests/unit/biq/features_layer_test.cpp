@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include "biq/features_layer.h"
 #include "biq/features_palette.h"
+#include "map/later_terrain_slots.h"
+#include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
+#include "test_support.h"
 
 namespace {
 
@@ -70,6 +73,29 @@ TEST(FeaturesLayer, StrayColoursAreCountedAndTheQuietOnesAreNot) {
     EXPECT_EQ(r.firstStrayX, 5);
     EXPECT_EQ(r.firstStrayY, 0);
     EXPECT_EQ(readFeaturesLayer(layer, {}).strayPixels, 4);
+}
+
+// As the front ends read a layer: every colour of the terrain palette in use, its sixteen
+// slots and marsh and volcano beside them, is quiet; a layer of another size than its map
+// is not read.
+class FeaturesLayerOfMap : public testing_support::ProgramStateTest {};
+
+TEST_F(FeaturesLayerOfMap, TheTerrainColoursInUseAreQuietAndTheSizeMustBeTheMaps) {
+    for (size_t slot = 0; slot < terrainPalette.size(); ++slot) terrainPalette[slot] = makeColour(uint8_t(10 + slot), 20, 30);
+    laterTerrainColours = {makeColour(200, 1, 1), makeColour(201, 1, 1)};
+    Surface layer = blank(40, 2);
+    for (int32_t slot = 0; slot < 16; ++slot) paint(layer, 2 * slot, 0, makeColour(uint8_t(10 + slot), 20, 30));
+    paint(layer, 32, 0, makeColour(200, 1, 1));
+    paint(layer, 34, 0, makeColour(201, 1, 1));
+    paint(layer, 36, 0, makeColour(202, 1, 1));  // a colour of no palette
+    paint(layer, 3, 1, makeColour(26, 20, 30));  // one past the last slot's
+    const std::optional<FeaturesLayerReading> read = readFeaturesLayerOfMap(layer, 40, 2);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->strayPixels, 2);
+    EXPECT_EQ(read->firstStrayX, 36);
+    EXPECT_EQ(read->firstStrayY, 0);
+    EXPECT_FALSE(readFeaturesLayerOfMap(layer, 38, 2));
+    EXPECT_FALSE(readFeaturesLayerOfMap(layer, 40, 4));
 }
 
 TEST(FeaturesLayer, ADrawnLayerPutsEachTileAtItsPairAndReadsBack) {

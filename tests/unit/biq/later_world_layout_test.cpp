@@ -2,7 +2,9 @@
 // out by hand: the default world size (ties of area included), continent numbers past 255
 // (both bytes of the tile's field), and bodies joined only across the x-wrap seam.
 #include <gtest/gtest.h>
+#include <climits>
 #include <set>
+#include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_build.h"
 #include "biq/later_scenario_encoder.h"
 #include "test_support.h"
@@ -60,7 +62,7 @@ TEST(DefaultWorldSize, IsTheSizeOfNearestAreaAndTheSmallerOnATie) {
 }
 
 TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
-    const LaterScenarioBuild build = buildLaterScenario(filledMap(100, 50, codeOcean), {});
+    const LaterScenarioBuild build = buildLaterScenario(filledMap(100, 50, 0xDD), {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     EXPECT_EQ(int32At(build.bytes, worldSizeAt), 0);
     EXPECT_EQ(int32At(build.bytes, distanceAt), 11);  // Tiny: distance 11 between 4 civilisations
@@ -72,12 +74,34 @@ TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
 // them are neighbours (x +- 1 on the rows between, x +- 2 is coast, y +- 2 are rows of
 // coast), so there are 20 x 16 = 320 one-tile islands and one body of water. Numbers 256 to
 // 320 need the continent field's high byte.
+// The five default world sizes are 0 tiny .. 4 huge (docs/formats.md): the writer refuses
+// any other, and a file holding another gives no world size to write like it.
+TEST(DefaultWorldSize, OnlyTheFiveSizesAreWrittenOrTakenFromAFile) {
+    const struct {
+        int32_t index;
+        bool isSize;
+    } cases[] = {{-1, false}, {0, true}, {2, true}, {4, true}, {5, false}, {INT32_MIN, false}, {INT32_MAX, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        LaterScenarioOptions options;
+        options.worldSize = c.index;
+        const LaterScenarioBuild build = buildLaterScenario(filledMap(32, 16, 0xDD), options);
+        EXPECT_EQ(build.report.refusal.empty(), c.isSize) << build.report.refusal;
+        if (c.isSize) {
+            EXPECT_EQ(int32At(build.bytes, worldSizeAt), c.index);
+        }
+        ScenarioWorld world;
+        world.worldSize = c.index;
+        EXPECT_EQ(laterOptionsLike(world).worldSize, c.isSize ? std::optional<int32_t>(c.index) : std::nullopt);
+    }
+}
+
 TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
-    LaterMap map = filledMap(80, 64, codeCoast);
+    LaterMap map = filledMap(80, 64, 0xBB);
     std::vector<size_t> islands;
     for (int32_t y = 0; y < 64; y += 4)
         for (int32_t x = 0; x < 80; x += 4) islands.push_back(map.indexOf(x, y));
-    for (size_t i : islands) map.codes[i] = codeGrassland;
+    for (size_t i : islands) map.codes[i] = 0x22;
     const LaterScenarioBuild build = buildLaterScenario(map, {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     ASSERT_TRUE(build.report.repairs.empty());
@@ -95,7 +119,7 @@ TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
     EXPECT_EQ(*islandNumbers.rbegin(), 319);
     int64_t waterElsewhere = 0;
     for (size_t i = 0; i < map.tileCount(); ++i)
-        if (map.codes[i] == codeCoast) waterElsewhere += continentOfTile(build.bytes, i) != 320;
+        if (map.codes[i] == 0xBB) waterElsewhere += continentOfTile(build.bytes, i) != 320;
     EXPECT_EQ(waterElsewhere, 0);
 }
 
@@ -111,9 +135,9 @@ TEST(ContinentNumbers, LandJoinedOnlyAcrossTheSeamIsOneBodyWhereTheMapWraps) {
     for (const auto& c : cases) {
         for (const bool xWrap : {true, false}) {
             SCOPED_TRACE(std::string(c.joint) + (xWrap ? ", wrapping" : ", not wrapping"));
-            LaterMap map = filledMap(32, 16, codeCoast);
-            map.codes[map.indexOf(c.x1, c.y1)] = codeGrassland;
-            map.codes[map.indexOf(c.x2, c.y2)] = codeGrassland;
+            LaterMap map = filledMap(32, 16, 0xBB);
+            map.codes[map.indexOf(c.x1, c.y1)] = 0x22;
+            map.codes[map.indexOf(c.x2, c.y2)] = 0x22;
             LaterScenarioOptions options;
             options.xWrap = xWrap;
             const LaterScenarioBuild build = buildLaterScenario(map, options);

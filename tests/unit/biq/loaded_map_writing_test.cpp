@@ -15,7 +15,7 @@
 #include "gamefiles/game_file_test_support.h"
 #include "gamefiles/later_edition_builder.h"
 #include "gamefiles/scenario_with_features.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/scenario_world.h"
@@ -151,7 +151,7 @@ TEST_F(LoadedMapWritingTest, TheWindowWritesWhatTheExportConvertedWithTheFilesWo
         const Bytes written = generate();
         ASSERT_FALSE(written.empty());
 
-        const GameFileMap read = readGameFileMap(file.data(), file.size(), GameFileKind::scenario);
+        const GameFileMap read = readGameFileMap(file.data(), file.size(), FileKind::scenario);
         const std::optional<ExportedTerrain> exported = exportTerrain(read.codes, terrainPalette, laterTerrainColours);
         ASSERT_TRUE(exported);
         LaterScenarioOptions options;

@@ -91,13 +91,13 @@ TEST(SavedGameWorldTest, SectionsThatTheFileCutsOffAreNotTaken) {
 TEST(SavedGameWorldTest, TheRealFilesGiveTheirWorlds) {
     const struct {
         const char* name;
-        GameFileKind kind;
+        FileKind kind;
         int32_t worldSize;
         uint32_t flags;
     } samples[] = {
-        {"conquests-60x60.sav", GameFileKind::savedGame, 0, 5},
-        {"last-edition-mesoamerica.biq", GameFileKind::scenario, 2, 0},
-        {"custom-map-with-units.biq", GameFileKind::scenario, 2, 5},
+        {"conquests-60x60.sav", FileKind::savedGame, 0, 5},
+        {"last-edition-mesoamerica.biq", FileKind::scenario, 2, 0},
+        {"custom-map-with-units.biq", FileKind::scenario, 2, 5},
     };
     for (const auto& s : samples) {
         SCOPED_TRACE(s.name);

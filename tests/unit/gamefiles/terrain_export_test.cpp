@@ -90,7 +90,7 @@ TEST(ExportTerrain, TakesTheLastTileSectionAndCountsCodesOfNoTerrainAndMissingTi
     b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(0)).raw(laterWmap(4, 2, 26));
     b.raw(laterTileSection(4, {record45(0xDD), record45(0xDD), record45(0xDD), record45(0xDD)}));
     b.raw(laterTileSection(4, {record45(0x92), record45(0xE2), record45(0x11)}));
-    const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), GameFileKind::scenario);
+    const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), FileKind::scenario);
     ASSERT_EQ(grid.tileCount(), 3u);
     const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
     ASSERT_TRUE(out);
@@ -106,7 +106,7 @@ TEST(ExportTerrain, TakesTheLastTileSectionAndCountsCodesOfNoTerrainAndMissingTi
 TEST(ExportTerrain, AFirstEditionSaveKeepsItsTilesInTheirNumbering) {
     GameFileBuilder b;
     b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x99)).section("TILE", 28, tileData(0x73));
-    const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), GameFileKind::savedGame);
+    const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), FileKind::savedGame);
     ASSERT_EQ(grid.tileCount(), 2u);
     const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
     ASSERT_TRUE(out);
@@ -120,10 +120,19 @@ TEST(ExportTerrain, AFirstEditionSaveKeepsItsTilesInTheirNumbering) {
 TEST(ExportTerrain, AFileWithoutAMapGivesNoTile) {
     GameFileBuilder b;
     b.raw(scenarioHeader("BICX", 12, 8)).raw(laterWchr(2)).raw(laterWmap(100, 100, 26));
-    EXPECT_EQ(readTileCodes(b.bytes().data(), b.size(), GameFileKind::scenario).tileCount(), 0u);
+    EXPECT_EQ(readTileCodes(b.bytes().data(), b.size(), FileKind::scenario).tileCount(), 0u);
     const Bytes save = GameFileBuilder().raw(lastEditionSaveHead()).raw(lastWorld(60, 60)).bytes();
-    EXPECT_EQ(readTileCodes(save.data(), save.size(), GameFileKind::savedGame).tileCount(), 0u);
-    EXPECT_EQ(readTileCodes(nullptr, 0, GameFileKind::scenario).tileCount(), 0u);
+    EXPECT_EQ(readTileCodes(save.data(), save.size(), FileKind::savedGame).tileCount(), 0u);
+    EXPECT_EQ(readTileCodes(nullptr, 0, FileKind::scenario).tileCount(), 0u);
+}
+
+// A bitmap is no game file: a save's bytes named so give no tile, where the same bytes named
+// a saved game give their map.
+TEST(ExportTerrain, BytesNamedABitmapAreReadAsNoGameFile) {
+    GameFileBuilder b;
+    b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x99)).section("TILE", 28, tileData(0x73));
+    ASSERT_EQ(readGameFileMap(b.bytes().data(), b.size(), FileKind::savedGame).codes.tileCount(), 2u);
+    EXPECT_EQ(readGameFileMap(b.bytes().data(), b.size(), FileKind::bitmap).codes.tileCount(), 0u);
 }
 
 // The real files: where their tile records lie, found by searching the (decoded) bytes for
@@ -194,7 +203,7 @@ TEST_P(ExportOfSamples, EveryPairOfPixelsHasTheColourOfItsRecordsTerrain) {
     const std::vector<uint8_t> codes = recordCodes(file, s);
     ASSERT_EQ(codes.size(), size_t(s.width) * size_t(s.height) / 2);
 
-    const TileCodeGrid grid = readTileCodes(raw.data(), raw.size(), s.savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
+    const TileCodeGrid grid = readTileCodes(raw.data(), raw.size(), s.savedGame ? FileKind::savedGame : FileKind::scenario);
     const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
     ASSERT_TRUE(out);
     ASSERT_EQ(out->image.width, s.width);

@@ -1,3 +1,3 @@
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 
 std::optional<LoadedGameMap> loadedGameMap;

@@ -1,4 +1,4 @@
-#include "map/named_terrain.h"
+#include "map/terrain_view_slot.h"
 
 namespace {
 
@@ -7,17 +7,11 @@ constexpr int forestOverPlainsSlot = 7, forestOverGrasslandSlot = 8, forestOverT
 
 }  // namespace
 
-std::optional<NamedTerrain> terrainOfNibble(uint8_t nibble, TerrainNumbering numbering) {
-    const uint8_t last = numbering == TerrainNumbering::firstEdition ? lastEditionNibble(nibble) : nibble;
-    if (last > uint8_t(NamedTerrain::ocean)) return std::nullopt;
-    return NamedTerrain(last);
-}
-
-int slotShowing(NamedTerrain terrain, uint8_t code, TerrainNumbering numbering) {
-    using T = NamedTerrain;
+int slotShowing(Terrain terrain, uint8_t code, TerrainNumbering numbering) {
+    using T = Terrain;
     switch (terrain) {
         case T::forest: {
-            const std::optional<NamedTerrain> base = terrainOfNibble(code & 0x0F, numbering);
+            const std::optional<Terrain> base = baseTerrainOf(code, numbering);
             if (base == T::plains) return forestOverPlainsSlot;
             if (base == T::tundra) return forestOverTundraSlot;
             return forestOverGrasslandSlot;
@@ -33,6 +27,6 @@ int slotShowing(NamedTerrain terrain, uint8_t code, TerrainNumbering numbering) 
 }
 
 int viewSlotOfCode(uint8_t code, TerrainNumbering numbering) {
-    const std::optional<NamedTerrain> terrain = namedTerrainOf(code, numbering);
+    const std::optional<Terrain> terrain = terrainOf(code, numbering);
     return terrain ? slotShowing(*terrain, code, numbering) : oceanSlot;
 }

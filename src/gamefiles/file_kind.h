@@ -1,0 +1,13 @@
+#pragma once
+// What kind of file a path names, by its extension: the one classification that the command
+// line, the window and the readers share.
+#include <optional>
+#include <string>
+
+enum class FileKind { bitmap, scenario, savedGame };
+
+// The kind the name's last extension tells, in any case: .bmp a bitmap; .bic, .bix, .biq a
+// scenario; .sav a saved game. None for another extension, or a name with none (".bmp" alone
+// is a name without one). "\", "/" and a drive's colon all end a folder, so that a Windows
+// path reads alike on every system.
+std::optional<FileKind> fileKindOf(const std::string& path);
