@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer harness of a fuzz build for a given time, one after another. An input
 # that takes more than 10 s or 2 GB is a finding: the seeds hold the slow files once reported.
+# A run fails on the harness's exit status and also on any sanitizer report in its log: a
+# report that lets the program go on (a build without -fno-sanitize-recover, a leak check
+# that only prints) would otherwise pass.
 # Usage: tools/run-fuzzers.sh BUILD_DIR SECONDS
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,6 +11,8 @@ cd "$top"
 build=$1
 seconds=${2:-60}
 status=0
+# What AddressSanitizer, LeakSanitizer and UBSan print when they find something.
+sanitizerReport='runtime error:|==[0-9]+==ERROR: [A-Za-z]+Sanitizer|^SUMMARY: [A-Za-z]+Sanitizer'
 for harness in "$build"/tests/fuzz/fuzz_*; do
   name=$(basename "$harness"); name=${name#fuzz_}
   runs="$build/runs/$name"
@@ -21,6 +26,10 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
       -artifact_prefix="$runs/crashes/" -print_final_stats=1 2>"$runs/log"; then
     status=1
     echo "fuzz_$name found a failure: see $runs/crashes/ and $runs/log"
+  elif grep -q -E "$sanitizerReport" "$runs/log"; then
+    status=1
+    echo "fuzz_$name ran on after a sanitizer report: see $runs/log"
+    grep -m 3 -E "$sanitizerReport" "$runs/log"
   fi
   grep -E '^stat::number_of_executed_units|^Done' "$runs/log" || tail -3 "$runs/log"
 done
