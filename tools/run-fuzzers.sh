@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer harness of a fuzz build for a given time, one after another. An input
 # that takes more than 10 s or 2 GB is a finding: the seeds hold the slow files once reported.
+# The painted features harness builds whole small maps, where a second is already far too
+# long: its limit is 2 s, so that a repair out of proportion to the map is found too.
 # A run fails on the harness's exit status and also on any sanitizer report in its log: a
 # report that lets the program go on (a build without -fno-sanitize-recover, a leak check
 # that only prints) would otherwise pass.
@@ -21,8 +23,10 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
   [ "$name" = bmp_decoder ] && seeds="$top/tests/fixtures/bmp"
   dict=()
   [ "$name" = scenario_reader ] || [ "$name" = saved_game_reader ] && dict=(-dict="$top/tests/fuzz/game_tags.dict")
+  timeout=10
+  [ "$name" = painted_features ] && timeout=2
   echo "== fuzz_$name for ${seconds}s"
-  if ! "$harness" "$runs/corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  if ! "$harness" "$runs/corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
       -artifact_prefix="$runs/crashes/" -print_final_stats=1 2>"$runs/log"; then
     status=1
     echo "fuzz_$name found a failure: see $runs/crashes/ and $runs/log"
