@@ -6,17 +6,23 @@
 
 namespace {
 
+// A painted layer may hold hundreds of starts, and each step below changes one tile: the
+// scores are kept, and only those of the radii holding that tile (listed per tile once) are
+// counted again, so that a step no longer tallies every start's radius nor asks every start
+// whether its radius holds a tile.
 class Balance {
 public:
     Balance(const TileGrid& grid, const std::vector<uint8_t>& codes, std::vector<int32_t>& resources,
             const std::vector<size_t>& starts, const std::vector<bool>& closed)
-        : grid_(grid), codes_(codes), resources_(resources), starts_(starts), closed_(closed) {}
-
-    std::vector<int32_t> scores() const {
-        std::vector<int32_t> s;
-        for (size_t start : starts_) s.push_back(tallyCityRadius(grid_, codes_, resources_, start).score);
-        return s;
+        : grid_(grid), codes_(codes), resources_(resources), starts_(starts), closed_(closed), radiiOf_(codes.size()) {
+        for (size_t k = 0; k < starts.size(); ++k) {
+            for (const TileStep& s : cityRadius)
+                if (const auto at = grid.step(starts[k], s)) radiiOf_[*at].push_back(k);
+            scores_.push_back(tallyCityRadius(grid, codes, resources, starts[k]).score);
+        }
     }
+
+    const std::vector<int32_t>& scores() const { return scores_; }
 
     // Adds the richest bonus to a free tile of the start's radius; false when there is none.
     bool raise(size_t weak) {
@@ -29,7 +35,7 @@ public:
             const int32_t bonus = richestBonusOn(codes_[*at]);
             if (bonus < 0) continue;
             const int32_t gain = defaultResources[size_t(bonus)].yield.sum();
-            const bool shared = sharedWithOthers(*at, weak);
+            const bool shared = sharedWithOthers(*at);
             if (!best || (bestShared && !shared) || (bestShared == shared && gain > bestGain)) {
                 best = *at;
                 bestGain = gain;
@@ -37,7 +43,7 @@ public:
             }
         }
         if (!best) return false;
-        resources_[*best] = richestBonusOn(codes_[*best]);
+        change(*best, richestBonusOn(codes_[*best]));
         return true;
     }
 
@@ -59,15 +65,17 @@ public:
             }
         }
         if (!best) return false;
-        resources_[*best] = -1;
+        change(*best, -1);
         return true;
     }
 
 private:
-    bool sharedWithOthers(size_t tile, size_t own) const {
-        for (size_t k = 0; k < starts_.size(); ++k)
-            if (k != own && inCityRadius(grid_, starts_[k], tile)) return true;
-        return false;
+    // For a tile of a start's radius: whether another start's radius holds it too.
+    bool sharedWithOthers(size_t tile) const { return radiiOf_[tile].size() > 1; }
+
+    void change(size_t tile, int32_t resource) {
+        resources_[tile] = resource;
+        for (size_t k : radiiOf_[tile]) scores_[k] = tallyCityRadius(grid_, codes_, resources_, starts_[k]).score;
     }
 
     const TileGrid& grid_;
@@ -75,6 +83,8 @@ private:
     std::vector<int32_t>& resources_;
     const std::vector<size_t>& starts_;
     const std::vector<bool>& closed_;
+    std::vector<std::vector<size_t>> radiiOf_;  // per tile, the starts whose radius holds it
+    std::vector<int32_t> scores_;                // per start
 };
 
 StartScores extremes(const std::vector<int32_t>& scores, size_t& weak, size_t& strong) {
