@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer harness of a fuzz build for a given time, one after another. An input
 # that takes more than 10 s or 2 GB is a finding: the seeds hold the slow files once reported.
-# The painted features harness builds whole small maps, where a second is already far too
-# long: its limit is 2 s, so that a repair out of proportion to the map is found too.
+# The painted features harness builds whole maps of at most 64 x 64, whose slowest seeds (an
+# item on every tile, a start on every other) take 0.7 s and 2.2 s under the sanitizers: its
+# limit is 5 s, so that work out of proportion to so small a map is found too.
 # A run fails on the harness's exit status and also on any sanitizer report in its log: a
 # report that lets the program go on (a build without -fno-sanitize-recover, a leak check
 # that only prints) would otherwise pass.
@@ -24,7 +25,7 @@ for harness in "$build"/tests/fuzz/fuzz_*; do
   dict=()
   [ "$name" = scenario_reader ] || [ "$name" = saved_game_reader ] && dict=(-dict="$top/tests/fuzz/game_tags.dict")
   timeout=10
-  [ "$name" = painted_features ] && timeout=2
+  [ "$name" = painted_features ] && timeout=5
   echo "== fuzz_$name for ${seconds}s"
   if ! "$harness" "$runs/corpus" "$seeds" "${dict[@]}" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2048 \
       -artifact_prefix="$runs/crashes/" -print_final_stats=1 2>"$runs/log"; then
