@@ -26,11 +26,12 @@
 // river along the NE edge, bit 7 along the SE edge). Both parts repeat to the end of the
 // map. Replay with `replay_painted_features FILE...`; every finding is kept in
 // tests/fuzz/corpus/painted_features/, which CTest replays.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
 #include <string>
 #include <vector>
 #include "../unit/biq/later_file_judge.h"
@@ -52,7 +53,7 @@ void check(bool holds, const std::string& what) {
 }
 
 constexpr int32_t hutItem = 26, campItem = 27, noItem = -1;
-// The most painted starts a map may carry before it is refused for them alone.
+// More painted starts than this may refuse a map for them alone: no game plays so many.
 constexpr size_t mostPaintedStarts = 1024;
 
 // What the harness painted, per tile in record order.
