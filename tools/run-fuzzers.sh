@@ -2,8 +2,8 @@
 # Runs each libFuzzer harness of a fuzz build for a given time, one after another. An input
 # that takes more than 10 s or 2 GB is a finding: the seeds hold the slow files once reported.
 # The painted features harness builds whole maps of at most 64 x 64, whose slowest seeds (an
-# item on every tile, a start on every other) take 0.7 s and 2.2 s under the sanitizers: its
-# limit is 5 s, so that work out of proportion to so small a map is found too.
+# item on every tile, hundreds of starts evened out) take up to 1.6 s under the sanitizers:
+# its limit is 5 s, so that work out of proportion to so small a map is found too.
 # A run fails on the harness's exit status and also on any sanitizer report in its log: a
 # report that lets the program go on (a build without -fno-sanitize-recover, a leak check
 # that only prints) would otherwise pass.
