@@ -256,13 +256,22 @@ inline std::string continentFault(const Map& map, const std::vector<int32_t>& nu
 
 // A written map-only file as its bytes hold it: WMAP height at 924, width at 944, flags at
 // 1080 (bit 0 x-wrap), land bodies at 920; the tile records from 1092, 49 bytes each (image
-// +10, sheet +11, continent 16 bits +24, terrain +38); CONT right after them.
+// +10, sheet +11, continent 16 bits +24, terrain +38; and what "Playable maps" lists: river
+// byte +4, resource +6, barbarian tribe +18, overlays +33, bonuses +43); CONT right after
+// them, then SLOC (count, records of length, owner type, owner, x, y).
+struct WrittenStart {
+    int32_t x, y;
+};
 struct WrittenFile {
     Map map;
     std::vector<uint8_t> images, sheets;
     std::vector<int32_t> continents;
     std::vector<ContRecord> cont;
     int32_t landBodies = 0;
+    std::vector<uint8_t> rivers;
+    std::vector<int32_t> resources, tribes;
+    std::vector<uint32_t> overlays, bonuses;
+    std::vector<WrittenStart> starts;  // none when no whole SLOC follows CONT
 };
 
 inline int32_t i32At(const std::vector<uint8_t>& b, size_t at) {
@@ -287,6 +296,11 @@ inline std::optional<WrittenFile> readWrittenFile(const std::vector<uint8_t>& b)
         f.sheets.push_back(b[r + 11]);
         f.continents.push_back(int32_t(uint16_t(b[r + 24] | b[r + 25] << 8)));
         f.map.codes.push_back(b[r + 38]);
+        f.rivers.push_back(b[r + 4]);
+        f.resources.push_back(i32At(b, r + 6));
+        f.tribes.push_back(int16_t(uint16_t(b[r + 18] | b[r + 19] << 8)));
+        f.overlays.push_back(uint32_t(i32At(b, r + 33)));
+        f.bonuses.push_back(uint32_t(i32At(b, r + 43)));
     }
     if (std::string(b.begin() + ptrdiff_t(contAt), b.begin() + ptrdiff_t(contAt) + 4) != "CONT") return std::nullopt;
     const int32_t count = i32At(b, contAt + 4);
@@ -294,6 +308,15 @@ inline std::optional<WrittenFile> readWrittenFile(const std::vector<uint8_t>& b)
     for (int32_t k = 0; k < count; ++k) {
         const size_t r = contAt + 8 + 12 * size_t(k);
         f.cont.push_back({i32At(b, r + 4), i32At(b, r + 8)});
+    }
+    const size_t slocAt = contAt + 8 + 12 * size_t(count);
+    if (b.size() >= slocAt + 8 && std::string(b.begin() + ptrdiff_t(slocAt), b.begin() + ptrdiff_t(slocAt) + 4) == "SLOC") {
+        const int32_t starts = i32At(b, slocAt + 4);
+        if (starts >= 0 && b.size() >= slocAt + 8 + 20 * size_t(starts))
+            for (int32_t k = 0; k < starts; ++k) {
+                const size_t r = slocAt + 8 + 20 * size_t(k);
+                f.starts.push_back({i32At(b, r + 12), i32At(b, r + 16)});
+            }
     }
     return f;
 }

@@ -129,6 +129,29 @@ TEST(LastEditionScenario, HeadsThatDoNotHoldAreNotBelieved) {
     for (const auto& r : refused) EXPECT_FALSE(readScenarioFile(r.file).scenario) << r.name;
 }
 
+// A SLOC record on a vertex (x + y odd) names no tile: the position halved would fall on the
+// tile beside it, west of the vertex on an even row, east of it on an odd one. Here those
+// neighbours hold no start of their own, so a vertex read as a tile would show.
+TEST(LastEditionScenario, AStartOnAVertexIsNoTilesStart) {
+    std::vector<TileFields> tiles(16);
+    const struct {
+        const char* where;
+        std::vector<Sloc> slocs;
+        std::vector<size_t> startTiles;
+    } cases[] = {
+        {"a vertex on an even row, beside (4, 0)", {{5, 0}}, {}},
+        {"a vertex on an odd row, beside (7, 1)", {{6, 1}}, {}},
+        {"the vertex at the row's end, beside (14, 0)", {{15, 0}}, {}},
+        {"vertices among tiles: (2, 0) is tile 1, (13, 1) tile 14", {{3, 0}, {2, 0}, {12, 1}, {13, 1}}, {1, 14}},
+    };
+    for (const auto& c : cases) {
+        const Bytes file = scenario(tiles, c.slocs);
+        const std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
+        ASSERT_TRUE(f) << c.where;
+        EXPECT_EQ(f->startTiles, c.startTiles) << c.where;
+    }
+}
+
 std::optional<LastEditionScenario> readSample(const char* name) {
     const std::filesystem::path sample = std::filesystem::path(TILEWERK_SAMPLES_DIR) / name;
     if (!std::filesystem::exists(sample)) return std::nullopt;
