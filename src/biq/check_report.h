@@ -59,10 +59,6 @@ CheckReport laterEditionCheckReport(const std::string& name, const Surface& terr
 std::optional<std::string> scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes);
 extern const char* const noLaterMapText;  // why there is none: "no map of the last edition found ..."
 
-// The repairs by kind, as convert and the window's write summary give them ("Repaired, ...:"
-// and a line per kind), or that no tile needed one.
-std::string repairCountsText(const RepairReport& repairs);
-
 // The tiles a check concerns, for the window to mark: each sampled pixel of a stray colour,
 // and each tile the writer would repair. A tile is the pair of pixels (x, y) and (x + 1, y)
 // with x even, the pair its terrain is sampled from; each is given once, in row order.

@@ -61,6 +61,7 @@ std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const L
         report.paintedFeatures = std::move(placed.report);
         if (report.paintedFeatures.refuses()) {
             report.refusal = misplacedItemsRefusal(report.paintedFeatures, ground.map);
+            report.cure = RefusalCure::repairFeatures;
             return std::nullopt;
         }
         fitted = std::move(placed.features);

@@ -1,6 +1,7 @@
 #include "cli/later_edition_options.h"
 #include "biq/later_map_of_game_file.h"
 #include "biq/check_report.h"
+#include "biq/features_report.h"
 
 namespace {
 
@@ -111,5 +112,5 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {
-    out << repairCountsText(repairs);
+    out << repairCountsText(repairs, Front::commandLine);
 }
