@@ -2,9 +2,10 @@
 // The words of what writing a last-edition map came to, for both front ends: why it was
 // refused, the repairs by kind, what its features hold ("Features: 120 resources, 6 start
 // locations (score ...), ..."), every painted item moved, and the warnings about what was
-// left out or looks amiss. convert prints them (the warnings on stderr), check prints them
-// among its report, and the window's summary and check show the same words. The core gives
-// facts; they are worded here alone, so that the two front ends cannot drift apart.
+// left out or looks amiss; and what an export of a game file could not show. convert and
+// export print them (the warnings on stderr), check prints them among its report, and the
+// window's boxes show the same words. The core gives facts; they are worded here alone, so
+// that the two front ends cannot drift apart.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -137,4 +137,29 @@ TEST(ReportWords, PaintedWarningsSayOneAndMany) {
     }
 }
 
+// A 6 x 2 map (three tiles a row) of a file cut after two tiles: 4 pixels without a tile;
+// one code of no terrain on one tile, another on the other.
+TEST(ReportWords, AnExportsUnusualTilesInTheWindowAreTheCommandLinesWords) {
+    TileCodeGrid codes;
+    codes.renew(6, 2);
+    codes.putPair(0, 0, {0xCC, TerrainNumbering::lastEdition});
+    codes.putPair(2, 0, {0xF1, TerrainNumbering::lastEdition});
+    codes.noteFileEnded();
+    ExportedTerrain exported;
+    exported.codesOfNoTerrain = {{0xCC, 1}, {0xF1, 3}};
+    exported.pixelsWithoutTile = 4;
+    std::vector<std::string> window, commandLine;
+    for (const FeaturesReportLine& line : exportedTerrainLines("odd.biq", exported, codes)) {
+        window.push_back(reportLineText(line, Front::window));
+        commandLine.push_back(reportLineText(line, Front::commandLine));
+    }
+    EXPECT_EQ(window, (std::vector<std::string>{
+                          "odd.biq: 1 tile has the terrain code 0xCC, which names no terrain; exported as ocean",
+                          "odd.biq: 3 tiles have the terrain code 0xF1, which names no terrain; exported as ocean",
+                          "odd.biq: 4 pixels have no tile in the file (it ends early after 2 of the 6 tiles of its "
+                          "6x2 map); exported as ocean"}));
+    ASSERT_EQ(commandLine.size(), 3u);
+    EXPECT_EQ(commandLine[0], "tilewerk: warning: " + window[0]);
+}
+
 }  // namespace
