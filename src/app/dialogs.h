@@ -16,7 +16,7 @@ struct OptionsChoice {
     int32_t width = 0;
     int32_t height = 0;
     std::optional<MapFeatures> features;
-    std::vector<std::string> notes;  // of the features read
+    std::vector<FeaturesReportLine> notes;  // of the features read
 };
 
 // Offers the options and lets the user change them; true, with the options as accepted,

@@ -137,7 +137,7 @@ bool takeOptions(HWND dialog, OptionsChoice& choice) {
         return false;
     }
     std::optional<MapFeatures> features;
-    std::vector<std::string> notes;
+    std::vector<FeaturesReportLine> notes;
     if (!taken.terrainOnly && !taken.featuresSource.empty()) {
         FeaturesSource source = readFeaturesSource(taken.featuresSource, choice.width, choice.height);
         if (!source.features) return refuseField(dialog, IDC_FEATURES, source.problem.c_str());

@@ -9,6 +9,8 @@
 #include "app/paint.h"
 #include "app/write_summary.h"
 #include "biq/check_report.h"
+#include "biq/feature_counts_text.h"
+#include "biq/features_report.h"
 #include "biq/later_map.h"
 #include "biq/later_map_of_game_file.h"
 #include "biq/later_scenario_writer.h"
@@ -225,28 +227,22 @@ void writeLastEditionAs(const std::string& path) {
     const LaterScenarioReport written = writeShownLaterScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
-        showMessage(mainWindow, "Nothing was written: " + refusalInTheWindow(written.refusal) + ".");
+        showMessage(mainWindow, "Nothing was written: " + refusalText(written, Front::window) + ".");
         return;
     }
     const CheckReport details =
         laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
-    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, choice.notes), details.text);
+    const WrittenFrom from{options, nameOf(shownFile->path), nameOf(choice.options.featuresSource),
+                           std::move(choice.notes)};
+    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, from), details.text);
 }
 
 // ---- Export ----
 
-std::string unusualTilesText(const ExportedTerrain& exported) {
+std::string unusualTilesText(const ExportedTerrain& exported, const TileCodeGrid& codes) {
     std::string text;
-    for (const auto& [code, count] : exported.codesOfNoTerrain) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
-        text += "\n" + std::to_string(count) + (count == 1 ? " tile has" : " tiles have") + " the terrain code " + hex +
-                ", which names no terrain; exported as ocean.";
-    }
-    if (exported.pixelsWithoutTile > 0) {
-        text += "\n" + std::to_string(exported.pixelsWithoutTile) +
-                " pixels have no tile in the file (it ends early); exported as ocean.";
-    }
+    for (const FeaturesReportLine& line : exportedTerrainLines(nameOf(shownFile->path), exported, codes))
+        text += "\n" + reportLineText(line, Front::window);
     return text;
 }
 
@@ -276,20 +272,12 @@ std::optional<ExportedFile> featuresBeside(const std::string& bitmapPath, int32_
     if (!read.features) return std::nullopt;
     const std::string path = featuresBitmapBeside(bitmapPath);
     FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
-    const FeatureCounts& c = layer.counts;
-    std::string text = "Wrote " + nameOf(path) + ", its features: " + std::to_string(c.resources) + " resources, " +
-                       std::to_string(c.starts) + " start locations, " + std::to_string(c.goodyHuts) + " goody huts, " +
-                       std::to_string(c.barbarianCamps) + " barbarian camps, rivers on " + std::to_string(c.riverTiles) +
-                       " tiles.";
-    if (read.resourcesLeftOut) {
-        text += " " + nameOf(shownFile->path) + " numbers its resources in rules of its own (" +
-                std::to_string(read.resourceTypes) + " kinds), so they are left out.";
-    }
-    if (layer.itemsNotShown > 0) {
-        text += " " + std::to_string(layer.itemsNotShown) +
-                " tiles hold two items (a resource with a goody hut or camp, or a hut with a camp); the bitmap shows "
-                "one item a tile.";
-    }
+    const std::string file = nameOf(shownFile->path), written = nameOf(path);
+    std::string text = "Wrote " + written + ", its features: " + featureCountsText(layer.counts) + ".";
+    if (read.resourcesLeftOut)
+        text += "\n" + reportLineText(ownResourceRulesLine(read.resourceTypes, file, written), Front::window);
+    if (layer.itemsNotShown > 0)
+        text += "\n" + reportLineText(itemsNotShownLine(layer.itemsNotShown, file, written), Front::window);
     return ExportedFile{path, std::move(layer.bmp), text};
 }
 
@@ -311,7 +299,7 @@ void exportTo(const std::string& path) {
                          std::to_string(codes.width()) + " x " + std::to_string(codes.height()) + ", " +
                          std::to_string(codes.tileCount()) +
                          " tiles), one pair of pixels per tile in the palette's colours." +
-                         (exported ? unusualTilesText(*exported) : "")});
+                         (exported ? unusualTilesText(*exported, codes) : "")});
     if (std::optional<ExportedFile> features = featuresBeside(path, codes.width(), codes.height())) {
         files.push_back(std::move(*features));
     }

@@ -51,11 +51,9 @@ FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_
         return source;
     }
     FeaturesLayerReading& reading = *read;
-    if (reading.strayPixels > 0) {
-        source.notes.push_back(std::to_string(reading.strayPixels) + " pixels of " + name +
-                               " are of no features colour and mean nothing, the first at (" +
-                               std::to_string(reading.firstStrayX) + ", " + std::to_string(reading.firstStrayY) + ").");
-    }
+    if (reading.strayPixels > 0)
+        source.notes.push_back(
+            strayLayerPixelsLine(reading.strayPixels, reading.firstStrayX, reading.firstStrayY, name, Front::window));
     source.features = std::move(reading.painted);
     return source;
 }
@@ -68,11 +66,7 @@ FeaturesSource featuresOfScenario(const std::string& name, const std::vector<uin
         source.problem = "The features of " + name + " cannot be taken: " + read.whyNot + ".";
         return source;
     }
-    if (read.resourcesLeftOut) {
-        source.notes.push_back(name + " numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
-                               " kinds, not the default rules' " + std::to_string(defaultResourceTypes) +
-                               "), so they are left out.");
-    }
+    if (read.resourcesLeftOut) source.notes.push_back(ownResourceRulesLine(read.resourceTypes, name, ""));
     source.features = std::move(read.features);
     return source;
 }
@@ -184,13 +178,6 @@ LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std
     later.painted = painted;
     later.repairFeatures = options.moveMisplaced;
     return later;
-}
-
-std::string refusalInTheWindow(const std::string& refusal) {
-    const std::string commandLines = "; --repair-features moves each to the nearest tile that allows it";
-    const size_t at = refusal.rfind(commandLines);
-    if (at == std::string::npos || at + commandLines.size() != refusal.size()) return refusal;
-    return refusal.substr(0, at) + "; tick \"Move misplaced features\" to move each to the nearest tile that allows it";
 }
 
 std::optional<SeedField> readSeedField(const std::string& text) {

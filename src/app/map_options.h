@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "biq/features_report.h"
 #include "biq/later_scenario_writer.h"
 #include "biq/map_features.h"
 
@@ -52,11 +53,12 @@ std::optional<std::string> optionsProblem(const MapOptions& options);
 
 // The features of a source for a width x height map: a features bitmap's as painted (the
 // terrain colours on it mean nothing, as on the command line), or a last-edition scenario's
-// own. problem says why there are none; notes what a user should know of them.
+// own. problem says why there are none; notes what a user should know of them, in the
+// command line's words (warnings naming the source).
 struct FeaturesSource {
     std::optional<MapFeatures> features;
     std::string problem;
-    std::vector<std::string> notes;
+    std::vector<FeaturesReportLine> notes;
 };
 FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_t height);
 
@@ -64,10 +66,6 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
 // source (none without one): each kind's choice, the number of starts for "This many";
 // "Terrain only" leaves every feature out.
 LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted = {});
-
-// The writer's refusal in the window's words: where it points at the command line's
-// --repair-features, the dialog's box that does the same.
-std::string refusalInTheWindow(const std::string& refusal);
 
 // The seed field: empty (or blanks) for the seed from the map, else a whole number from 0 to
 // 4294967295. None when the text is neither.

@@ -1,12 +1,20 @@
 #pragma once
 // The short summary the window shows after writing a last-edition scenario ("Generate Map
-// As..."): the size, the continents, the repairs by kind, the start locations and the
-// resources. Its "Details" button shows the full check report (biq/check_report.h).
+// As..."): the size, the continents, the repairs by kind, what the features hold, then the
+// warnings. Its words are the command line's (biq/features_report.h), less what names a
+// flag; its "Details" button shows the full check report (biq/check_report.h).
 #include <string>
 #include <vector>
+#include "biq/features_report.h"
 #include "biq/later_scenario_writer.h"
 
-// notes: what a user should know of the features that were read (stray pixels, resources of
-// rules of their own left out).
-std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& report,
-                              const std::vector<std::string>& notes = {});
+// What the summary is of besides the report: the options written with, the names of the map
+// and of the features source (empty: none), and the notes of the features read from it.
+struct WrittenFrom {
+    LaterScenarioOptions options;
+    std::string map;
+    std::string layer;
+    std::vector<FeaturesReportLine> notes;
+};
+
+std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& report, const WrittenFrom& from);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_set>
 #include "biq/default_rules.h"
+#include "biq/feature_counts_text.h"
 #include "biq/features_report.h"
 #include "biq/later_map.h"
 #include "biq/later_scenario_build.h"
@@ -124,13 +125,14 @@ std::string laterCheckReportText(const std::string& name, const LaterMapCheck& c
                     "Colours that match no terrain (written as ocean):\n");
     if (check.sizeProblem) return text;
     if (check.repairs.empty()) return text + "No tile needs a repair: the game can draw every junction.\n";
-    text += std::to_string(check.repairs.repairs.size()) +
-            " tiles need a repair (convert makes them; --strict refuses instead):\n";
+    const size_t tiles = check.repairs.repairs.size();
+    text += counted(tiles, "tile needs", "tiles need") + " a repair (convert makes " + (tiles == 1 ? "it" : "them") +
+            "; --strict refuses instead):\n";
     for (const TileRepair& r : check.repairs.repairs) {
         appendFormatted(text, "  tile (%d, %d), sampled at pixel (%d, %d): %s, 0x%02X -> 0x%02X\n", r.x, r.y,
                         sampledPixelX(r.x, r.y), r.y, repairKindName(r.kind), r.before, r.after);
     }
-    text += repairCountsText(check.repairs);
+    text += repairCountsText(check.repairs, Front::commandLine);
     return text;
 }
 
@@ -140,7 +142,7 @@ namespace {
 CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
                             const std::string& map) {
     const LaterScenarioBuild build = buildLaterScenario(terrain, options);
-    if (build.bytes.empty()) return {"Convert would refuse the map: " + build.report.refusal + "\n", false};
+    if (build.bytes.empty()) return {"Convert would refuse the map: " + refusalText(build.report, Front::commandLine) + "\n", false};
     const FeatureChoices& c = options.features;
     std::string text = "Features convert would write";
     if (!options.terrainOnly) {
@@ -203,16 +205,6 @@ ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector
     return {true, text + startSurveyText(grid, surveyStarts(grid, map.codes, defaultRules ? map.resources : noResources,
                                                             starts),
                                          defaultRules)};
-}
-
-std::string repairCountsText(const RepairReport& repairs) {
-    if (repairs.empty()) return "No tile needed a repair.\n";
-    std::string text = "Repaired, so that the game can draw every junction (tilewerk check --edition last lists each tile):\n";
-    for (size_t kind = 0; kind < repairKindCount; ++kind) {
-        if (repairs.tilesChanged[kind] == 0) continue;
-        text += "  " + std::to_string(repairs.tilesChanged[kind]) + " tiles: " + repairKindName(RepairKind(kind)) + "\n";
-    }
-    return text;
 }
 
 std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LaterMapCheck& check) {

@@ -62,10 +62,6 @@ struct ScenarioStartsText {
 };
 ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes);
 
-// The repairs by kind, as convert and the window's write summary give them ("Repaired, ...:"
-// and a line per kind), or that no tile needed one.
-std::string repairCountsText(const RepairReport& repairs);
-
 // The tiles a check concerns, for the window to mark: each sampled pixel of a stray colour,
 // and each tile the writer would repair. A tile is the pair of pixels (x, y) and (x + 1, y)
 // with x even, the pair its terrain is sampled from; each is given once, in row order.

@@ -1,6 +1,7 @@
 #include "biq/later_scenario_build.h"
 #include <new>
 #include "biq/continents.h"
+#include "biq/feature_counts_text.h"
 #include "biq/graphics_choosers.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/later_scenario_features.h"
@@ -26,8 +27,9 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
     }
     report.repairs = repairLaterMap(map, options.xWrap);
     if (options.strict && !report.repairs.empty()) {
-        report.refusal = "the map has " + std::to_string(report.repairs.repairs.size()) +
-                         " tiles at junctions the game cannot draw; without --strict they are repaired";
+        report.refusal = "the map has " + counted(report.repairs.repairs.size(), "tile", "tiles") +
+                         " at junctions the game cannot draw";
+        report.cure = RefusalCure::withoutStrict;
         result.report = std::move(report);
         return result;
     }

@@ -61,6 +61,8 @@ std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const L
         report.paintedFeatures = std::move(placed.report);
         if (report.paintedFeatures.refuses()) {
             report.refusal = paintedFeaturesRefusal(report.paintedFeatures, ground.map);
+            // Moving items cannot help a layer with too many starts painted.
+            report.cure = report.paintedFeatures.tooManyStarts() ? RefusalCure::none : RefusalCure::repairFeatures;
             return std::nullopt;
         }
         fitted = std::move(placed.features);

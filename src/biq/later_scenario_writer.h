@@ -29,9 +29,14 @@ struct LaterScenarioOptions {
     bool repairFeatures = false;
 };
 
+// What the user can change so that a refused map is written; each front end names it in its
+// own words (features_report.h's refusalText), so the core's reason names no control.
+enum class RefusalCure { none, withoutStrict, repairFeatures };
+
 struct LaterScenarioReport {
     bool written = false;
-    std::string refusal;     // why the map was refused, when it was
+    std::string refusal;     // why the map was refused, when it was; said through refusalText
+    RefusalCure cure = RefusalCure::none;
     std::string writeError;  // the system's reason, when the map was fine but the file could not be written
     int32_t width = 0;
     int32_t height = 0;

@@ -268,5 +268,5 @@ std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const Lat
         else text += " (it lies on land)";
     }
     if (count > named) text += "; and " + std::to_string(count - named) + " more";
-    return text + "; --repair-features moves each to the nearest tile that allows it";
+    return text;
 }

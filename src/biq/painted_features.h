@@ -81,7 +81,8 @@ PaintedKindWords paintedKindMoreWords(PaintedItemKind kind);
 // The pixel of the map's bitmap a tile's item is painted in (the left of its pair), "(x, y)".
 std::string tilePixelText(int32_t mapWidth, size_t tile);
 // The one-line reason a map is refused for its misplaced items: the first ten, each with its
-// pixel and the terrain it lies on, and how many more there are.
+// pixel and the terrain it lies on, and how many more there are. What moves them is the
+// front end's to say (RefusalCure::repairFeatures).
 std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map);
 // The reason a map is refused for its painted features: too many starts, else the misplaced
 // items.

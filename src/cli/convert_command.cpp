@@ -12,6 +12,8 @@
 #include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
+#include "biq/feature_counts_text.h"
+#include "biq/features_report.h"
 #include "biq/later_scenario_encoder.h"
 #include "biq/later_scenario_writer.h"
 #include "scenario/map_check.h"
@@ -29,12 +31,8 @@ struct ConvertOptions {
     FeaturesOptions features;
 };
 
-// More sampled pixels than this share of no terrain colour is worth a warning: a map painted
-// in near-miss colours (a 16-bit copy of a map, a smoothing brush) comes out mostly ocean.
 void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& map) {
-    if (sampled == 0 || unmatched * 100 <= sampled) return;
-    warn(map, std::to_string(unmatched) + " of " + std::to_string(sampled) +
-                  " sampled pixels match no terrain colour and are written as ocean; see tilewerk check " + map);
+    if (const auto line = unmatchedPixelsLine(unmatched, sampled, map, Front::commandLine)) warnOf(*line);
 }
 
 // The window's fixed name for the first edition; --edition last gives it the last edition's
@@ -78,14 +76,14 @@ int convertLastEdition(const ConvertOptions& o) {
     }
     if (!r.written) {
         const std::string& culprit = r.paintedFeatures.refuses() ? o.features.layer : o.map;
-        std::cerr << "tilewerk: " << culprit << ": " << r.refusal << "\n";
+        std::cerr << "tilewerk: " << culprit << ": " << refusalText(r, Front::commandLine) << "\n";
         return 1;
     }
     warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);
     std::cout << "Wrote " << o.output << " (last edition, " << r.width << "x" << r.height << ", "
               << r.width / 2 * r.height << " tiles, world size " << r.worldSize << " "
-              << worldSizes[r.worldSize].name << ", " << r.continents << " continents of which " << r.landBodies
-              << " land, seed " << r.seed << ")\n";
+              << worldSizes[r.worldSize].name << ", " << counted(size_t(r.continents), "continent", "continents")
+              << " of which " << r.landBodies << " land, seed " << r.seed << ")\n";
     printRepairCounts(std::cout, r.repairs);
     printFeatures(std::cout, r, *options, o.features.layer, o.map, r.width);
     return 0;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include "biq/features_report.h"
 #include "cli/commands.h"
 #include "cli/features_export.h"
 #include "cli/game_file_loading.h"
@@ -27,36 +28,8 @@ struct ExportOptions {
     bool force = false;    // replace existing bitmaps that export did not write
 };
 
-// The map's size against the tiles the file holds: a file cut short ends early; a complete
-// one may still hold fewer tiles than its size has, or more.
-void warnOfTileCount(const std::string& file, const TileCodeGrid& codes, size_t pixelsWithoutTile) {
-    const std::string map = " of its " + std::to_string(codes.width()) + "x" + std::to_string(codes.height()) + " map";
-    const std::string pixels = std::to_string(pixelsWithoutTile) + (pixelsWithoutTile == 1 ? " pixel" : " pixels");
-    if (pixelsWithoutTile > 0 && codes.fileEnded()) {
-        warn(file, pixels + (pixelsWithoutTile == 1 ? " has" : " have") + " no tile in the file (it ends early after " +
-                       std::to_string(codes.tileCount()) + " of the " + std::to_string(codes.tilesOfMap()) + " tiles" +
-                       map + "); exported as ocean");
-    } else if (pixelsWithoutTile > 0) {
-        warn(file, "the file holds " + std::to_string(codes.tileCount()) + " tiles, fewer than the " +
-                       std::to_string(codes.tilesOfMap()) + map + "; the " + pixels + " without a tile " +
-                       (pixelsWithoutTile == 1 ? "is" : "are") + " exported as ocean");
-    }
-    if (codes.tilesBeyondMap() > 0) {
-        warn(file, "the file holds " + std::to_string(codes.tileCount() + codes.tilesBeyondMap()) +
-                       " tiles, more than the " + std::to_string(codes.tilesOfMap()) + map + "; the " +
-                       std::to_string(codes.tilesBeyondMap()) + " after its last row " +
-                       (codes.tilesBeyondMap() == 1 ? "is" : "are") + " not exported");
-    }
-}
-
 void warnOfUnusualTiles(const std::string& file, const ExportedTerrain& exported, const TileCodeGrid& codes) {
-    for (const auto& [code, count] : exported.codesOfNoTerrain) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "0x%02X", unsigned(code));
-        warn(file, std::to_string(count) + (count == 1 ? " tile has" : " tiles have") + " the terrain code " + hex +
-                       ", which names no terrain; exported as ocean");
-    }
-    warnOfTileCount(file, codes, exported.pixelsWithoutTile);
+    for (const FeaturesReportLine& line : exportedTerrainLines(file, exported, codes)) warnOf(line);
 }
 
 int runExport(const ExportOptions& o) {

@@ -1,6 +1,6 @@
 #include "cli/features_export.h"
 #include <iostream>
-#include "biq/default_rules.h"
+#include "biq/features_report.h"
 #include "biq/scenario_features_layer.h"
 #include "biq/feature_counts_text.h"
 #include "cli/output_checks.h"
@@ -13,9 +13,7 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file,
     if (!read.features) {
         warn(file, read.whyNot + ", so its features are not read; " + path + " is empty");
     } else if (read.resourcesLeftOut) {
-        warn(file, "the file numbers its resources in rules of its own (" + std::to_string(read.resourceTypes) +
-                       " kinds, not the default rules' " + std::to_string(defaultResourceTypes) + "); " + path +
-                       " leaves them out");
+        warnOf(ownResourceRulesLine(read.resourceTypes, file, path));
     }
     const FeaturesLayerFile layer = featuresLayerFile(read.features, width, height);
     std::string whyNot = "the bitmap could not be made";
@@ -23,10 +21,7 @@ bool exportFeaturesLayer(const std::string& path, const std::string& file,
         reportCannotWrite(path, whyNot);
         return false;
     }
-    if (layer.itemsNotShown > 0)
-        warn(file, std::to_string(layer.itemsNotShown) +
-                       " items share a tile with another (a resource with a goody hut or camp, or a hut with a camp); " +
-                       path + " shows one item a tile");
+    if (layer.itemsNotShown > 0) warnOf(itemsNotShownLine(layer.itemsNotShown, file, path));
     std::cout << "Wrote " << path << " (" << featureCountsText(layer.counts) << ")\n";
     return true;
 }

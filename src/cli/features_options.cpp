@@ -40,9 +40,8 @@ std::optional<MapFeatures> FeaturesOptions::readLayer(const Surface& terrain, co
     }
     FeaturesLayerReading& reading = *read;
     if (reading.strayPixels > 0)
-        warn(layer, counted(size_t(reading.strayPixels), "pixel is", "pixels are") +
-                        " of no features colour and mean nothing, the first at (" + std::to_string(reading.firstStrayX) +
-                        ", " + std::to_string(reading.firstStrayY) + "); see tilewerk palette --features");
+        warnOf(strayLayerPixelsLine(reading.strayPixels, reading.firstStrayX, reading.firstStrayY, layer,
+                                    Front::commandLine));
     status = 0;
     return std::move(reading.painted);
 }
@@ -73,7 +72,7 @@ void printFeatures(std::ostream& out, const LaterScenarioReport& report, const L
                    const std::string& layer, const std::string& map, int32_t mapWidth) {
     for (const FeaturesReportLine& line : featuresReportLines(report, options, layer, mapWidth, map)) {
         if (line.warning) {
-            warn(line.file, line.text);
+            warnOf(line);
         } else {
             out << line.text << "\n";
         }

@@ -2,6 +2,7 @@
 #include "biq/later_map_of_game_file.h"
 #include "biq/check_report.h"
 #include "biq/later_scenario_encoder.h"
+#include "biq/features_report.h"
 
 namespace {
 
@@ -113,5 +114,5 @@ void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {
-    out << repairCountsText(repairs);
+    out << repairCountsText(repairs, Front::commandLine);
 }

@@ -5,3 +5,7 @@
 void warn(const std::string& file, const std::string& text) {
     std::cerr << warningLine(file, text) << '\n';
 }
+
+void warnOf(const FeaturesReportLine& line) {
+    warn(line.file, line.text);
+}

@@ -6,3 +6,6 @@
 
 // "tilewerk: warning: FILE: text" on stderr (biq/features_report.h's warningLine).
 void warn(const std::string& file, const std::string& text);
+// A warning worded by the report (biq/features_report.h), the file it names its own.
+struct FeaturesReportLine;
+void warnOf(const FeaturesReportLine& line);

@@ -35,7 +35,7 @@ TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     EXPECT_EQ(b.size(), 8725u + 49 * 1200 + 12 * 1);  // one body of land, nothing else
     EXPECT_TRUE(has(r.out, "60x40")) << r.out;
     EXPECT_TRUE(has(r.out, "world size 0 Tiny")) << r.out;
-    EXPECT_TRUE(has(r.out, "1 continents")) << r.out;
+    EXPECT_TRUE(has(r.out, "1 continent of which 1 land")) << r.out;
     EXPECT_TRUE(has(r.out, "No tile needed a repair.")) << r.out;
     EXPECT_TRUE(r.err.empty()) << r.err;
 
@@ -70,7 +70,7 @@ TEST_F(LaterConvertCli, RepairsAreCountedListedOrRefusedUnderStrict) {
     writeMap("lake.bmp", 40, 20, {{20, 10, builtInPalette()[13]}});
     CliResult r = run("convert lake.bmp -o lake.biq");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "1 tiles: sea or ocean beside land made coast")) << r.out;
+    EXPECT_TRUE(has(r.out, "  1 tile: sea or ocean beside land made coast")) << r.out;
     r = run("check lake.bmp --edition last");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(has(r.out, "allowed for the last edition (400 tiles)")) << r.out;

@@ -73,7 +73,7 @@ TEST_F(LaterRoundTripCli, FloodPlainBesideTundraKeepsItsDesertAndComesBackTheSam
     for (const char* wrap : {"x", "none"}) {
         SCOPED_TRACE(wrap);
         const std::string said = roundTrip("map.bmp", wrap);
-        EXPECT_NE(said.find("  1 tiles: flat land made grassland\n"), std::string::npos) << said;
+        EXPECT_NE(said.find("  1 tile: flat land made grassland\n"), std::string::npos) << said;
         const std::vector<uint8_t> written = read("first.biq");
         EXPECT_EQ(codeAt(written, 8, 8), 0x40);
         EXPECT_EQ(codeAt(written, 10, 8), 0x22);

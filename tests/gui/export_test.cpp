@@ -120,8 +120,8 @@ TEST_F(ExportTest, AScenariosTerrainInThePalettesColoursOnePairOfPixelsPerTile) 
             ASSERT_EQ(written.at(x, y), colourOfColumn[x / 2]) << "(" << x << ", " << y << ")";
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "Wrote world.bmp, the terrain of world.biq (16 x 16, 128 tiles), one pair of pixels per "
-                               "tile in the palette's colours.\n\nWrote world-features.bmp, its features: 1 resources, "
-                               "1 start locations, 1 goody huts, 0 barbarian camps, rivers on 0 tiles.");
+                               "tile in the palette's colours.\n\nWrote world-features.bmp, its features: 1 resource, "
+                               "1 start location, 1 goody hut, 0 barbarian camps, rivers on 0 tiles.");
     EXPECT_TRUE(boxes()[0].informationIcon);
     EXPECT_TRUE(fs::is_empty(folder() / "elsewhere"));
 

@@ -213,12 +213,13 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
     const FeaturePlacementReport placed =
         buildLaterScenario(Surface{map.width, map.height, map.pixels}, LaterScenarioOptions{}).report.features;
     ASSERT_EQ(placed.startsPlaced, 8);
-    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 8, score " + std::to_string(placed.scores.weakest) + " weakest, " +
-                                 std::to_string(placed.scores.strongest) + " strongest ("),
+    EXPECT_GT(placed.resources, 1);
+    EXPECT_NE(summaryLines(summary->editText).find("\nFeatures: " + std::to_string(placed.resources) +
+                                                   " resources, 8 start locations (score " +
+                                                   std::to_string(placed.scores.weakest) + " weakest, " +
+                                                   std::to_string(placed.scores.strongest) + " strongest: "),
               std::string::npos)
         << summaryLines(summary->editText);
-    EXPECT_GT(placed.resources, 0);
-    EXPECT_NE(summaryLines(summary->editText).find("\nResources: " + std::to_string(placed.resources) + "\n"), std::string::npos);
     // The report in the edit control's line ends, word for word the command line's.
     EXPECT_EQ(details.rfind("island.bmp: 100x100, allowed for the last edition (5000 tiles)\r\n"
                             "Sampled pixels by terrain slot:\r\n",
@@ -312,8 +313,9 @@ TEST_F(GenerateAsTest, ALoadedScenarioIsOfferedItsOwnWorldAndFeaturesAndKeepsThe
     }
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 1, score "), std::string::npos) << summaryLines(summary->editText);
-    EXPECT_NE(summaryLines(summary->editText).find("\nResources: 1\nGoody huts: 1, barbarian camps: 0\n"), std::string::npos)
+    EXPECT_NE(summaryLines(summary->editText).find("\nFeatures: 1 resource, 1 start location (score "), std::string::npos)
+        << summaryLines(summary->editText);
+    EXPECT_NE(summaryLines(summary->editText).find("), 1 goody hut, 0 barbarian camps, rivers on "), std::string::npos)
         << summaryLines(summary->editText);
 
     saveNext("wrapped.biq");
@@ -349,11 +351,12 @@ TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
     EXPECT_EQ(after->rivers, before->rivers);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summaryLines(summary->editText).find("\nStart locations: 8, score 38 weakest, 59 strongest (64 %)\nResources: 188\n"
-                                 "Goody huts: 25, barbarian camps: 0\n"
-                                 "Rivers: on 267 tiles\n"),
+    // The reference map (docs/formats.md, "Sample files"): 188 resources, 8 starts, 25 huts, rivers on 267 tiles.
+    const std::string text = summaryLines(summary->editText);
+    EXPECT_NE(text.find("\nFeatures: 188 resources, 8 start locations (score 38 weakest, 59 strongest: 64 %"),
               std::string::npos)
-        << summaryLines(summary->editText);
+        << text;
+    EXPECT_NE(text.find("), 25 goody huts, 0 barbarian camps, rivers on 267 tiles\n"), std::string::npos) << text;
 }
 
 // Features painted on NAME-features.bmp beside a loaded NAME.bmp are offered; horses painted
@@ -395,7 +398,7 @@ TEST_F(GenerateAsTest, APaintedFeaturesBitmapBesideTheMapAndItsMisplacedItems) {
     EXPECT_EQ(int32At(written, 1092 + 49 * (50 * 50 + 15) + 6), 0);  // tile of pixel (30, 50)
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    EXPECT_NE(summaryLines(summary->editText).find("\n1 painted item was moved to the nearest tile that allows it.\n"), std::string::npos)
+    EXPECT_NE(summaryLines(summary->editText).find("\nMoved Horses from pixel (10, 5) (ocean) to pixel ("), std::string::npos)
         << summaryLines(summary->editText);
 }
 
@@ -433,16 +436,17 @@ TEST_F(GenerateAsTest, EveryLineOfALongSummaryCanBeScrolledIntoView) {
     ASSERT_NE(summary, nullptr);
     const std::string text = summaryLines(summary->editText);
     for (const char* warning :
-         {"\n2 start locations are painted, fewer than the 8 civilisations of the world size.\n",
-          "\n2 start locations lie closer to another than the world size's distance 12.\n",
-          "\n1 painted item was moved to the nearest tile that allows it.\n",
-          "\n1 of 5000 sampled pixels match no terrain colour and were written as ocean.\n"}) {
+         {"\nisland-features.bmp: 2 start locations, fewer than the 8 civilisations of world size 2 Standard\n",
+          "\nisland-features.bmp: 2 start locations lie closer to another than the world size's distance 12; the "
+          "closest, at pixels (30, 50) and (34, 50), are ",
+          "\nMoved Horses from pixel (10, 5) (ocean) to pixel (",
+          "\nisland.bmp: 1 of 5000 sampled pixels matches no terrain colour and is written as ocean\n"}) {
         EXPECT_NE(text.find(warning), std::string::npos) << warning << text;
     }
     EXPECT_EQ(focus, IDOK);  // Enter closes it
     EXPECT_EQ(atOpening.rfind("Wrote long.biq, a scenario of the last edition.", 0), 0u) << atOpening;
-    EXPECT_EQ(atOpening.find("written as ocean."), std::string::npos) << atOpening;  // it is longer than its box
-    const std::string lastWarning = "1 of 5000 sampled pixels match no terrain colour and were written as ocean.";
+    EXPECT_EQ(atOpening.find("written as ocean"), std::string::npos) << atOpening;  // it is longer than its box
+    const std::string lastWarning = "island.bmp: 1 of 5000 sampled pixels matches no terrain colour and is written as ocean";
     ASSERT_GE(atEnd.size(), lastWarning.size()) << atEnd;
     EXPECT_EQ(atEnd.substr(atEnd.size() - lastWarning.size()), lastWarning) << atEnd;
 }

@@ -221,14 +221,6 @@ TEST(MapOptions, TheStartCountIsOneToThirtyOne) {
     for (const auto& c : cases) EXPECT_EQ(readStartCountField(c.text), c.count) << c.text;
 }
 
-TEST(MapOptions, TheWritersPointerToTheCommandLineBecomesTheDialogsBox) {
-    EXPECT_EQ(refusalInTheWindow("1 painted item lies where the game does not allow it: Horses at pixel (2, 0) on ocean "
-                                 "(it lies on plains); --repair-features moves each to the nearest tile that allows it"),
-              "1 painted item lies where the game does not allow it: Horses at pixel (2, 0) on ocean (it lies on "
-              "plains); tick \"Move misplaced features\" to move each to the nearest tile that allows it");
-    EXPECT_EQ(refusalInTheWindow("the map is 14x16"), "the map is 14x16");
-}
-
 using FeaturesSourceTest = ProgramStateTest;
 
 // A features bitmap of the map's size: a start painted in the right pixel of tile 3 (pixel
@@ -249,8 +241,9 @@ TEST_F(FeaturesSourceTest, AFeaturesBitmapIsReadAsPainted) {
     EXPECT_EQ(source.features->starts[0].tile, 3u);
     ASSERT_GT(source.features->overlays.size(), 9u);
     EXPECT_EQ(source.features->overlays[9], overlayGoodyHut);
-    EXPECT_EQ(source.notes, std::vector<std::string>{"1 pixels of map-features.bmp are of no features colour and "
-                                                     "mean nothing, the first at (4, 5)."});
+    ASSERT_EQ(source.notes.size(), 1u);
+    EXPECT_EQ(reportLineText(source.notes[0], Front::window),
+              "map-features.bmp: 1 pixel is of no features colour and means nothing, the first at (4, 5)");
 }
 
 TEST_F(FeaturesSourceTest, ASourceThatCannotBeTakenSaysWhy) {

@@ -1,5 +1,5 @@
 // What the window's summary says of the painted items that were misplaced: those moved and
-// those left out counted apart, each count with its own sentence.
+// those left out told apart, each item on a line of its own.
 #include <gtest/gtest.h>
 #include "app/write_summary.h"
 
@@ -22,38 +22,39 @@ LaterScenarioReport withMisplaced(size_t moved, size_t leftOut) {
     return r;
 }
 
-bool says(const std::string& text, const std::string& line) { return text.find("\n" + line + "\n") != std::string::npos; }
+// The summary's lines that begin with start, and those that end with end.
+size_t linesBeginning(const std::string& text, const std::string& start) {
+    size_t n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+size_t linesEnding(const std::string& text, const std::string& end) {
+    size_t n = 0;
+    for (size_t at = text.find(end + "\n"); at != std::string::npos; at = text.find(end + "\n", at + 1)) ++n;
+    return n;
+}
 
-TEST(WriteSummaryPaintedItems, MovedAndLeftOutEachWithTheirOwnCount) {
+TEST(WriteSummaryPaintedItems, MovedAndLeftOutEachWithTheirOwnLines) {
     const struct {
         size_t moved, leftOut;
-        const char* movedLine;
-        const char* leftOutLine;
-    } cases[] = {
-        {3, 2, "3 painted items were moved to the nearest tile that allows it.",
-         "2 painted items are left out: no tile of the map allows it."},
-        {1, 4, "1 painted item was moved to the nearest tile that allows it.",
-         "4 painted items are left out: no tile of the map allows it."},
-        {5, 0, "5 painted items were moved to the nearest tile that allows it.", nullptr},
-        {0, 1, nullptr, "1 painted item is left out: no tile of the map allows it."},
-    };
+    } cases[] = {{3, 2}, {1, 4}, {5, 0}, {0, 1}};
     for (const auto& c : cases) {
         const LaterScenarioReport r = withMisplaced(c.moved, c.leftOut);
         size_t moved = 0;
         for (const MisplacedItem& m : r.paintedFeatures.misplaced) moved += m.movedTo.has_value();
         ASSERT_EQ(moved, c.moved) << "the fixture's own count";
-        const std::string text = laterWriteSummary("a.biq", r);
+        WrittenFrom from;
+        from.options.painted = MapFeatures{};
+        from.options.features.huts = FeatureSource::painted;
+        from.map = "m.bmp";
+        from.layer = "f.bmp";
+        const std::string text = laterWriteSummary("a.biq", r, from);
         SCOPED_TRACE(text);
-        if (c.movedLine) {
-            EXPECT_TRUE(says(text, c.movedLine));
-        } else {
-            EXPECT_EQ(text.find("moved to the nearest tile"), std::string::npos);
-        }
-        if (c.leftOutLine) {
-            EXPECT_TRUE(says(text, c.leftOutLine));
-        } else {
-            EXPECT_EQ(text.find("left out: no tile"), std::string::npos);
-        }
+        // Each moved item on a line of its own, naming where it went; each left-out one as a
+        // warning about the layer.
+        EXPECT_EQ(linesBeginning(text, "Moved "), c.moved);
+        EXPECT_EQ(linesEnding(text, "is left out: no tile of the map allows it"), c.leftOut);
+        EXPECT_EQ(linesBeginning(text, "f.bmp: "), c.leftOut);
     }
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
+LaterScenarioReport smallWorld() {
     LaterScenarioReport r;
     r.written = true;
     r.width = 100;
@@ -18,26 +18,29 @@ TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
     r.repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)] = 1;
     r.features.startsPlaced = 8;
     r.features.scores = {38, 59};
+    r.features.closestStarts = 13;
     r.features.resources = 188;
     r.features.huts = 25;
     r.features.camps = 2;
     r.features.riverTiles = 267;
-    EXPECT_EQ(laterWriteSummary("island (Tilewerk).biq", r),
+    return r;
+}
+
+TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
+    EXPECT_EQ(laterWriteSummary("island (Tilewerk).biq", smallWorld(), WrittenFrom{}),
               "Wrote island (Tilewerk).biq, a scenario of the last edition.\n\n"
               "Size: 100 x 60, 3000 tiles, world size Small\n"
               "Continents: 7, of which 3 land\n"
-              "Repairs:\n"
+              "Repaired, so that the game can draw every junction:\n"
               "  12 tiles: sea or ocean beside land made coast\n"
-              "  1 tiles: flat land made grassland\n"
-              "Start locations: 8, score 38 weakest, 59 strongest (64 %)\n"
-              "Resources: 188\n"
-              "Goody huts: 25, barbarian camps: 2\n"
-              "Rivers: on 267 tiles\n");
+              "  1 tile: flat land made grassland\n"
+              "Features: 188 resources, 8 start locations (score 38 weakest, 59 strongest: 64 %; at least 13 apart), "
+              "25 goody huts, 2 barbarian camps, rivers on 267 tiles\n");
 }
 
-// Each remark on its own line after the figures: the notes of the features read, what became
-// of the painted items and rivers, the stray pixels.
-TEST(WriteSummary, RemarksFollowTheFigures) {
+// The warnings together after the figures: the notes of the features read, what became of
+// the painted items and rivers, the stray pixels.
+TEST(WriteSummary, WarningsFollowTheFigures) {
     LaterScenarioReport r;
     r.width = 16;
     r.height = 16;
@@ -46,24 +49,28 @@ TEST(WriteSummary, RemarksFollowTheFigures) {
     r.sampledPixels = 128;
     r.features.riversDrawn = 1;
     r.features.riverTiles = 1;
-    r.paintedFeatures.misplaced.push_back({PaintedItemKind::resource, 0, 3, 0xDD, size_t(4)});
-    r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0, 5, 0xDD, std::nullopt});
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0, 5, 0xDD, size_t(6)});
     r.paintedFeatures.riverEdgesLeftOut = 2;
-    r.paintedFeatures.starts = 1;
-    r.paintedFeatures.civs = 4;
     r.features.floodPlainsWithoutRiver = 3;
     r.features.warnings.push_back("no start locations written: what the game does with a map without them is not known");
-    const std::string text = laterWriteSummary("a.biq", r, {"2 pixels of a-features.bmp are of no features colour."});
-    EXPECT_NE(text.find("\nRepairs: none\nStart locations: 0\nResources: 0\nGoody huts: 0, barbarian camps: 0\n"
-                        "Rivers: on 1 tile (1 river drawn)\n\n"
-                        "2 pixels of a-features.bmp are of no features colour.\n"
-                        "No start locations written: what the game does with a map without them is not known.\n"
-                        "1 painted item was moved to the nearest tile that allows it.\n"
-                        "1 painted item is left out: no tile of the map allows it.\n"
-                        "2 painted river edges lie beside water or at the map's side: left out.\n"
-                        "1 start location is painted, fewer than the 4 civilisations of the world size.\n"
-                        "3 flood plain tiles are left without a river beside.\n"
-                        "5 of 128 sampled pixels match no terrain colour and were written as ocean.\n"),
+    WrittenFrom from;
+    from.options.painted = MapFeatures{};
+    from.options.features.rivers = FeatureSource::automatic;
+    from.map = "a.bmp";
+    from.layer = "a-features.bmp";
+    from.notes.push_back({true, "a note of the features read", "a-features.bmp"});
+    const std::string text = laterWriteSummary("a.biq", r, from);
+    EXPECT_NE(text.find("\nNo tile needed a repair.\n"
+                        "Moved a goody hut from pixel (10, 0) (ocean) to pixel (12, 0)\n"
+                        "Features: 0 resources, 0 start locations, 0 goody huts, 0 barbarian camps, rivers on 1 tile "
+                        "(1 river drawn)\n\n"
+                        "a-features.bmp: a note of the features read\n"
+                        "a.bmp: no start locations written: what the game does with a map without them is not known\n"
+                        "a-features.bmp: 2 river edges lie beside water or at the map's side and are left out: rivers "
+                        "run between land tiles and end where they reach water\n"
+                        "a.bmp: 3 flood plain tiles are left without a river beside: no river from hills, mountains "
+                        "or volcano reaches them\n"
+                        "a.bmp: 5 of 128 sampled pixels match no terrain colour and are written as ocean\n"),
               std::string::npos)
         << text;
 }
@@ -71,14 +78,54 @@ TEST(WriteSummary, RemarksFollowTheFigures) {
 // The window warns of more painted starts than a map plays, as the command line does.
 TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
     for (const size_t count : {size_t(31), size_t(32)}) {
-        LaterScenarioReport r;
+        LaterScenarioReport r = smallWorld();
         r.paintedFeatures.paintedStarts = count;
         r.paintedFeatures.starts = count;
-        const std::string text = laterWriteSummary("a.biq", r);
-        EXPECT_EQ(text.find("32 start locations are painted, more than the 31 civilisations a map plays.\n") != std::string::npos,
+        WrittenFrom from;
+        from.options.painted = MapFeatures{};
+        from.options.features.starts = FeatureSource::painted;
+        from.map = "m.bmp";
+        from.layer = "f.bmp";
+        const std::string text = laterWriteSummary("m.biq", r, from);
+        EXPECT_EQ(text.find("\nf.bmp: 32 start locations are painted, more than the 31 civilisations a map plays\n") !=
+                      std::string::npos,
                   count == 32)
             << text;
     }
+}
+
+// The window says what the command line says of the same write, less its "tilewerk: warning: "
+// and what names a flag: every line of convert's report is in the summary.
+TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
+    LaterScenarioReport r = smallWorld();
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::start, 0, 5, 0xDD, std::nullopt});
+    r.paintedFeatures.starts = 1;
+    r.paintedFeatures.civs = 6;
+    r.features.floodPlainsWithoutRiver = 1;
+    r.features.warnings.push_back("a warning of the placement");
+    WrittenFrom from;
+    from.options.painted = MapFeatures{};
+    from.options.features.starts = FeatureSource::painted;
+    from.map = "m.bmp";
+    from.layer = "f.bmp";
+    const std::string summary = laterWriteSummary("m.biq", r, from);
+    const std::string prefix = "tilewerk: warning: ";
+    size_t warnings = 0;
+    for (const FeaturesReportLine& line : featuresReportLines(r, from.options, from.layer, r.width, from.map)) {
+        std::string said = reportLineText(line, Front::commandLine);
+        if (line.warning) {
+            ASSERT_EQ(said.rfind(prefix, 0), 0u) << said;
+            said.erase(0, prefix.size());
+            ++warnings;
+        }
+        EXPECT_NE(summary.find("\n" + said + "\n"), std::string::npos) << said << "\n--\n" << summary;
+    }
+    EXPECT_EQ(warnings, 4u);  // the placement's, the start left out, too few starts, the flood plain
+    // The repairs in the command line's words, less the pointer to its check command.
+    std::string repairs = repairCountsText(r.repairs, Front::commandLine);
+    const std::string pointer = " (tilewerk check --edition last lists each tile)";
+    repairs.erase(repairs.find(pointer), pointer.size());
+    EXPECT_NE(summary.find(repairs), std::string::npos) << summary;
 }
 
 }  // namespace

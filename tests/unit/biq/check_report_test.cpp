@@ -83,19 +83,6 @@ TEST_F(CheckReportTest, TheFirstEditionNamesTheMapSizeOrItsAbsence) {
               "flat.bmp: 60x40, not a valid map size (60, 80, 100, 140, 180 or 256, square)");
 }
 
-TEST_F(CheckReportTest, RepairCountsNameEachKindThatOccurred) {
-    RepairReport repairs;
-    EXPECT_EQ(repairCountsText(repairs), "No tile needed a repair.\n");
-    repairs.repairs.push_back({RepairKind::waterMadeCoast, 2, 0, 0xDD, 0xBB});
-    repairs.tilesChanged[size_t(RepairKind::waterMadeCoast)] = 7;
-    repairs.tilesChanged[size_t(RepairKind::flatTerrainChanged)] = 2;
-    EXPECT_EQ(repairCountsText(repairs),
-              std::string("Repaired, so that the game can draw every junction (tilewerk check --edition last lists "
-                          "each tile):\n  7 tiles: ") +
-                  repairKindName(RepairKind::waterMadeCoast) + "\n  2 tiles: " +
-                  repairKindName(RepairKind::flatTerrainChanged) + "\n");
-}
-
 // Every sampled pixel of a stray colour (not only the first), never one of an odd column.
 TEST_F(CheckReportTest, EveryStrayPixelIsATileConcerned) {
     Surface map = oceanMap(16, 16);

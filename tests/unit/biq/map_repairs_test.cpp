@@ -218,7 +218,7 @@ TEST(RepairsOfAPaintedMap, FloodPlainKeepsItsDesertAndStrictRefuses) {
     options.strict = true;
     const LaterScenarioBuild strict = buildLaterScenario(surface, options);
     EXPECT_TRUE(strict.bytes.empty());
-    EXPECT_NE(strict.report.refusal.find("--strict"), std::string::npos) << strict.report.refusal;
+    EXPECT_EQ(strict.report.cure, RefusalCure::withoutStrict) << strict.report.refusal;
 
     const LaterScenarioBuild repaired = buildLaterScenario(surface, {});
     ASSERT_FALSE(repaired.bytes.empty()) << repaired.report.refusal;

@@ -61,8 +61,7 @@ TEST(PaintedFeatures, AMisplacedItemRefusesTheMapNamingItsPixel) {
     EXPECT_EQ(r.report.misplaced[1].tile, 13u);
     EXPECT_EQ(misplacedItemsRefusal(r.report, map),
               "2 painted items lie where the game does not allow it: Whales at pixel (4, 1) on grassland (it lies on "
-              "sea); a goody hut at pixel (10, 1) on ocean (it lies on land); --repair-features moves each to the "
-              "nearest tile that allows it");
+              "sea); a goody hut at pixel (10, 1) on ocean (it lies on land)");
 }
 
 TEST(PaintedFeatures, MoreThanTenMisplacedItemsAreNamedTenAndCounted) {
@@ -73,7 +72,8 @@ TEST(PaintedFeatures, MoreThanTenMisplacedItemsAreNamedTenAndCounted) {
     EXPECT_EQ(text.rfind("13 painted items lie", 0), 0u) << text;
     EXPECT_NE(text.find("Whales at pixel (2, 1) on grassland"), std::string::npos) << text;  // the tenth, tile 9
     EXPECT_EQ(text.find("pixel (4, 1)"), std::string::npos) << text;  // the eleventh is not named
-    EXPECT_NE(text.find("; and 3 more;"), std::string::npos) << text;
+    const std::string more = "; and 3 more";
+    EXPECT_EQ(text.substr(text.size() - more.size()), more) << text;
 }
 
 TEST(PaintedFeatures, RepairsMoveAResourceToTheNearestTileThatAllowsIt) {
@@ -191,8 +191,7 @@ TEST(PaintedFeatures, AStartWhereNoCityMayStandIsRefusedOrMoved) {
         ASSERT_TRUE(refused.report.refuses());
         EXPECT_EQ(misplacedItemsRefusal(refused.report, map),
                   std::string("1 painted item lies where the game does not allow it: a start location at pixel (8, 8) on ") +
-                      c.name + " (it needs land where a city may stand); --repair-features moves each to the nearest "
-                      "tile that allows it");
+                      c.name + " (it needs land where a city may stand)");
         const PaintedFeaturesResult moved = placePaintedFeatures(painted, map, rulesWith(true));
         ASSERT_EQ(moved.report.misplaced.size(), 1u);
         EXPECT_EQ(moved.report.misplaced[0].movedTo, std::optional<size_t>(59));
