@@ -16,7 +16,7 @@
 #include "biq/later_scenario_build.h"
 #include "biq/later_scenario_writer.h"
 #include "biq/later_terrain_codes.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "biq/feature_placement.h"
 #include "biq/later_scenario_build.h"
 #include "biq/later_terrain_codes.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
 #include "map/map_size.h"
-#include "scenario/scenario_encoder.h"
 #include "scenario/scenario_writer.h"
 
 namespace {

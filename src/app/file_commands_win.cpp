@@ -29,7 +29,6 @@
 #include "map/view_state.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
-#include "scenario/scenario_encoder.h"
 #include "scenario/scenario_writer.h"
 
 std::optional<ShownFile> shownFile;

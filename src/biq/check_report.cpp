@@ -14,7 +14,7 @@
 #include "gamefiles/last_edition_scenario.h"
 #include "layouts/world_block.h"
 #include "biq/later_terrain_codes.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 #include "map/map_size.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"

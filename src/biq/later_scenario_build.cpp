@@ -6,7 +6,7 @@
 #include "biq/later_scenario_encoder.h"
 #include "biq/later_scenario_features.h"
 #include "biq/later_terrain_codes.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 
 namespace {
 

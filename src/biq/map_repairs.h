@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "biq/later_map.h"
 
 enum class RepairKind {
     codeMadeGameCode,    // a code that no game file holds became the game's code for its terrain
@@ -62,3 +63,11 @@ struct RepairReport {
     std::array<int64_t, repairKindCount> tilesChanged{};  // a tile counts once per kind
     bool empty() const { return repairs.empty(); }
 };
+
+// Repairs the map in place (the rules and their order are above) and says what
+// changed. Afterwards every tile holds one of the sixteen codes of the game's files and every
+// junction can be drawn by some sheet.
+RepairReport repairLaterMap(LaterMap& map, bool xWrap);
+
+// The repairs a map would need, without changing it.
+RepairReport repairsNeeded(const LaterMap& map, bool xWrap);

@@ -14,4 +14,10 @@ constexpr int32_t maxImageSide = 8192;
 constexpr int64_t maxImagePixels = int64_t(4096) * 4096;
 // True when width x height is a picture we can hold: both sides 1..maxImageSide and the
 // product at most maxImagePixels.
-bool isSensibleImageSize(int64_t width, int64_t height);
+constexpr bool isSensibleImageSize(int64_t width, int64_t height) {
+    if (width < 1 || width > maxImageSide || height < 1 || height > maxImageSide) {
+        return false;
+    }
+    // Both sides are at most 8192 here, so the product cannot overflow.
+    return width * height <= maxImagePixels;
+}

@@ -26,9 +26,17 @@ constexpr std::array<MapSize, 6> mapSizeTable{{
 
 // -1 while no map size is current; otherwise a row of mapSizeTable, or whatever a
 // scenario file stored.
-extern int32_t mapSizeIndex;
+inline int32_t mapSizeIndex = -1;
 
 // The row whose side is the given length, or -1.
-int32_t findMapSize(int64_t side);
+constexpr int32_t findMapSize(int64_t side) {
+    for (size_t row = 0; row < mapSizeTable.size(); ++row) {
+        if (mapSizeTable[row].side == side) return int32_t(row);
+    }
+    return -1;
+}
 // The row of an index, or null when the index is not 0-5.
-const MapSize* mapSizeAt(int32_t index);
+constexpr const MapSize* mapSizeAt(int32_t index) {
+    if (index < 0 || size_t(index) >= mapSizeTable.size()) return nullptr;
+    return &mapSizeTable[size_t(index)];
+}

@@ -3,12 +3,17 @@
 
 // What the previews share: the map view's size, the flat view's magnification and
 // which preview is shown.
-extern int32_t viewWidth;    // pixels; follows the main window's client width less the panel
-extern int32_t viewHeight;   // pixels
-extern int32_t zoomFactor;   // 1, 2 or 4
+inline int32_t viewWidth = 325;   // pixels; follows the main window's client width less the panel
+inline int32_t viewHeight = 325;  // pixels
+inline int32_t zoomFactor = 1;    // 1, 2 or 4
 
 enum PreviewMode : int32_t { previewStandard = 0, previewGlobe = 1, previewCivBox = 2 };
-extern int32_t previewMode;  // one of PreviewMode
+inline int32_t previewMode = previewStandard;  // one of PreviewMode
 
 // Back to the values at start-up (for tests, which run many starts in one process).
-void resetViewState();
+inline void resetViewState() {
+    viewWidth = 325;
+    viewHeight = 325;
+    zoomFactor = 1;
+    previewMode = previewStandard;
+}

@@ -4,12 +4,12 @@
 // without knowing the shell.
 #include <windows.h>
 
-extern HWND mainWindow;
-extern HWND mapView;         // static control the map is drawn on; its context is viewSurface
-extern HWND playerSelector;  // drop-down list of player numbers
-extern HWND showUnitsBox;
-extern HWND showCitiesBox;
+inline HWND mainWindow = nullptr;
+inline HWND mapView = nullptr;         // static control the map is drawn on; its context is viewSurface
+inline HWND playerSelector = nullptr;  // drop-down list of player numbers
+inline HWND showUnitsBox = nullptr;
+inline HWND showCitiesBox = nullptr;
 
 // The map view's drawing context: painting, tile labels and the flat previews draw
 // straight into it. Taken once at start-up and given back at exit.
-extern HDC viewSurface;
+inline HDC viewSurface = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
-// The globe's OpenGL objects and the steps of its set-up (Windows only).
+// What the globe's units share (Windows only): its window (globe_window_win.cpp), its
+// OpenGL objects (globe_win.cpp) and the display image it takes as a texture
+// (display_bits_win.cpp).
 #include <windows.h>
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +26,6 @@ extern GLuint globeTexture;
 // through it, since under Wine a child window's OpenGL output is not in its GDI pixels.
 using BufferSwap = BOOL(WINAPI*)(HDC);
 extern BufferSwap globeBufferSwap;
-
-// Asks globeSurface for a double-buffered RGBA OpenGL window format of 16 colour and 16
-// depth bits. 1 when a format was chosen and set, else 0. A window keeps the first format
-// set on it, so a second "3D" may get 0 here and go on with the format already in force.
-int setGlobePixelFormat();
 
 // A fixed global memory block, freed when its owner goes.
 class GlobalBlock {

@@ -13,7 +13,7 @@
 #include "game_file_window_support.h"
 #include "map/surface.h"
 #include "resource.h"
-#include "scenario/scenario_encoder.h"
+#include "scenario/scenario_writer.h"
 #include "recorders.h"
 #include "window_test_support.h"
 

@@ -9,7 +9,7 @@
 #include "biq/continents.h"
 #include "biq/graphics_choosers.h"
 #include "biq/later_scenario_encoder.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 #include "test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include "map/terrain_slots.h"
 #include "biq/later_scenario_build.h"
-#include "biq/map_repair_pass.h"
+#include "biq/map_repairs.h"
 #include "later_file_judge.h"
 
 namespace {

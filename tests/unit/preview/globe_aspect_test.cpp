@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include <cmath>
-#include "preview/globe_view_ratio.h"
+#include "preview/globe.h"
 
 namespace {
 

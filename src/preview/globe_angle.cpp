@@ -1,3 +1,0 @@
-#include "preview/globe.h"
-
-float globeAngle = 0.0f;
