@@ -116,29 +116,26 @@ void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, co
     }
 }
 
+// The groups nearest first: the best the nearest ones give rules the rest out, and once one
+// group is too far so are all after it.
 std::optional<size_t> FreeTileSet::nearest(size_t origin) const {
     if (size_ == 0 || origin >= grid_.tileCount()) return std::nullopt;
     const TilePlace from = grid_.placeOf(origin);
     groupGapsX_.resize(size_t(groupsAcross_));
-    groupGapsY_.resize(size_t(groupsDown_));
     for (int32_t k = 0; k < groupsAcross_; ++k) groupGapsX_[size_t(k)] = gapX(from.x, k * groupPixels, groupPixels);
-    for (int32_t k = 0; k < groupsDown_; ++k) groupGapsY_[size_t(k)] = gapY(from.y, k * groupPixels, groupPixels);
-    auto leastOfGroup = [&](size_t g) {
-        return leastDistance(groupGapsX_[g % size_t(groupsAcross_)], groupGapsY_[g / size_t(groupsAcross_)]);
-    };
-    size_t nearestGroup = groupCells_.size();
-    int32_t nearestLeast = 0;
-    for (size_t g = 0; g < groupCells_.size(); ++g) {
-        if (groupCells_[g] == 0) continue;
-        const int32_t least = leastOfGroup(g);
-        if (nearestGroup == groupCells_.size() || least < nearestLeast) {
-            nearestGroup = g;
-            nearestLeast = least;
+    groupOrder_.clear();
+    for (int32_t gy = 0; gy < groupsDown_; ++gy) {
+        const int32_t groupGapY = gapY(from.y, gy * groupPixels, groupPixels);
+        for (int32_t gx = 0; gx < groupsAcross_; ++gx) {
+            const size_t g = size_t(gy) * size_t(groupsAcross_) + size_t(gx);
+            if (groupCells_[g] != 0) groupOrder_.push_back(uint64_t(leastDistance(groupGapsX_[size_t(gx)], groupGapY)) << 32 | g);
         }
     }
+    std::sort(groupOrder_.begin(), groupOrder_.end());  // by least distance, then record order
     Best best;
-    searchGroup(nearestGroup, true, origin, from, best);
-    for (size_t g = 0; g < groupCells_.size(); ++g)
-        if (g != nearestGroup && groupCells_[g] != 0 && !beyond(best, leastOfGroup(g))) searchGroup(g, false, origin, from, best);
+    for (const uint64_t entry : groupOrder_) {
+        if (beyond(best, int32_t(entry >> 32))) break;
+        searchGroup(size_t(entry & 0xFFFFFFFF), !best.tile, origin, from, best);
+    }
     return best.tile;
 }

@@ -62,7 +62,8 @@ private:
     std::vector<uint32_t> cellTiles_;   // per cell: bit (y % 8) * 4 + (x % 8) / 2 for each tile in the set
     std::vector<uint64_t> groupCells_;  // per group: bit (cy % 8) * 8 + cx % 8 for each cell not empty
     size_t size_ = 0;
-    // Scratch of nearest(), kept to spare two allocations per search: the gaps to each
-    // column and row of groups.
-    mutable std::vector<int32_t> groupGapsX_, groupGapsY_;
+    // Scratch of nearest(), kept to spare allocations per search: the gaps to each column
+    // of groups, and the groups not empty by least distance (high half) and index.
+    mutable std::vector<int32_t> groupGapsX_;
+    mutable std::vector<uint64_t> groupOrder_;
 };
