@@ -55,26 +55,37 @@ void FreeTileSet::remove(size_t tile) {
     groupCells_[group] &= ~(uint64_t(1) << (cy % groupCells * groupCells + cx % groupCells));
 }
 
-// Row by row, each row only where it could hold a nearer tile.
-void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePlace& from, Best& best) const {
+// Row by row, each row only where it could hold a nearer tile. Above or below the origin the
+// rows nearest it come first, and once a row is too far at the cell's least |dx|, so are all
+// after it.
+void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePlace& from, Best& found) const {
+    Best best = found;  // a copy of its own, which no store to the set's fields could change
     const uint32_t tiles = cellTiles_[size_t(cy) * size_t(cellsAcross_) + size_t(cx)];
+    const int32_t top = cy * cellPixels;
+    const bool below = from.y < top, above = from.y >= top + cellPixels;  // the cell against the origin
+    const int32_t cellGapX = gapX(from.x, cx * cellPixels, cellPixels);
     for (uint32_t rest = tiles; rest != 0;) {
-        const int32_t row = __builtin_ctz(rest) / 4;
+        const int32_t row = above ? (31 - __builtin_clz(rest)) / 4 : __builtin_ctz(rest) / 4;
         const uint32_t rowTiles = rest >> (4 * row) & 0xF;
         rest &= ~(uint32_t(0xF) << (4 * row));
-        const int32_t y = cy * cellPixels + row;
+        const int32_t y = top + row;
+        const int32_t gy = y > from.y ? y - from.y : from.y - y;
+        if ((below || above) && best.beyond(leastDistance(cellGapX, gy))) break;
         const int32_t x0 = cx * cellPixels + (y & 1);  // where the row's first tile in the cell would be
         const int32_t first = __builtin_ctz(rowTiles), last = 31 - __builtin_clz(rowTiles);
-        const int32_t gy = y > from.y ? y - from.y : from.y - y;
-        if (beyond(best, leastDistance(gapX(from.x, x0 + 2 * first, 2 * (last - first) + 1), gy))) continue;
+        if (best.beyond(leastDistance(gapX(from.x, x0 + 2 * first, 2 * (last - first) + 1), gy))) continue;
+        // leastDistance at a tile's own |dx| and |dy| is its distance; its record index is
+        // only worked out when it is as near as the best.
         for (uint32_t bits = rowTiles; bits != 0; bits &= bits - 1) {
             const int32_t x = x0 + 2 * __builtin_ctz(bits);
-            const TilePlace place{grid_.indexOf(x, y), x, y};
-            if (place.index == origin) continue;
-            const int32_t d = grid_.distance(from, place);
-            if (!best.tile || d < best.distance || (d == best.distance && place.index < *best.tile)) best = {place.index, d};
+            const int32_t d = leastDistance(gapX(from.x, x, 1), gy);
+            if (best.beyond(d)) continue;
+            const size_t index = grid_.indexOf(x, y);
+            if (index == origin) continue;
+            if (d < best.distance || index < best.tile) best = {index, d};
         }
     }
+    found = best;
 }
 
 // The cells of a group that could hold a nearer tile. In the nearest group the nearest cell
@@ -102,22 +113,22 @@ void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, co
                 nearestLeast = least;
             }
         }
-        if (nearestBit < 0 || beyond(best, nearestLeast)) return;
+        if (nearestBit < 0 || best.beyond(nearestLeast)) return;
         search(nearestBit);
         cells &= ~(uint64_t(1) << nearestBit);
     }
     for (int32_t row = 0; row < groupCells; ++row) {
         const uint32_t rowCells = uint32_t(cells >> (groupCells * row)) & 0xFF;
-        if (rowCells == 0 || beyond(best, leastDistance(groupGapX, gapsY[row]))) continue;
+        if (rowCells == 0 || best.beyond(leastDistance(groupGapX, gapsY[row]))) continue;
         for (uint32_t bits = rowCells; bits != 0; bits &= bits - 1) {
             const int32_t column = __builtin_ctz(bits);
-            if (!beyond(best, leastDistance(gapsX[column], gapsY[row]))) search(row * groupCells + column);
+            if (!best.beyond(leastDistance(gapsX[column], gapsY[row]))) search(row * groupCells + column);
         }
     }
 }
 
-// The groups nearest first: the best the nearest ones give rules the rest out, and once one
-// group is too far so are all after it.
+// The groups nearest first: the best the nearest ones give rules the rest out, and once the
+// nearest group left is too far so are all the others.
 std::optional<size_t> FreeTileSet::nearest(size_t origin) const {
     if (size_ == 0 || origin >= grid_.tileCount()) return std::nullopt;
     const TilePlace from = grid_.placeOf(origin);
@@ -131,11 +142,15 @@ std::optional<size_t> FreeTileSet::nearest(size_t origin) const {
             if (groupCells_[g] != 0) groupOrder_.push_back(uint64_t(leastDistance(groupGapsX_[size_t(gx)], groupGapY)) << 32 | g);
         }
     }
-    std::sort(groupOrder_.begin(), groupOrder_.end());  // by least distance, then record order
+    // The nearest group left, time after time: only a few are looked into before the rest
+    // are too far, so picking them costs less than sorting them all.
     Best best;
-    for (const uint64_t entry : groupOrder_) {
-        if (beyond(best, int32_t(entry >> 32))) break;
-        searchGroup(size_t(entry & 0xFFFFFFFF), !best.tile, origin, from, best);
+    for (size_t left = groupOrder_.size(); left > 0; --left) {
+        const auto nearestLeft = std::min_element(groupOrder_.begin(), groupOrder_.begin() + std::ptrdiff_t(left));
+        const uint64_t entry = *nearestLeft;
+        if (best.beyond(int32_t(entry >> 32))) break;
+        *nearestLeft = groupOrder_[left - 1];
+        searchGroup(size_t(entry & 0xFFFFFFFF), best.tile == noTile, origin, from, best);
     }
-    return best.tile;
+    return best.tile == noTile ? std::nullopt : std::optional<size_t>(best.tile);
 }

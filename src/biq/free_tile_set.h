@@ -36,9 +36,14 @@ private:
     explicit FreeTileSet(const TileGrid& grid);
     void add(const TilePlace& place);
 
+    // The nearest tile found so far; until one is found, no tile and a distance none reaches,
+    // so that a search asks one comparison of each bound.
+    static constexpr size_t noTile = SIZE_MAX;
     struct Best {
-        std::optional<size_t> tile;
-        int32_t distance = 0;
+        size_t tile = noTile;
+        int32_t distance = INT32_MAX;
+        // Whether nothing at least that far off could be nearer (or as near and first).
+        bool beyond(int32_t least) const { return least > distance; }
     };
     // The least |dx| (the short way round on a wrapping map) from ox to the pixels x0 ..
     // x0 + across - 1, and the least |dy| from oy to the rows y0 .. y0 + down - 1.
@@ -53,7 +58,6 @@ private:
         const int32_t y1 = std::min(y0 + down, grid_.height()) - 1;
         return oy < y0 ? y0 - oy : oy > y1 ? oy - y1 : 0;
     }
-    bool beyond(const Best& best, int32_t least) const { return best.tile && least > best.distance; }
     void searchGroup(size_t group, bool nearestFirst, size_t origin, const TilePlace& from, Best& best) const;
     void searchCell(int32_t cx, int32_t cy, size_t origin, const TilePlace& from, Best& best) const;
 
