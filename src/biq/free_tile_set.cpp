@@ -93,16 +93,26 @@ void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePl
 // too far for any of its cells is passed over whole.
 void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, const TilePlace& from, Best& best) const {
     const int32_t gx = int32_t(group % size_t(groupsAcross_)), gy = int32_t(group / size_t(groupsAcross_));
+    uint64_t cells = groupCells_[group];
+    // The box of the cells not empty, rows from the mask's lowest and highest bits and columns
+    // from its rows folded together: a group the taken tiles have half emptied may lie
+    // farther than its whole box.
+    uint64_t folded = cells | cells >> 32;
+    folded |= folded >> 16;
+    folded = (folded | folded >> 8) & 0xFF;
+    const int32_t top = __builtin_ctzll(cells) / groupCells, bottom = (63 - __builtin_clzll(cells)) / groupCells;
+    const int32_t left = __builtin_ctzll(folded), right = 63 - __builtin_clzll(folded);
+    const int32_t groupGapX = gapX(from.x, (gx * groupCells + left) * cellPixels, (right - left + 1) * cellPixels);
+    if (best.beyond(leastDistance(groupGapX, gapY(from.y, (gy * groupCells + top) * cellPixels, (bottom - top + 1) * cellPixels))))
+        return;
     int32_t gapsX[groupCells], gapsY[groupCells];
     for (int32_t k = 0; k < groupCells; ++k) {
         gapsX[k] = gapX(from.x, (gx * groupCells + k) * cellPixels, cellPixels);
         gapsY[k] = gapY(from.y, (gy * groupCells + k) * cellPixels, cellPixels);
     }
-    const int32_t groupGapX = gapX(from.x, gx * groupPixels, groupPixels);
     auto search = [&](int32_t bit) {
         searchCell(gx * groupCells + bit % groupCells, gy * groupCells + bit / groupCells, origin, from, best);
     };
-    uint64_t cells = groupCells_[group];
     if (nearestFirst) {
         int32_t nearestBit = -1, nearestLeast = 0;
         for (uint64_t bits = cells; bits != 0; bits &= bits - 1) {
@@ -117,9 +127,17 @@ void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, co
         search(nearestBit);
         cells &= ~(uint64_t(1) << nearestBit);
     }
-    for (int32_t row = 0; row < groupCells; ++row) {
+    // As in a cell: above or below the origin, the rows of cells nearest it first, until one
+    // is too far.
+    const bool below = from.y < gy * groupPixels, above = from.y >= (gy + 1) * groupPixels;
+    for (int32_t k = 0; k < groupCells; ++k) {
+        const int32_t row = above ? groupCells - 1 - k : k;
         const uint32_t rowCells = uint32_t(cells >> (groupCells * row)) & 0xFF;
-        if (rowCells == 0 || best.beyond(leastDistance(groupGapX, gapsY[row]))) continue;
+        if (rowCells == 0) continue;
+        if (best.beyond(leastDistance(groupGapX, gapsY[row]))) {
+            if (below || above) break;
+            continue;
+        }
         for (uint32_t bits = rowCells; bits != 0; bits &= bits - 1) {
             const int32_t column = __builtin_ctz(bits);
             if (!best.beyond(leastDistance(gapsX[column], gapsY[row]))) search(row * groupCells + column);
