@@ -91,7 +91,7 @@ void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePl
 // The cells of a group that could hold a nearer tile. In the nearest group the nearest cell
 // comes first: the best it gives rules the farther ones out early. Elsewhere a row of cells
 // too far for any of its cells is passed over whole.
-void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, const TilePlace& from, Best& best) const {
+void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t searched, size_t origin, const TilePlace& from, Best& best) const {
     const int32_t gx = int32_t(group % size_t(groupsAcross_)), gy = int32_t(group / size_t(groupsAcross_));
     uint64_t cells = groupCells_[group];
     // The box of the cells not empty, rows from the mask's lowest and highest bits and columns
@@ -105,13 +105,13 @@ void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, co
     const int32_t groupGapX = gapX(from.x, (gx * groupCells + left) * cellPixels, (right - left + 1) * cellPixels);
     if (best.beyond(leastDistance(groupGapX, gapY(from.y, (gy * groupCells + top) * cellPixels, (bottom - top + 1) * cellPixels))))
         return;
+    // The gaps to the columns and rows of cells, only those of the box.
     int32_t gapsX[groupCells], gapsY[groupCells];
-    for (int32_t k = 0; k < groupCells; ++k) {
-        gapsX[k] = gapX(from.x, (gx * groupCells + k) * cellPixels, cellPixels);
-        gapsY[k] = gapY(from.y, (gy * groupCells + k) * cellPixels, cellPixels);
-    }
+    for (int32_t k = left; k <= right; ++k) gapsX[k] = gapX(from.x, (gx * groupCells + k) * cellPixels, cellPixels);
+    for (int32_t k = top; k <= bottom; ++k) gapsY[k] = gapY(from.y, (gy * groupCells + k) * cellPixels, cellPixels);
     auto search = [&](int32_t bit) {
-        searchCell(gx * groupCells + bit % groupCells, gy * groupCells + bit / groupCells, origin, from, best);
+        const int32_t cx = gx * groupCells + bit % groupCells, cy = gy * groupCells + bit / groupCells;
+        if (size_t(cy) * size_t(cellsAcross_) + size_t(cx) != searched) searchCell(cx, cy, origin, from, best);
     };
     if (nearestFirst) {
         int32_t nearestBit = -1, nearestLeast = 0;
@@ -150,25 +150,37 @@ void FreeTileSet::searchGroup(size_t group, bool nearestFirst, size_t origin, co
 std::optional<size_t> FreeTileSet::nearest(size_t origin) const {
     if (size_ == 0 || origin >= grid_.tileCount()) return std::nullopt;
     const TilePlace from = grid_.placeOf(origin);
+    // The cell of the last answer first: the repair asks from one tile and then from the next,
+    // whose answer most often lies beside the last one, and the best found there rules most
+    // groups and cells out before they are looked at.
+    Best best;
+    const size_t none = cellTiles_.size();
+    const size_t searched = lastAnswerCell_ < none && cellTiles_[lastAnswerCell_] != 0 ? lastAnswerCell_ : none;
+    if (searched != none)
+        searchCell(int32_t(searched % size_t(cellsAcross_)), int32_t(searched / size_t(cellsAcross_)), origin, from, best);
     groupGapsX_.resize(size_t(groupsAcross_));
     for (int32_t k = 0; k < groupsAcross_; ++k) groupGapsX_[size_t(k)] = gapX(from.x, k * groupPixels, groupPixels);
     groupOrder_.clear();
     for (int32_t gy = 0; gy < groupsDown_; ++gy) {
         const int32_t groupGapY = gapY(from.y, gy * groupPixels, groupPixels);
+        if (best.beyond(leastDistance(0, groupGapY))) continue;
         for (int32_t gx = 0; gx < groupsAcross_; ++gx) {
             const size_t g = size_t(gy) * size_t(groupsAcross_) + size_t(gx);
-            if (groupCells_[g] != 0) groupOrder_.push_back(uint64_t(leastDistance(groupGapsX_[size_t(gx)], groupGapY)) << 32 | g);
+            const int32_t least = leastDistance(groupGapsX_[size_t(gx)], groupGapY);
+            if (groupCells_[g] != 0 && !best.beyond(least)) groupOrder_.push_back(uint64_t(least) << 32 | g);
         }
     }
     // The nearest group left, time after time: only a few are looked into before the rest
     // are too far, so picking them costs less than sorting them all.
-    Best best;
     for (size_t left = groupOrder_.size(); left > 0; --left) {
         const auto nearestLeft = std::min_element(groupOrder_.begin(), groupOrder_.begin() + std::ptrdiff_t(left));
         const uint64_t entry = *nearestLeft;
         if (best.beyond(int32_t(entry >> 32))) break;
         *nearestLeft = groupOrder_[left - 1];
-        searchGroup(size_t(entry & 0xFFFFFFFF), best.tile == noTile, origin, from, best);
+        searchGroup(size_t(entry & 0xFFFFFFFF), best.tile == noTile, searched, origin, from, best);
     }
-    return best.tile == noTile ? std::nullopt : std::optional<size_t>(best.tile);
+    if (best.tile == noTile) return std::nullopt;
+    const TilePlace at = grid_.placeOf(best.tile);
+    lastAnswerCell_ = size_t(at.y / cellPixels) * size_t(cellsAcross_) + size_t(at.x / cellPixels);
+    return best.tile;
 }

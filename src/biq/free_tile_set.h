@@ -5,9 +5,10 @@
 // tiles near a crowd of misplaced items are taken, their items go far: on a layer with an
 // item on every tile that its terrain refuses, a hundred tiles and more. So the set keeps
 // its tiles in cells of 8 x 8 pixels (32 tiles: the pixels of a row pair into tiles) and the
-// cells in groups of 8 x 8, each with a mask of what below it is still in the set, and a
-// search looks only into the groups and cells that could hold a tile nearer than the best
-// one found so far.
+// cells in groups of 8 x 8, each with a mask of what below it is still in the set. A search
+// starts in the cell of the last answer (the repair asks from tile after tile, and their
+// answers lie side by side), then looks only into the groups and cells that could hold a
+// tile nearer than the best one found so far.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +59,8 @@ private:
         const int32_t y1 = std::min(y0 + down, grid_.height()) - 1;
         return oy < y0 ? y0 - oy : oy > y1 ? oy - y1 : 0;
     }
-    void searchGroup(size_t group, bool nearestFirst, size_t origin, const TilePlace& from, Best& best) const;
+    // searched: a cell already searched (none: past the cells), passed over.
+    void searchGroup(size_t group, bool nearestFirst, size_t searched, size_t origin, const TilePlace& from, Best& best) const;
     void searchCell(int32_t cx, int32_t cy, size_t origin, const TilePlace& from, Best& best) const;
 
     TileGrid grid_;
@@ -70,4 +72,6 @@ private:
     // of groups, and the groups not empty by least distance (high half) and index.
     mutable std::vector<int32_t> groupGapsX_;
     mutable std::vector<uint64_t> groupOrder_;
+    // The cell of the last answer (none: past the cells), searched first by the next search.
+    mutable size_t lastAnswerCell_ = SIZE_MAX;
 };
