@@ -5,9 +5,10 @@
 // tiles near a crowd of misplaced items are taken, their items go far: on a layer with an
 // item on every tile that its terrain refuses, a hundred tiles and more. So the set keeps
 // its tiles in cells of 8 x 8 pixels (32 tiles: the pixels of a row pair into tiles) and the
-// cells in groups of 8 x 8, each with a mask of what below it is still in the set, and a
-// search looks only into the groups and cells that could hold a tile nearer than the best
-// one found so far.
+// cells in groups of 8 x 8, each with a mask of what below it is still in the set. A search
+// starts in the cell of the last answer (the repair asks from tile after tile, and their
+// answers lie side by side), then looks only into the groups and cells that could hold a
+// tile nearer than the best one found so far.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -36,9 +37,14 @@ private:
     explicit FreeTileSet(const TileGrid& grid);
     void add(const TilePlace& place);
 
+    // The nearest tile found so far; until one is found, no tile and a distance none reaches,
+    // so that a search asks one comparison of each bound.
+    static constexpr size_t noTile = SIZE_MAX;
     struct Best {
-        std::optional<size_t> tile;
-        int32_t distance = 0;
+        size_t tile = noTile;
+        int32_t distance = INT32_MAX;
+        // Whether nothing at least that far off could be nearer (or as near and first).
+        bool beyond(int32_t least) const { return least > distance; }
     };
     // The least |dx| (the short way round on a wrapping map) from ox to the pixels x0 ..
     // x0 + across - 1, and the least |dy| from oy to the rows y0 .. y0 + down - 1.
@@ -53,8 +59,8 @@ private:
         const int32_t y1 = std::min(y0 + down, grid_.height()) - 1;
         return oy < y0 ? y0 - oy : oy > y1 ? oy - y1 : 0;
     }
-    bool beyond(const Best& best, int32_t least) const { return best.tile && least > best.distance; }
-    void searchGroup(size_t group, bool nearestFirst, size_t origin, const TilePlace& from, Best& best) const;
+    // searched: a cell already searched (none: past the cells), passed over.
+    void searchGroup(size_t group, bool nearestFirst, size_t searched, size_t origin, const TilePlace& from, Best& best) const;
     void searchCell(int32_t cx, int32_t cy, size_t origin, const TilePlace& from, Best& best) const;
 
     TileGrid grid_;
@@ -62,7 +68,10 @@ private:
     std::vector<uint32_t> cellTiles_;   // per cell: bit (y % 8) * 4 + (x % 8) / 2 for each tile in the set
     std::vector<uint64_t> groupCells_;  // per group: bit (cy % 8) * 8 + cx % 8 for each cell not empty
     size_t size_ = 0;
-    // Scratch of nearest(), kept to spare two allocations per search: the gaps to each
-    // column and row of groups.
-    mutable std::vector<int32_t> groupGapsX_, groupGapsY_;
+    // Scratch of nearest(), kept to spare allocations per search: the gaps to each column
+    // of groups, and the groups not empty by least distance (high half) and index.
+    mutable std::vector<int32_t> groupGapsX_;
+    mutable std::vector<uint64_t> groupOrder_;
+    // The cell of the last answer (none: past the cells), searched first by the next search.
+    mutable size_t lastAnswerCell_ = SIZE_MAX;
 };

@@ -113,27 +113,38 @@ private:
     std::array<std::optional<FreeTileSet>, defaultResourceTypes + 2> sets_;
 };
 
-// Takes every item that may not stay where it was painted off the map, in tile order.
-std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
-    std::vector<MisplacedItem> misplaced;
+// visit(kind, resource, tile) for every item that may not stay where it was painted, in
+// tile order.
+template <typename Visit>
+void forEachMisplaced(const LaterMap& map, const Occupancy& held, Visit visit) {
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
-        const bool land = isLand(map, tile);
-        if (held.starts[tile] && !cityAllowedOn(code)) {
-            misplaced.push_back({PaintedItemKind::start, noResource, tile, code, std::nullopt});
-            held.starts[tile] = false;
-        }
+        if (held.starts[tile] && !cityAllowedOn(code)) visit(PaintedItemKind::start, noResource, tile);
         const int32_t resource = held.resources[tile];
-        if (resource != noResource && !resourceAllowedOn(resource, code)) {
-            misplaced.push_back({PaintedItemKind::resource, resource, tile, code, std::nullopt});
-            held.resources[tile] = noResource;
-        }
-        for (const auto& [bit, kind] : {std::pair{overlayGoodyHut, PaintedItemKind::goodyHut},
-                                        std::pair{overlayBarbarianCamp, PaintedItemKind::barbarianCamp}}) {
-            if ((held.overlays[tile] & bit) && !land) {
-                misplaced.push_back({kind, noResource, tile, code, std::nullopt});
-                held.overlays[tile] &= ~bit;
-            }
+        if (resource != noResource && !resourceAllowedOn(resource, code)) visit(PaintedItemKind::resource, resource, tile);
+        if (isLand(map, tile)) continue;
+        if (held.overlays[tile] & overlayGoodyHut) visit(PaintedItemKind::goodyHut, noResource, tile);
+        if (held.overlays[tile] & overlayBarbarianCamp) visit(PaintedItemKind::barbarianCamp, noResource, tile);
+    }
+}
+
+// Takes every item that may not stay where it was painted off the map, in tile order. The
+// list is counted first: on a layer of misplaced items it holds one per tile, megabytes
+// that growing by doubling would copy and fault in twice over.
+std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
+    size_t count = 0;
+    forEachMisplaced(map, held, [&](PaintedItemKind, int32_t, size_t) { ++count; });
+    std::vector<MisplacedItem> misplaced;
+    misplaced.reserve(count);
+    forEachMisplaced(map, held, [&](PaintedItemKind kind, int32_t resource, size_t tile) {
+        misplaced.push_back({kind, resource, tile, map.codes[tile], std::nullopt});
+    });
+    for (const MisplacedItem& item : misplaced) {
+        switch (item.kind) {
+            case PaintedItemKind::start: held.starts[item.tile] = false; break;
+            case PaintedItemKind::resource: held.resources[item.tile] = noResource; break;
+            case PaintedItemKind::goodyHut: held.overlays[item.tile] &= ~overlayGoodyHut; break;
+            case PaintedItemKind::barbarianCamp: held.overlays[item.tile] &= ~overlayBarbarianCamp; break;
         }
     }
     return misplaced;

@@ -69,6 +69,35 @@ TEST(FreeTileSet, TheNearestIsTheNearestOfAllTilesFirstInRecordOrder) {
     }
 }
 
+// As the repair asks: every tile outside a block, in record order, takes the nearest block
+// tile left. The block empties from the top, so later answers lie far off, beyond groups and
+// cells the earlier ones have half emptied.
+TEST(FreeTileSet, TilesTakenInRecordOrderLeaveTheFarOnesToFind) {
+    for (const auto& [width, height] : {std::pair{130, 66}, std::pair{200, 40}}) {
+        for (const bool xWrap : {false, true}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << (xWrap ? " wrap" : ""));
+            const TileGrid grid(width, height, xWrap);
+            std::vector<bool> in(grid.tileCount());
+            for (size_t t = 0; t < in.size(); ++t)
+                in[t] = grid.xOf(t) >= width / 3 && grid.xOf(t) < width / 3 + 14 && grid.yOf(t) >= height / 3;
+            FreeTileSet set(grid, [&](size_t t) { return in[t]; });
+            const std::vector<bool> block = in;
+            size_t answered = 0;
+            for (size_t origin = 0; origin < in.size(); ++origin) {
+                if (block[origin]) continue;
+                const std::optional<size_t> expected = nearestBySearchingAll(in, width, xWrap, origin);
+                ASSERT_EQ(set.nearest(origin), expected) << "from tile " << origin;
+                if (!expected) break;
+                set.remove(*expected);
+                in[*expected] = false;
+                ++answered;
+            }
+            EXPECT_EQ(answered, size_t(std::count(block.begin(), block.end(), true)));  // the block is used up
+            EXPECT_TRUE(set.empty());
+        }
+    }
+}
+
 TEST(FreeTileSet, TheOriginItselfIsNeverTheAnswer) {
     const TileGrid grid(16, 16, false);
     FreeTileSet set(grid, [](size_t t) { return t == 20; });
