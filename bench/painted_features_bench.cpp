@@ -6,10 +6,10 @@
 // that should cost at most three times the layer that needs no moves.
 #include <benchmark/benchmark.h>
 #include "painted_maps.h"
-#include "biq/default_rules.h"
-#include "biq/feature_placement.h"
-#include "biq/later_scenario_build.h"
-#include "biq/later_terrain_codes.h"
+#include "features/default_rules.h"
+#include "features/feature_placement.h"
+#include "biq/last_scenario_build.h"
+#include "biq/last_terrain_codes.h"
 #include "biq/map_repairs.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <random>
 #include "map/surface.h"
 #include "map/terrain_palette.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "app/file_names.h"
 #include "app/gdi_handles.h"
 #include "app/main_window.h"
-#include "biq/later_scenario_encoder.h"
+#include "biq/last_scenario_encoder.h"
 #include "resource.h"
 
 const char* const messageCaption = "Tilewerk";

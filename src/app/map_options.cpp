@@ -3,12 +3,12 @@
 #include <utility>
 #include "app/file_names.h"
 #include "gamefiles/file_kind.h"
-#include "biq/default_rules.h"
-#include "biq/features_layer.h"
-#include "biq/later_scenario_encoder.h"
-#include "biq/scenario_features_layer.h"
+#include "features/default_rules.h"
+#include "features/features_layer.h"
+#include "biq/last_scenario_encoder.h"
+#include "features/scenario_features_layer.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "biq/features_report.h"
-#include "biq/later_scenario_writer.h"
-#include "biq/map_features.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_writer.h"
+#include "features/map_features.h"
 
 // Where a kind of feature (resources, huts, rivers) comes from.
 enum class Placement { automatic, painted, none };

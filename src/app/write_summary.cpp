@@ -1,5 +1,5 @@
 #include "app/write_summary.h"
-#include "biq/later_scenario_encoder.h"
+#include "biq/last_scenario_encoder.h"
 
 std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& r, const WrittenFrom& from) {
     const int32_t worldSize = r.worldSize >= 0 && r.worldSize <= 4 ? r.worldSize : 0;

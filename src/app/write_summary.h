@@ -5,8 +5,8 @@
 // flag; its "Details" button shows the full check report (biq/check_report.h).
 #include <string>
 #include <vector>
-#include "biq/features_report.h"
-#include "biq/later_scenario_writer.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_writer.h"
 
 // What the summary is of besides the report: the options written with, the names of the map
 // and of the features source (empty: none), and the notes of the features read from it.

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include "biq/later_terrain_codes.h"
+#include "biq/last_terrain_codes.h"
 #include "biq/terrain_graphics.h"
 #include "map/tile_grid.h"
 

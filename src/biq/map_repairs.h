@@ -39,7 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-#include "biq/later_map.h"
+#include "biq/last_map.h"
 
 enum class RepairKind {
     codeMadeGameCode,    // a code that no game file holds became the game's code for its terrain

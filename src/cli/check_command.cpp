@@ -1,13 +1,13 @@
 #include <iostream>
 #include <memory>
-#include "biq/check_report.h"
+#include "report/check_report.h"
 #include "cli/commands.h"
 #include "cli/command_line.h"
 #include "cli/game_file_loading.h"
 #include "cli/features_options.h"
 #include "cli/file_path.h"
-#include "cli/later_edition_options.h"
-#include "cli/later_options_reading.h"
+#include "cli/last_edition_options.h"
+#include "cli/last_options_reading.h"
 #include "cli/palette_choice.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include "biq/features_report.h"
+#include "report/features_report.h"
 #include "cli/commands.h"
 #include "cli/features_export.h"
 #include "cli/game_file_loading.h"
-#include "cli/later_edition_options.h"
+#include "cli/last_edition_options.h"
 #include "cli/unpacking_problem.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
@@ -13,7 +13,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 

@@ -1,13 +1,13 @@
 #include "cli/features_options.h"
 #include <iostream>
-#include "biq/default_rules.h"
-#include "biq/features_layer.h"
-#include "biq/features_report.h"
-#include "biq/later_scenario_encoder.h"
-#include "biq/feature_counts_text.h"
+#include "features/default_rules.h"
+#include "features/features_layer.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_encoder.h"
+#include "report/feature_counts_text.h"
 #include "cli/game_file_loading.h"
 #include "cli/warnings.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 
 void addFeaturesOptions(CLI::App& command, FeaturesOptions& options) {

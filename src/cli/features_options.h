@@ -6,9 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include "biq/features_report.h"
-#include "biq/later_scenario_writer.h"
-#include "biq/map_features.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_writer.h"
+#include "features/map_features.h"
 #include "map/surface.h"
 
 struct FeaturesOptions {

@@ -9,7 +9,7 @@
 #include "cli/file_path.h"
 #include "cli/program_folders.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/platform.h"

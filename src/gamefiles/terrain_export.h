@@ -10,7 +10,7 @@
 #include <optional>
 #include "gamefiles/tile_code_grid.h"
 #include "image/image.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 
 // The colour of a file's terrain code: the slot that slotShowing gives its named terrain,

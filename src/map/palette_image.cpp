@@ -1,7 +1,7 @@
 #include "map/palette_image.h"
 #include <vector>
 #include "image/glyph_text.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 

@@ -1,6 +1,6 @@
 #include "map/terrain_palette.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_slots.h"
 
 TerrainPalette terrainPalette = builtInPalette();

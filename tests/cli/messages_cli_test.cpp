@@ -9,7 +9,7 @@
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "cli_runner.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/palette_image.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"

@@ -34,11 +34,11 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include "../unit/biq/later_file_judge.h"
+#include "../unit/biq/last_file_judge.h"
 #include "../unit/biq/rules_as_measured.h"
-#include "biq/features_layer.h"
-#include "biq/features_palette.h"
-#include "biq/later_scenario_build.h"
+#include "features/features_layer.h"
+#include "features/features_palette.h"
+#include "biq/last_scenario_build.h"
 
 namespace {
 

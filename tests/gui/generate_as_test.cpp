@@ -5,11 +5,11 @@
 #include <fstream>
 #include "app/file_chooser.h"
 #include "app/main_window.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/scenario_file_reading.h"
 #include "gamefiles/later_edition_builder.h"
-#include "biq/features_palette.h"
+#include "features/features_palette.h"
 #include "game_file_window_support.h"
 #include "map/surface.h"
 #include "resource.h"

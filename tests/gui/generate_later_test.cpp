@@ -16,7 +16,7 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "resource.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;

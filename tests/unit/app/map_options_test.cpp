@@ -2,7 +2,7 @@
 // source, and the writer's options its choices stand for.
 #include <gtest/gtest.h>
 #include "app/map_options.h"
-#include "biq/features_palette.h"
+#include "features/features_palette.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
 #include "test_support.h"

@@ -10,8 +10,8 @@
 // distances and numbers of civilisations are those of the game's default WSIZ table.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "biq/later_scenario_build.h"
-#include "biq/later_scenario_writer.h"
+#include "biq/last_scenario_build.h"
+#include "biq/last_scenario_writer.h"
 #include "gamefiles/game_file_test_support.h"
 #include "gamefiles/later_edition_builder.h"
 #include "gamefiles/scenario_with_features.h"
@@ -22,7 +22,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "real_map_records.h"
 #include "scenario/bitmap_import.h"

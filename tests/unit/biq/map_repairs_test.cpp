@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <random>
 #include "map/terrain_slots.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "biq/map_repairs.h"
-#include "later_file_judge.h"
+#include "last_file_judge.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/surface.h"
 #include "map/terrain_slots.h"
 

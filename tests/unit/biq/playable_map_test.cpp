@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "painted_shapes.h"
 #include "rules_as_measured.h"
 #include "written_map.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "biq/features_palette.h"
-#include "map/later_terrain_slots.h"
+#include "features/features_palette.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_slots.h"
 
 namespace {

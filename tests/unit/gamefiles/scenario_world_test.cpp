@@ -5,7 +5,7 @@
 #include "gamefiles/scenario_world.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "test_support.h"
 
 using namespace game_files;

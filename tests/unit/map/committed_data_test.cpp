@@ -4,7 +4,7 @@
 #include <filesystem>
 #include "image/bmp_decoder.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/palette_image.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "image/colour.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"

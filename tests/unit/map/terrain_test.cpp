@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include "biq/later_terrain_codes.h"
+#include "biq/last_terrain_codes.h"
 #include "map/terrain.h"
 #include "gamefiles/terrain_export.h"
 #include "test_support.h"

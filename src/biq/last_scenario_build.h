@@ -1,0 +1,19 @@
+#pragma once
+// Painted map to the bytes of a last-edition scenario, in memory: sample, check the size,
+// repair (or refuse under strict), continents, terrain art, place the features on the
+// terrain as repaired, encode.
+#include <cstdint>
+#include <vector>
+#include "biq/last_map.h"
+#include "biq/last_scenario_writer.h"
+
+struct LaterScenarioBuild {
+    std::vector<uint8_t> bytes;  // empty when refused
+    LaterScenarioReport report;
+    LaterMap map;                // the terrain as written, after the repairs
+    MapFeatures features;        // and what was written beside it
+};
+
+LaterScenarioBuild buildLaterScenario(const Surface& terrain, const LaterScenarioOptions& options);
+// The same from a map already in the last edition's codes.
+LaterScenarioBuild buildLaterScenario(LaterMap map, const LaterScenarioOptions& options);
