@@ -39,13 +39,13 @@ Surface paintedMap(int32_t width, int32_t height) {
 Surface continentsMap(int32_t width, int32_t height) { return bench::continentsMap(width, height, 34, 0.027); }
 
 // The terrain a write starts its passes from: sampled and repaired.
-LaterMap repairedMap(int32_t width, int32_t height) {
-    LaterMap map = sampleLaterMap(paintedMap(width, height)).map;
-    repairLaterMap(map, true);
+LastMap repairedMap(int32_t width, int32_t height) {
+    LastMap map = sampleLastMap(paintedMap(width, height)).map;
+    repairLastMap(map, true);
     return map;
 }
 
-std::vector<uint8_t> basesOf(const LaterMap& map) {
+std::vector<uint8_t> basesOf(const LastMap& map) {
     std::vector<uint8_t> bases;
     for (uint8_t code : map.codes) bases.push_back(code & 0x0F);
     return bases;
@@ -55,22 +55,22 @@ std::vector<uint8_t> basesOf(const LaterMap& map) {
 // arg 1: the continents map.
 Surface benchMap(int64_t kind) { return kind == 0 ? paintedMap(362, 362) : continentsMap(362, 362); }
 
-void BM_WriteLargestLaterScenario(benchmark::State& state) {
+void BM_WriteLargestLastScenario(benchmark::State& state) {
     const Surface map = benchMap(state.range(0));
     size_t bytes = 0;
     for (auto _ : state) {
-        const LaterScenarioReport report = writeLaterScenario(scratch, map, {});
+        const LastScenarioReport report = writeLastScenario(scratch, map, {});
         if (!report.written) state.SkipWithError("write failed");
         bytes = size_t(8725 + 49 * 65522 + 12 * report.continents);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes));
 }
-BENCHMARK(BM_WriteLargestLaterScenario)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteLargestLastScenario)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same bytes, already made, in one write to a truncated file, flushed to
 // the disk as every replacement is.
-void BM_FloorOneWriteOfTheLargestLaterScenario(benchmark::State& state) {
-    const std::vector<uint8_t> bytes = buildLaterScenario(benchMap(state.range(0)), {}).bytes;
+void BM_FloorOneWriteOfTheLargestLastScenario(benchmark::State& state) {
+    const std::vector<uint8_t> bytes = buildLastScenario(benchMap(state.range(0)), {}).bytes;
     for (auto _ : state) {
         const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != ssize_t(bytes.size())) state.SkipWithError("write failed");
@@ -79,7 +79,7 @@ void BM_FloorOneWriteOfTheLargestLaterScenario(benchmark::State& state) {
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
 }
-BENCHMARK(BM_FloorOneWriteOfTheLargestLaterScenario)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloorOneWriteOfTheLargestLastScenario)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_ContinentPass(benchmark::State& state) {
     const int32_t side = int32_t(state.range(0));

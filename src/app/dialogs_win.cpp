@@ -67,7 +67,7 @@ bool refuseField(HWND dialog, int control, const std::string& problem) {
 // What the per-kind lists offer for the features source named: each kind painted with a
 // source, else resources, starts and huts placed and no rivers.
 void showPlacementsOf(HWND dialog, const std::string& source) {
-    const MapOptions shown = offeredMapOptions(1, 1, LaterScenarioOptions{}, source);
+    const MapOptions shown = offeredMapOptions(1, 1, LastEditionOptions{}, source);
     SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
     SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
     SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);

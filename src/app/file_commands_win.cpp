@@ -152,8 +152,8 @@ const LoadedGameMap* shownGameMap() {
 // The options the map on show is offered with: a loaded game file's world size, wrap and
 // polar ice where it holds them, as "Generate Map (later editions)" writes them; else the
 // command line's defaults.
-LaterScenarioOptions baseOptions() {
-    return loadedGameMap ? laterOptionsLike(loadedGameMap->world) : LaterScenarioOptions{};
+LastEditionOptions baseOptions() {
+    return loadedGameMap ? lastOptionsLike(loadedGameMap->world) : LastEditionOptions{};
 }
 
 // The picture a check looks at: a loaded game file's terrain in the colours its export
@@ -161,7 +161,7 @@ LaterScenarioOptions baseOptions() {
 // back to the file's own terrain), a bitmap's own pixels.
 Surface checkedPicture() {
     if (const LoadedGameMap* map = shownGameMap()) {
-        std::optional<ExportedTerrain> exported = exportTerrain(map->codes, terrainPalette, laterTerrainColours);
+        std::optional<ExportedTerrain> exported = exportTerrain(map->codes, terrainPalette, lastTerrainColours);
         if (exported) return Surface{exported->image.width, exported->image.height, std::move(exported->image.pixels)};
     }
     return terrainSurface;
@@ -213,7 +213,7 @@ void writeFirstEditionAs(const std::string& path) {
 
 void writeLastEditionAs(const std::string& path) {
     const Surface& map = terrainSurface;
-    if (const auto problem = laterMapSizeProblem(map.width, map.height)) {
+    if (const auto problem = lastMapSizeProblem(map.width, map.height)) {
         showMessage(mainWindow, "This map cannot be written as a Civ3 Conquests Scenario (*.biq): " + *problem + ".");
         return;
     }
@@ -222,18 +222,18 @@ void writeLastEditionAs(const std::string& path) {
                                            offered.held ? &*offered.held : nullptr),
                          map.width, map.height, std::nullopt, {}};
     if (!runOptionsDialog(mainWindow, choice)) return;
-    const LaterScenarioOptions options = laterScenarioOptionsOf(choice.options, choice.features);
-    const LaterScenarioReport written = writeShownLaterScenario(path, options);
+    const LastEditionOptions options = lastEditionOptionsOf(choice.options, choice.features);
+    const LastScenarioReport written = writeShownLastScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
         showMessage(mainWindow, "Nothing was written: " + refusalText(written, Front::window) + ".");
         return;
     }
     const CheckReport details =
-        laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
+        lastEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
     const WrittenFrom from{options, nameOf(shownFile->path), nameOf(choice.options.featuresSource),
                            std::move(choice.notes)};
-    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, from), details.text);
+    showWriteSummary(mainWindow, lastEditionWriteSummary(nameOf(path), written, from), details.text);
 }
 
 // ---- Export ----
@@ -291,7 +291,7 @@ void exportTo(const std::string& path) {
                                     ". Nothing was written.");
         return;
     }
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     std::vector<ExportedFile> files;
     files.push_back({path, exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{},
                      "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
@@ -365,14 +365,14 @@ void generateMap() {
 // The last edition takes any even size within its limits, so, unlike "Generate Map", this
 // does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
 // the one the view shows; a loaded game file's map as the file holds it, with its own
-// world size, wrap and polar ice (writeLaterScenario). It does nothing, silently, where the
+// world size, wrap and polar ice (writeLastScenario). It does nothing, silently, where the
 // writer refuses: before any map is loaded (the start-up surface is one pixel), and for a
 // game file's map whose size is outside the limits (an odd side, a side below 16, 65,536
 // tiles or more). After a refused bitmap the view keeps the earlier map, and that map is
 // what is written.
 void generateLaterMap() {
     char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
-    writeLaterScenario(outputFileName);
+    writeLastScenario(outputFileName);
 }
 
 // The save dialog offers the loaded file's folder and its name with " (Tilewerk)"; the
@@ -411,9 +411,9 @@ void exportMapAsBitmap() {
 // The check of the map on show: its terrain, then its start locations with their scores: a
 // last-edition scenario's own, as "tilewerk check FILE.biq" lists them, else those that
 // "Generate Map (later editions)" would place.
-std::string checkMapText(const Surface& picture, const LaterMapCheck& check, const LaterScenarioOptions& options) {
+std::string checkMapText(const Surface& picture, const LastMapCheck& check, const LastEditionOptions& options) {
     const std::string name = nameOf(shownFile->path);
-    std::string text = laterCheckReportText(name, check);
+    std::string text = lastCheckReportText(name, check);
     if (check.sizeProblem) return text;
     if (shownFile->kind == OpenedKind::scenario) {
         if (const auto bytes = platform::readFile(shownFile->path)) {
@@ -429,8 +429,8 @@ void checkMap() {
     if (!shownFile) return showMessage(mainWindow, noMapText);
     withinMemory([] {
         const Surface picture = checkedPicture();
-        const LaterScenarioOptions options = baseOptions();
-        const LaterMapCheck check = checkLaterMap(picture, options.xWrap);
+        const LastEditionOptions options = baseOptions();
+        const LastMapCheck check = checkLastMap(picture, options.xWrap);
         checkMarks = tilesConcerned(picture, check);
         requestRepaint();
         showReport(mainWindow, "Check Map", checkMapText(picture, check, options));

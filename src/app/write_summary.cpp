@@ -1,7 +1,7 @@
 #include "app/write_summary.h"
 #include "biq/last_scenario_encoder.h"
 
-std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& r, const WrittenFrom& from) {
+std::string lastEditionWriteSummary(const std::string& fileName, const LastScenarioReport& r, const WrittenFrom& from) {
     const int32_t worldSize = r.worldSize >= 0 && r.worldSize <= 4 ? r.worldSize : 0;
     std::string text = "Wrote " + fileName + ", a scenario of the last edition.\n\n";
     text += "Size: " + std::to_string(r.width) + " x " + std::to_string(r.height) + ", " +

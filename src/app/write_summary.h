@@ -11,10 +11,10 @@
 // What the summary is of besides the report: the options written with, the names of the map
 // and of the features source (empty: none), and the notes of the features read from it.
 struct WrittenFrom {
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     std::string map;
     std::string layer;
     std::vector<FeaturesReportLine> notes;
 };
 
-std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& report, const WrittenFrom& from);
+std::string lastEditionWriteSummary(const std::string& fileName, const LastScenarioReport& report, const WrittenFrom& from);

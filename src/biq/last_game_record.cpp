@@ -22,11 +22,11 @@ struct Data {
 
 }  // namespace
 
-void appendLaterGameSection(std::vector<uint8_t>& out) {
+void appendLastGameSection(std::vector<uint8_t>& out) {
     ByteWriter w(out);
-    w.head("GAME", laterGameRecordLength);
+    w.head("GAME", lastGameRecordLength);
     const size_t start = out.size();
-    out.resize(start + size_t(laterGameRecordLength), 0);
+    out.resize(start + size_t(lastGameRecordLength), 0);
     // Data offsets (after the length field); the fields are those of docs/formats.md, "GAME".
     Data d{out, start};
     d.int32sAt(0, {1, 1, playableCivs});  // default rules, default victory conditions, playable civs

@@ -6,7 +6,7 @@
 #include <vector>
 #include "layouts/last_edition.h"
 
-constexpr int32_t laterGameRecordLength = last_edition::gameLength;
+constexpr int32_t lastGameRecordLength = last_edition::gameLength;
 
 // Appends the whole section.
-void appendLaterGameSection(std::vector<uint8_t>& out);
+void appendLastGameSection(std::vector<uint8_t>& out);

@@ -11,7 +11,7 @@
 #include "map/terrain.h"
 #include "map/tile_grid.h"
 
-struct LaterMap {
+struct LastMap {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint8_t> codes;  // width * height / 2, in record order
@@ -27,12 +27,12 @@ struct LaterMap {
 // The game's limits on a map, all in one place (docs/formats.md, "Map size limits"). Both sides
 // even and at least 16, and fewer than 65,536 tiles (w * h / 2): tile indices
 // are stored in 16-bit fields in places (a tile's continent, start locations, cities).
-constexpr int32_t laterMapMinSide = 16;
-constexpr int64_t laterMapTileLimit = 65536;  // the tile count must stay below this
+constexpr int32_t lastMapMinSide = 16;
+constexpr int64_t lastMapTileLimit = 65536;  // the tile count must stay below this
 
 // Why a width x height map cannot be written, naming the size found and the limits; none
 // when it can.
-std::optional<std::string> laterMapSizeProblem(int64_t width, int64_t height);
+std::optional<std::string> lastMapSizeProblem(int64_t width, int64_t height);
 
 // Deprecated spellings of the terrain vocabulary (map/terrain.h), kept for the files not yet
 // converted to it; new code uses Terrain, terrainOf, baseTerrainOf and gameCodeOf.

@@ -3,8 +3,8 @@
 #include "biq/last_scenario_encoder.h"
 #include "map/terrain.h"
 
-LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
-    LaterMap map;
+LastMap lastMapOfTiles(const TileCodeGrid& grid) {
+    LastMap map;
     map.width = grid.width();
     map.height = grid.height();
     map.codes.reserve(size_t(map.width / 2) * size_t(map.height));
@@ -18,7 +18,7 @@ LaterMap laterMapOfTiles(const TileCodeGrid& grid) {
     return map;
 }
 
-LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults) {
+LastEditionOptions lastOptionsLike(const ScenarioWorld& world, LastEditionOptions defaults) {
     if (isWorldSize(world.worldSize)) defaults.worldSize = world.worldSize;
     if (world.flags) {
         defaults.xWrap = (*world.flags & xWrapFlag) != 0;
@@ -43,7 +43,7 @@ MapFeatures mapFeaturesOfFile(const LastEditionScenario& file) {
     return f;
 }
 
-LaterScenarioOptions optionsKeepingFeatures(const LastEditionScenario& file, LaterScenarioOptions options) {
+LastEditionOptions optionsKeepingFeatures(const LastEditionScenario& file, LastEditionOptions options) {
     MapFeatures kept = mapFeaturesOfFile(file);
     bool anyResource = false, anyHut = false, anyRiver = false;
     for (int32_t r : kept.resources) anyResource = anyResource || r != noResource;

@@ -13,13 +13,13 @@
 // it as, which is what the export's colour of it converts to). A tile the grid lacks (a
 // file cut short) or whose code names no terrain becomes ocean, as in the export. The tile
 // of record i is the grid's pair at (2 (i mod (w/2)), i div (w/2)), where the readers put it.
-LaterMap laterMapOfTiles(const TileCodeGrid& grid);
+LastMap lastMapOfTiles(const TileCodeGrid& grid);
 
 // The options that write a file's world settings again: its world size where the file holds
 // one of the five (0 tiny .. 4 huge; the writer then takes that size's distance between
 // civilisations and their number), its x-wrap and polar ice where it holds the flags. What
 // the file lacks keeps the value in `defaults`. A y-wrap is not kept: the writer writes none.
-LaterScenarioOptions laterOptionsLike(const ScenarioWorld& world, LaterScenarioOptions defaults = {});
+LastEditionOptions lastOptionsLike(const ScenarioWorld& world, LastEditionOptions defaults = {});
 
 // What a last-edition scenario holds beside its terrain (last_edition_scenario.h) as the
 // writer takes it: its start locations, goody huts, barbarian camps and river bytes, and its
@@ -35,4 +35,4 @@ bool usesDefaultResources(const LastEditionScenario& file);
 // uses the default rules, taken as painted (and moved to the nearest tile that allows them
 // where the terrain as written does not); a kind it has none of is placed as `options`
 // says. The file's features must be of the map's size (a file whose are not keeps none).
-LaterScenarioOptions optionsKeepingFeatures(const LastEditionScenario& file, LaterScenarioOptions options);
+LastEditionOptions optionsKeepingFeatures(const LastEditionScenario& file, LastEditionOptions options);

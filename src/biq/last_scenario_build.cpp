@@ -10,14 +10,14 @@
 
 namespace {
 
-std::vector<uint8_t> basesOf(const LaterMap& map) {
+std::vector<uint8_t> basesOf(const LastMap& map) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseNibbleOf(map.codes[i]);
     return bases;
 }
 
-LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, LaterScenarioReport report) {
-    LaterScenarioBuild result;
+LastScenarioBuild build(LastMap map, const LastEditionOptions& options, LastScenarioReport report) {
+    LastScenarioBuild result;
     report.width = map.width;
     report.height = map.height;
     if (options.worldSize && !isWorldSize(options.worldSize)) {
@@ -25,7 +25,7 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
         result.report = std::move(report);
         return result;
     }
-    report.repairs = repairLaterMap(map, options.xWrap);
+    report.repairs = repairLastMap(map, options.xWrap);
     if (options.strict && !report.repairs.empty()) {
         report.refusal = "the map has " + counted(report.repairs.repairs.size(), "tile", "tiles") +
                          " at junctions the game cannot draw";
@@ -40,23 +40,23 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
     }
     const std::vector<uint8_t> bases = basesOf(map);
     const Continents continents = findContinents(bases, map.width, map.height, options.xWrap);
-    LaterScenarioLayout layout;
-    layout.worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
-    layout.xWrap = options.xWrap;
-    layout.polarIce = options.polarIce;
-    layout.seed = options.seed.value_or(seedOfMap(map));
-    SeededGraphicsChooser chooser(layout.seed);
+    WorldSettings world;
+    world.worldSize = options.worldSize.value_or(nearestWorldSize(map.width, map.height));
+    world.xWrap = options.xWrap;
+    world.polarIce = options.polarIce;
+    world.seed = options.seed.value_or(seedOfMap(map));
+    SeededGraphicsChooser chooser(world.seed);
     const std::vector<TileGraphics> graphics = computeTerrainGraphics(bases, map.width, map.height, options.xWrap, chooser);
-    const FeatureGround ground{map, options.xWrap, continents.numberOfTile, layout.worldSize, layout.seed};
+    const FeatureGround ground{map, options.xWrap, continents.numberOfTile, world.worldSize, world.seed};
     std::optional<MapFeatures> features = scenarioFeatures(ground, options, report);
     if (!features) {
         result.report = std::move(report);
         return result;
     }
     result.features = std::move(*features);
-    result.bytes = encodeLaterScenario(map, graphics, continents, layout, result.features);
-    report.worldSize = layout.worldSize;
-    report.seed = layout.seed;
+    result.bytes = encodeLastScenario(map, graphics, continents, world, result.features);
+    report.worldSize = world.worldSize;
+    report.seed = world.seed;
     report.continents = int32_t(continents.bodies.size());
     report.landBodies = continents.landBodies;
     result.report = std::move(report);
@@ -64,8 +64,8 @@ LaterScenarioBuild build(LaterMap map, const LaterScenarioOptions& options, Late
     return result;
 }
 
-LaterScenarioBuild refused(int32_t width, int32_t height, std::string why) {
-    LaterScenarioBuild result;
+LastScenarioBuild refused(int32_t width, int32_t height, std::string why) {
+    LastScenarioBuild result;
     result.report.width = width;
     result.report.height = height;
     result.report.refusal = std::move(why);
@@ -74,9 +74,9 @@ LaterScenarioBuild refused(int32_t width, int32_t height, std::string why) {
 
 }  // namespace
 
-LaterScenarioBuild buildLaterScenario(LaterMap map, const LaterScenarioOptions& options) {
+LastScenarioBuild buildLastScenario(LastMap map, const LastEditionOptions& options) {
     const int32_t width = map.width, height = map.height;
-    if (auto problem = laterMapSizeProblem(width, height)) return refused(width, height, *problem);
+    if (auto problem = lastMapSizeProblem(width, height)) return refused(width, height, *problem);
     if (map.codes.size() != size_t(width / 2) * size_t(height))
         return refused(width, height, "the map's terrain does not fill its size");
     try {
@@ -86,12 +86,12 @@ LaterScenarioBuild buildLaterScenario(LaterMap map, const LaterScenarioOptions& 
     }
 }
 
-LaterScenarioBuild buildLaterScenario(const Surface& terrain, const LaterScenarioOptions& options) {
-    if (auto problem = laterMapSizeProblem(terrain.width, terrain.height))
+LastScenarioBuild buildLastScenario(const Surface& terrain, const LastEditionOptions& options) {
+    if (auto problem = lastMapSizeProblem(terrain.width, terrain.height))
         return refused(terrain.width, terrain.height, *problem);
     try {
-        SampledLaterMap sampled = sampleLaterMap(terrain);
-        LaterScenarioReport report;
+        SampledLastMap sampled = sampleLastMap(terrain);
+        LastScenarioReport report;
         report.unmatchedPixels = sampled.unmatchedPixels;
         report.sampledPixels = int64_t(sampled.map.tileCount());
         return build(std::move(sampled.map), options, std::move(report));

@@ -7,13 +7,13 @@
 #include "biq/last_map.h"
 #include "biq/last_scenario_writer.h"
 
-struct LaterScenarioBuild {
+struct LastScenarioBuild {
     std::vector<uint8_t> bytes;  // empty when refused
-    LaterScenarioReport report;
-    LaterMap map;                // the terrain as written, after the repairs
+    LastScenarioReport report;
+    LastMap map;                // the terrain as written, after the repairs
     MapFeatures features;        // and what was written beside it
 };
 
-LaterScenarioBuild buildLaterScenario(const Surface& terrain, const LaterScenarioOptions& options);
+LastScenarioBuild buildLastScenario(const Surface& terrain, const LastEditionOptions& options);
 // The same from a map already in the last edition's codes.
-LaterScenarioBuild buildLaterScenario(LaterMap map, const LaterScenarioOptions& options);
+LastScenarioBuild buildLastScenario(LastMap map, const LastEditionOptions& options);

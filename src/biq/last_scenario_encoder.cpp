@@ -24,7 +24,7 @@ int32_t nearestWorldSize(int32_t width, int32_t height) {
     return best;
 }
 
-uint32_t seedOfMap(const LaterMap& map) {
+uint32_t seedOfMap(const LastMap& map) {
     uint32_t hash = 2166136261u;
     auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 16777619u; };
     for (int32_t side : {map.width, map.height})
@@ -71,7 +71,7 @@ std::array<int32_t, resourceTypes> resourceCounts(const MapFeatures& features) {
     return counts;
 }
 
-void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& continents, const LaterScenarioLayout& l,
+void writeWorldMap(ByteWriter& w, const LastMap& map, const Continents& continents, const WorldSettings& world,
                    const MapFeatures& features) {
     w.head("WMAP", le::wmapLength);
     w.int32(resourceTypes);
@@ -79,14 +79,14 @@ void writeWorldMap(ByteWriter& w, const LaterMap& map, const Continents& contine
     world_block::WorldBlock block;
     block.landBodies = continents.landBodies;
     block.height = map.height;
-    block.distanceBetweenCivs = worldSizes[l.worldSize].distanceBetweenCivs;
-    block.civs = worldSizes[l.worldSize].civs;
+    block.distanceBetweenCivs = worldSizes[world.worldSize].distanceBetweenCivs;
+    block.civs = worldSizes[world.worldSize].civs;
     block.rootOfTiles = integerRoot(int64_t(map.tileCount()));
     block.width = map.width;
     // The start tiles stay -1: the game fills one slot per player when a game starts; the
     // editor's own files may leave them all -1 beside their SLOC records.
-    block.seed = int32_t(l.seed);
-    block.flags = (l.xWrap ? world_block::xWrapFlag : 0) | (l.polarIce ? world_block::polarIceFlag : 0);
+    block.seed = int32_t(world.seed);
+    block.flags = (world.xWrap ? world_block::xWrapFlag : 0) | (world.polarIce ? world_block::polarIceFlag : 0);
     world_block::appendWorldBlock(w, block);
 }
 
@@ -131,7 +131,7 @@ void writeFeatures(uint8_t* record, const MapFeatures& f, const std::vector<uint
     if (i < bonuses.size()) storeU32(record + le::bonusesAt, bonuses[i]);
 }
 
-void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vector<TileGraphics>& graphics,
+void writeTiles(std::vector<uint8_t>& out, const LastMap& map, const std::vector<TileGraphics>& graphics,
                 const Continents& continents, const MapFeatures& features) {
     const std::vector<uint32_t> bonuses = bonusesOf(features, map.tileCount());
     ByteWriter w(out);
@@ -152,7 +152,7 @@ void writeTiles(std::vector<uint8_t>& out, const LaterMap& map, const std::vecto
 
 // Owner type 0 and owner 0: any civilisation may start there. Sorted by tile index, as the
 // editor writes them.
-void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& features) {
+void writeStartLocations(ByteWriter& w, const LastMap& map, const MapFeatures& features) {
     std::vector<size_t> tiles;
     for (const StartLocation& s : features.starts)
         if (s.tile < map.tileCount()) tiles.push_back(s.tile);
@@ -171,21 +171,21 @@ void writeStartLocations(ByteWriter& w, const LaterMap& map, const MapFeatures& 
 
 }  // namespace
 
-std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout) {
-    return encodeLaterScenario(map, graphics, continents, layout, MapFeatures{});
+std::vector<uint8_t> encodeLastScenario(const LastMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const WorldSettings& world) {
+    return encodeLastScenario(map, graphics, continents, world, MapFeatures{});
 }
 
-std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout,
+std::vector<uint8_t> encodeLastScenario(const LastMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const WorldSettings& world,
                                          const MapFeatures& features) {
     std::vector<uint8_t> out;
     out.reserve(le::fixedBytes + le::tileRecordBytes * map.tileCount() + le::contRecordBytes * continents.bodies.size() +
                 le::slocRecordBytes * features.starts.size());
     ByteWriter w(out);
     writeHeader(w);
-    writeWorldCharacteristics(w, layout.worldSize);
-    writeWorldMap(w, map, continents, layout, features);
+    writeWorldCharacteristics(w, world.worldSize);
+    writeWorldMap(w, map, continents, world, features);
     writeTiles(out, map, graphics, continents, features);
     w.text("CONT");
     w.int32(int32_t(continents.bodies.size()));
@@ -199,6 +199,6 @@ std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<
         w.text(empty);
         w.int32(0);
     }
-    appendLaterGameSection(out);
+    appendLastGameSection(out);
     return out;
 }

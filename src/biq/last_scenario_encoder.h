@@ -30,7 +30,7 @@ constexpr bool isWorldSize(std::optional<int32_t> index) { return index && *inde
 // nearest the map's width x height; the smaller on a tie.
 int32_t nearestWorldSize(int32_t width, int32_t height);
 
-struct LaterScenarioLayout {
+struct WorldSettings {
     int32_t worldSize = 2;
     bool xWrap = true;
     bool polarIce = true;
@@ -41,13 +41,13 @@ struct LaterScenarioLayout {
 // and continents are those computed for it. The features' per-tile lists are empty or of the
 // map's tile count, their resources the default rules' (0-25; any other index is written as
 // none), their starts tiles of the map.
-std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout,
+std::vector<uint8_t> encodeLastScenario(const LastMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const WorldSettings& world,
                                          const MapFeatures& features);
 // A map of terrain only: no resources, rivers, huts or start locations.
-std::vector<uint8_t> encodeLaterScenario(const LaterMap& map, const std::vector<TileGraphics>& graphics,
-                                         const Continents& continents, const LaterScenarioLayout& layout);
+std::vector<uint8_t> encodeLastScenario(const LastMap& map, const std::vector<TileGraphics>& graphics,
+                                         const Continents& continents, const WorldSettings& world);
 
 // A seed for a map that has none given: FNV-1a over the size and the terrain codes, so the
 // same map always gives the same file.
-uint32_t seedOfMap(const LaterMap& map);
+uint32_t seedOfMap(const LastMap& map);

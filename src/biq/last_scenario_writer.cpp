@@ -7,7 +7,7 @@
 
 namespace {
 
-LaterScenarioReport replaceWith(const std::string& path, LaterScenarioBuild build) {
+LastScenarioReport replaceWith(const std::string& path, LastScenarioBuild build) {
     if (!build.bytes.empty() && !platform::replaceFile(path, build.bytes, build.report.writeError)) {
         if (build.report.writeError.empty()) build.report.writeError = "the write failed";
     } else {
@@ -23,7 +23,7 @@ bool coversPicture(const TileCodeGrid& codes) {
 }
 
 // The loaded file's features as the writer keeps them, when they are of its map's size.
-LaterScenarioOptions keepingFeatures(const LoadedGameMap& loaded, LaterScenarioOptions options) {
+LastEditionOptions keepingFeatures(const LoadedGameMap& loaded, LastEditionOptions options) {
     const std::optional<LastEditionScenario>& features = loaded.features;
     if (!features || features->width != loaded.codes.width() || features->height != loaded.codes.height()) return options;
     return optionsKeepingFeatures(*features, std::move(options));
@@ -31,30 +31,30 @@ LaterScenarioOptions keepingFeatures(const LoadedGameMap& loaded, LaterScenarioO
 
 }  // namespace
 
-bool writeLaterScenario(const std::string& path) {
-    if (!loadedGameMap) return writeShownLaterScenario(path, LaterScenarioOptions{}).written;
+bool writeLastScenario(const std::string& path) {
+    if (!loadedGameMap) return writeShownLastScenario(path, LastEditionOptions{}).written;
     // The loaded file's own world settings, and its features where it holds them.
-    LaterScenarioOptions options = laterOptionsLike(loadedGameMap->world);
+    LastEditionOptions options = lastOptionsLike(loadedGameMap->world);
     try {
         if (coversPicture(loadedGameMap->codes)) options = keepingFeatures(*loadedGameMap, std::move(options));
     } catch (const std::bad_alloc&) {
         return false;  // nothing written, the earlier file unchanged
     }
-    return writeShownLaterScenario(path, options).written;
+    return writeShownLastScenario(path, options).written;
 }
 
-LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options) {
-    if (!loadedGameMap || !coversPicture(loadedGameMap->codes)) return writeLaterScenario(path, terrainSurface, options);
+LastScenarioReport writeShownLastScenario(const std::string& path, const LastEditionOptions& options) {
+    if (!loadedGameMap || !coversPicture(loadedGameMap->codes)) return writeLastScenario(path, terrainSurface, options);
     try {
-        return replaceWith(path, buildLaterScenario(laterMapOfTiles(loadedGameMap->codes), options));
+        return replaceWith(path, buildLastScenario(lastMapOfTiles(loadedGameMap->codes), options));
     } catch (const std::bad_alloc&) {
-        LaterScenarioReport nothing;  // nothing written, the earlier file unchanged
+        LastScenarioReport nothing;  // nothing written, the earlier file unchanged
         nothing.refusal = "not enough memory to build the scenario";
         return nothing;
     }
 }
 
-LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
-                                       const LaterScenarioOptions& options) {
-    return replaceWith(path, buildLaterScenario(terrain, options));
+LastScenarioReport writeLastScenario(const std::string& path, const Surface& terrain,
+                                       const LastEditionOptions& options) {
+    return replaceWith(path, buildLastScenario(terrain, options));
 }

@@ -13,7 +13,7 @@
 #include "biq/map_repairs.h"
 #include "features/painted_features.h"
 
-struct LaterScenarioOptions {
+struct LastEditionOptions {
     std::optional<int32_t> worldSize;  // 0 tiny .. 4 huge; none: the default size nearest the map
     bool xWrap = true;                 // what the editor writes
     bool polarIce = true;              // what the editor writes
@@ -33,7 +33,7 @@ struct LaterScenarioOptions {
 // own words (features_report.h's refusalText), so the core's reason names no control.
 enum class RefusalCure { none, withoutStrict, repairFeatures };
 
-struct LaterScenarioReport {
+struct LastScenarioReport {
     bool written = false;
     std::string refusal;     // why the map was refused, when it was; said through refusalText
     RefusalCure cure = RefusalCure::none;
@@ -53,19 +53,19 @@ struct LaterScenarioReport {
 
 // The map on show, replacing the file at path: "Generate Map (later editions)". After a
 // loaded game file's map (map/loaded_game_map.h) the file's own terrain codes, turned into the
-// game's own (laterMapOfTiles), with its world size, wrap and polar ice where it holds them
-// and the default options for the rest (laterOptionsLike); a last-edition scenario keeps its
+// game's own (lastMapOfTiles), with its world size, wrap and polar ice where it holds them
+// and the default options for the rest (lastOptionsLike); a last-edition scenario keeps its
 // start locations, huts, camps and rivers, and its resources under the default rules, and
 // only the kinds it has none of are placed (optionsKeepingFeatures). Otherwise
 // terrainSurface sampled at x = 0, 2, 4 ... of every row, as the first-edition writer does,
 // with the default options. Either goes through the same repairs. Silent; false when the
 // map's size is outside the limits or the file cannot be written (an earlier file is then
 // unchanged).
-bool writeLaterScenario(const std::string& path);
+bool writeLastScenario(const std::string& path);
 // The same map on show with the options given, saying what was written or why not (the
 // window's "Generate Map As...").
-LaterScenarioReport writeShownLaterScenario(const std::string& path, const LaterScenarioOptions& options);
+LastScenarioReport writeShownLastScenario(const std::string& path, const LastEditionOptions& options);
 
 // The same from any surface, with options, saying what was written or why not.
-LaterScenarioReport writeLaterScenario(const std::string& path, const Surface& terrain,
-                                       const LaterScenarioOptions& options);
+LastScenarioReport writeLastScenario(const std::string& path, const Surface& terrain,
+                                       const LastEditionOptions& options);

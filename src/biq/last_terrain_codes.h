@@ -20,14 +20,14 @@
 inline uint8_t gameCodeOfTerrain(uint8_t code) { return gameTerrainCode(code).value_or(gameCodeOf(Terrain::ocean)); }
 
 // The last-edition code of terrain slot 0-13.
-uint8_t laterCodeOfSlot(int slot);
+uint8_t lastCodeOfSlot(int slot);
 // The code of a colour; none for a colour of no terrain (the writer makes it ocean).
-std::optional<uint8_t> laterTerrainCodeOf(ColourRef colour);
+std::optional<uint8_t> lastTerrainCodeOf(ColourRef colour);
 
-struct SampledLaterMap {
-    LaterMap map;
+struct SampledLastMap {
+    LastMap map;
     int64_t unmatchedPixels = 0;  // written as ocean
 };
 // Samples x = 0, 2, 4 ... of every row, as the first-edition writer does; the tile of
 // record i is the pixel (2 (i mod (w/2)), i div (w/2)). The size must be allowed.
-SampledLaterMap sampleLaterMap(const Surface& terrain);
+SampledLastMap sampleLastMap(const Surface& terrain);

@@ -21,7 +21,7 @@ namespace {
 // No tile is changed twice by one kind (a code becomes a game code once, water becomes coast
 // once; a land base becomes grassland once and is then never chosen again), so each repair of
 // a kind is one more tile.
-void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t index, uint8_t before, uint8_t after) {
+void record(RepairReport& report, RepairKind kind, const LastMap& map, size_t index, uint8_t before, uint8_t after) {
     report.repairs.push_back({kind, map.xOf(index), map.yOf(index), before, after});
     ++report.tilesChanged[size_t(kind)];
 }
@@ -29,7 +29,7 @@ void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t i
 // Rule 1: sea and ocean beside land (any of the 8 neighbours) become coast. The tiles at
 // a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
 // or ocean.
-void makeCoasts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
+void makeCoasts(LastMap& map, const TileGrid& grid, RepairReport& report) {
     auto land = [&map](size_t i) { return isLandBase(baseOf(map.codes[i])); };
     std::vector<size_t> coasts;
     grid.forEachTile([&](const TilePlace& place) {
@@ -54,7 +54,7 @@ bool isForest(uint8_t code) { return overlayOf(code) == overlayForest; }
 uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? codeForestOverGrassland : codeGrassland; }
 
 // Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
-std::optional<size_t> tileToChange(const LaterMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
+std::optional<size_t> tileToChange(const LastMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
     std::optional<size_t> best;
     int bestRank = 0;
     for (size_t k = 0; k < 4; ++k) {
@@ -99,7 +99,7 @@ void verticesOfTile(const TileGrid& vertices, size_t tile, std::vector<size_t>& 
     }
 }
 
-void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
+void settleLandConflicts(LastMap& map, const TileGrid& grid, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
     for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
     const TileGrid vertices = vertexGrid(grid);
@@ -138,7 +138,7 @@ void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& repo
 }
 
 // Rule 0: every code that no game file holds becomes the game's code for its terrain.
-void useGameCodes(LaterMap& map, RepairReport& report) {
+void useGameCodes(LastMap& map, RepairReport& report) {
     for (size_t i = 0; i < map.codes.size(); ++i) {
         const uint8_t before = map.codes[i];
         if (isGameTerrainCode(before)) continue;
@@ -150,7 +150,7 @@ void useGameCodes(LaterMap& map, RepairReport& report) {
 
 }  // namespace
 
-RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
+RepairReport repairLastMap(LastMap& map, bool xWrap) {
     RepairReport report;
     const TileGrid grid = map.grid(xWrap);
     useGameCodes(map, report);
@@ -159,7 +159,7 @@ RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     return report;
 }
 
-RepairReport repairsNeeded(const LaterMap& map, bool xWrap) {
-    LaterMap copy = map;
-    return repairLaterMap(copy, xWrap);
+RepairReport repairsNeeded(const LastMap& map, bool xWrap) {
+    LastMap copy = map;
+    return repairLastMap(copy, xWrap);
 }

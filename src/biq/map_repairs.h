@@ -67,7 +67,7 @@ struct RepairReport {
 // Repairs the map in place (the rules and their order are above) and says what
 // changed. Afterwards every tile holds one of the sixteen codes of the game's files and every
 // junction can be drawn by some sheet.
-RepairReport repairLaterMap(LaterMap& map, bool xWrap);
+RepairReport repairLastMap(LastMap& map, bool xWrap);
 
 // The repairs a map would need, without changing it.
-RepairReport repairsNeeded(const LaterMap& map, bool xWrap);
+RepairReport repairsNeeded(const LastMap& map, bool xWrap);

@@ -58,7 +58,7 @@ int runExport(const ExportOptions& o) {
         return 1;
     }
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     const std::vector<uint8_t> bmp = exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{};
     std::string whyNot = "the bitmap could not be made";
     if (bmp.empty() || !platform::replaceFile(o.output, bmp, whyNot)) {

@@ -46,7 +46,7 @@ std::optional<MapFeatures> FeaturesOptions::readLayer(const Surface& terrain, co
     return std::move(reading.painted);
 }
 
-void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& layer) {
+void warnOfUnusedLayer(const LastEditionOptions& options, const std::string& layer) {
     if (!options.painted || options.terrainOnly) return;
     const FeatureCounts painted = countFeatures(*options.painted);
     const FeatureChoices& c = options.features;
@@ -68,7 +68,7 @@ void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& l
     }
 }
 
-void printFeatures(std::ostream& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
+void printFeatures(std::ostream& out, const LastScenarioReport& report, const LastEditionOptions& options,
                    const std::string& layer, const std::string& map, int32_t mapWidth) {
     for (const FeaturesReportLine& line : featuresReportLines(report, options, layer, mapWidth, map)) {
         if (line.warning) {

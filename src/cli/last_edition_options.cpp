@@ -30,7 +30,7 @@ FeatureSource sourceOf(const std::string& value, FeatureSource byDefault) {
 
 }  // namespace
 
-std::optional<std::string> LaterEditionOptions::featureProblem(bool paintedLayer) const {
+std::optional<std::string> LastEditionArguments::featureProblem(bool paintedLayer) const {
     if (terrainOnly && featureKindGiven())
         return std::string("--terrain-only writes the terrain alone and takes none of --resources, --starts, --huts "
                            "and --rivers");
@@ -43,8 +43,8 @@ std::optional<std::string> LaterEditionOptions::featureProblem(bool paintedLayer
     return std::nullopt;
 }
 
-LaterScenarioOptions LaterEditionOptions::toOptions(std::optional<MapFeatures> painted, LaterScenarioOptions base) const {
-    LaterScenarioOptions o = std::move(base);
+LastEditionOptions LastEditionArguments::toOptions(std::optional<MapFeatures> painted, LastEditionOptions base) const {
+    LastEditionOptions o = std::move(base);
     if (worldSize) o.worldSize = worldSize;
     if (!wrap.empty()) o.xWrap = wrap == "x";
     if (!polarIce.empty()) o.polarIce = polarIce == "on";
@@ -66,7 +66,7 @@ LaterScenarioOptions LaterEditionOptions::toOptions(std::optional<MapFeatures> p
 }
 
 std::string optionsThatRebuild(const ScenarioWorld& world) {
-    const LaterScenarioOptions held = laterOptionsLike(world);
+    const LastEditionOptions held = lastOptionsLike(world);
     std::string text;
     if (held.worldSize) text += "--world-size " + std::to_string(*held.worldSize);
     if (world.flags) {
@@ -76,7 +76,7 @@ std::string optionsThatRebuild(const ScenarioWorld& world) {
     return text;
 }
 
-void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options) {
+void addLastEditionOptions(CLI::App& command, LastEditionArguments& options) {
     command.add_option("--world-size", options.worldSize,
                        "last edition: 0 tiny .. 4 huge (default: the default world size nearest the map's area)")
         ->check(CLI::Range(0, worldSizeCount - 1));

@@ -10,7 +10,7 @@
 #include "features/map_features.h"
 #include "gamefiles/scenario_world.h"
 
-struct LaterEditionOptions {
+struct LastEditionArguments {
     std::optional<int32_t> worldSize;
     std::string wrap;      // none, x; empty: the editor's default
     std::string polarIce;  // on, off; empty: the editor's default
@@ -36,13 +36,13 @@ struct LaterEditionOptions {
     // The writer's options: those given, over `base` (the defaults, or those of the --like
     // file; an option given always wins). painted: the painted features layer, when one is
     // given; then every kind not given is taken as painted.
-    LaterScenarioOptions toOptions(std::optional<MapFeatures> painted = std::nullopt, LaterScenarioOptions base = {}) const;
+    LastEditionOptions toOptions(std::optional<MapFeatures> painted = std::nullopt, LastEditionOptions base = {}) const;
 };
 
-void addLaterEditionOptions(CLI::App& command, LaterEditionOptions& options);
+void addLastEditionOptions(CLI::App& command, LastEditionArguments& options);
 
 // The convert options that write a file's world settings again ("--world-size 2 --wrap none
-// --polar-ice off"), of those it holds (laterOptionsLike); empty when it holds none.
+// --polar-ice off"), of those it holds (lastOptionsLike); empty when it holds none.
 std::string optionsThatRebuild(const ScenarioWorld& world);
 
 // "Repaired: N tiles ..." per kind, or that no repair was needed.

@@ -10,9 +10,9 @@
 #include "map/surface.h"
 
 // Why the options cannot go together, for the usage error; none when they can.
-std::optional<std::string> laterUsageProblem(const LaterEditionOptions& later, const FeaturesOptions& features);
+std::optional<std::string> lastUsageProblem(const LastEditionArguments& lastEdition, const FeaturesOptions& features);
 
 // None, after one line on stderr, when the --like file or the layer cannot be read or the
 // layer does not fit the map; warns on stderr of layer kinds the options do not use.
-std::optional<LaterScenarioOptions> readLaterOptions(const LaterEditionOptions& later, const FeaturesOptions& features,
+std::optional<LastEditionOptions> readLastOptions(const LastEditionArguments& lastEdition, const FeaturesOptions& features,
                                                      const Surface& terrain, const std::string& map);

@@ -31,7 +31,7 @@ constexpr std::array<TileStep, 4> pointSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}
 // reaches the water only at the mouth of its first river.
 class RiverPlanner {
 public:
-    RiverPlanner(const LaterMap& map, bool xWrap, uint32_t seed)
+    RiverPlanner(const LastMap& map, bool xWrap, uint32_t seed)
         : map_(map), tiles_(map.width, map.height, xWrap), random_(SeededRandom::forRivers(seed)) {
         const size_t points = tiles_.pointCount();
         water_.assign(points, false);
@@ -330,7 +330,7 @@ private:
         return true;
     }
 
-    const LaterMap& map_;
+    const LastMap& map_;
     TileGrid tiles_;
     SeededRandom random_;
     std::vector<bool> water_, high_, onRiver_;
@@ -346,7 +346,7 @@ private:
 // Which rivers can reach which flood plains depends on the rivers laid before; where some
 // flood plain is left without one, a few more drawings with seeds of their own are tried and
 // the first with the fewest such tiles kept.
-AutomaticRivers drawAutomaticRivers(const LaterMap& map, bool xWrap, uint32_t seed) {
+AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, uint32_t seed) {
     AutomaticRivers best = RiverPlanner(map, xWrap, seed).draw();
     for (uint32_t attempt = 1; attempt < drawings && best.floodPlainsWithoutRiver > 0; ++attempt) {
         AutomaticRivers other = RiverPlanner(map, xWrap, seed + attempt * 0x9E3779B9u).draw();

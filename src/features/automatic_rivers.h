@@ -21,4 +21,4 @@ struct AutomaticRivers {
     size_t floodPlainsWithoutRiver = 0;  // no source above them could reach them
 };
 
-AutomaticRivers drawAutomaticRivers(const LaterMap& map, bool xWrap, uint32_t seed);
+AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, uint32_t seed);

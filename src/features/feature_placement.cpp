@@ -23,7 +23,7 @@ std::vector<bool> closedToStarts(const MapFeatures& features, size_t tiles) {
 std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
                                     const FeatureChoices& choices, const MapFeatures& painted,
                                     FeaturePlacementReport& report) {
-    const LaterMap& map = ground.map;
+    const LastMap& map = ground.map;
     report.startsWanted = choices.startCount.value_or(world.civs);
     if (report.startsWanted < world.civs) {
         report.warnings.push_back(startsText(report.startsWanted) + " asked for, fewer than the " +
@@ -116,7 +116,7 @@ FeatureChoices everyKindPainted() {
 
 MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& choices, const MapFeatures* painted,
                              FeaturePlacementReport& report) {
-    const LaterMap& map = ground.map;
+    const LastMap& map = ground.map;
     const uint32_t seed = ground.seed;
     const TileGrid grid(map.width, map.height, ground.xWrap);
     const WorldSize& world = worldSizes[ground.worldSize];

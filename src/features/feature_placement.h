@@ -43,7 +43,7 @@ struct FeaturePlacementReport {
 // Where the features go: the map as written (repaired, of an allowed size), its wrap and its
 // continents (continents.h), the world size (0-4) and the seed.
 struct FeatureGround {
-    const LaterMap& map;
+    const LastMap& map;
     bool xWrap;
     const std::vector<int32_t>& continentOfTile;
     int32_t worldSize;

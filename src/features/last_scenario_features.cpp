@@ -27,7 +27,7 @@ MapFeatures chosenOfLayer(const MapFeatures& layer, const FeatureChoices& choice
 
 }  // namespace
 
-std::optional<std::string> featureOptionsProblem(const LaterScenarioOptions& options, size_t tiles) {
+std::optional<std::string> featureOptionsProblem(const LastEditionOptions& options, size_t tiles) {
     if (options.terrainOnly) return std::nullopt;
     const FeatureChoices& c = options.features;
     if (c.startCount && (*c.startCount < 1 || *c.startCount > mostStartLocations))
@@ -46,8 +46,8 @@ std::optional<std::string> featureOptionsProblem(const LaterScenarioOptions& opt
     return std::nullopt;
 }
 
-std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const LaterScenarioOptions& options,
-                                            LaterScenarioReport& report) {
+std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const LastEditionOptions& options,
+                                            LastScenarioReport& report) {
     if (options.terrainOnly) return MapFeatures{};
     std::optional<MapFeatures> fitted;
     if (options.painted) {

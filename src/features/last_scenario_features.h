@@ -11,9 +11,9 @@
 // Why the options' features cannot be written on a map of this many tiles; none when they
 // can: a number of starts outside 1-31, a kind chosen painted without a layer, a layer of
 // another size.
-std::optional<std::string> featureOptionsProblem(const LaterScenarioOptions& options, size_t tiles);
+std::optional<std::string> featureOptionsProblem(const LastEditionOptions& options, size_t tiles);
 
 // None, with report.refusal set, when the painted items refuse the map; report.paintedFeatures
 // and report.features say what became of them. Nothing for a map of terrain only.
-std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const LaterScenarioOptions& options,
-                                            LaterScenarioReport& report);
+std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const LastEditionOptions& options,
+                                            LastScenarioReport& report);

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isLand(const LaterMap& map, size_t tile) { return isLandBase(baseOf(map.codes[tile])); }
+bool isLand(const LastMap& map, size_t tile) { return isLandBase(baseOf(map.codes[tile])); }
 
 // What each tile holds while items are checked and moved.
 struct Occupancy {
@@ -53,7 +53,7 @@ bool itemFree(const Occupancy& held, size_t tile) {
     return held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
 }
 
-bool fitsAt(const MisplacedItem& item, const LaterMap& map, const Occupancy& held, size_t tile) {
+bool fitsAt(const MisplacedItem& item, const LastMap& map, const Occupancy& held, size_t tile) {
     switch (item.kind) {
         case PaintedItemKind::resource: return itemFree(held, tile) && resourceAllowedOn(item.resource, map.codes[tile]);
         case PaintedItemKind::goodyHut:
@@ -78,7 +78,7 @@ void put(const MisplacedItem& item, Occupancy& held, size_t tile) {
 // out at once, without a search.
 class FreeTilesByKind {
 public:
-    FreeTilesByKind(const LaterMap& map, const TileGrid& grid, const Occupancy& held) : map_(map), grid_(grid), held_(held) {}
+    FreeTilesByKind(const LastMap& map, const TileGrid& grid, const Occupancy& held) : map_(map), grid_(grid), held_(held) {}
 
     // None when no tile of the map could ever take the item.
     FreeTileSet* setFor(const MisplacedItem& item) {
@@ -107,14 +107,14 @@ private:
         }
         return std::nullopt;
     }
-    const LaterMap& map_;
+    const LastMap& map_;
     const TileGrid& grid_;
     const Occupancy& held_;
     std::array<std::optional<FreeTileSet>, defaultResourceTypes + 2> sets_;
 };
 
 // Takes every item that may not stay where it was painted off the map, in tile order.
-std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
+std::vector<MisplacedItem> takeMisplaced(const LastMap& map, Occupancy& held) {
     std::vector<MisplacedItem> misplaced;
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
@@ -140,7 +140,7 @@ std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
 }
 
 // Each item in turn, in tile order, to the nearest free tile that takes it.
-void moveMisplaced(std::vector<MisplacedItem>& misplaced, const LaterMap& map, const TileGrid& grid, Occupancy& held) {
+void moveMisplaced(std::vector<MisplacedItem>& misplaced, const LastMap& map, const TileGrid& grid, Occupancy& held) {
     FreeTilesByKind free(map, grid, held);
     for (MisplacedItem& item : misplaced) {
         FreeTileSet* tiles = free.setFor(item);
@@ -177,7 +177,7 @@ void checkStarts(const std::vector<bool>& starts, const TileGrid& grid, PaintedF
 
 }  // namespace
 
-PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const LaterMap& map,
+PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const LastMap& map,
                                            const PaintedFeaturesRules& rules) {
     PaintedFeaturesResult out;
     PaintedFeaturesReport& report = out.report;
@@ -245,7 +245,7 @@ std::string tilePixelText(int32_t mapWidth, size_t tile) {
     return "(" + std::to_string(2 * (tile % pairs)) + ", " + std::to_string(tile / pairs) + ")";
 }
 
-std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {
+std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LastMap& map) {
     if (!report.tooManyStarts()) return misplacedItemsRefusal(report, map);
     return std::to_string(report.paintedStarts) + " start locations are painted, more than the " +
            std::to_string(mostPaintedStarts) + " a features layer may hold: a map plays at most " +
@@ -253,7 +253,7 @@ std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const La
            "an area";
 }
 
-std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map) {
+std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LastMap& map) {
     constexpr size_t named = 10;
     const size_t count = report.misplaced.size();
     std::string text = std::to_string(count) + (count == 1 ? " painted item lies" : " painted items lie") +

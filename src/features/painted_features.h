@@ -66,7 +66,7 @@ struct PaintedFeaturesResult {
 };
 
 // painted: as the layer reader gives it (features_layer.h), for a map of the same size.
-PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const LaterMap& map,
+PaintedFeaturesResult placePaintedFeatures(const MapFeatures& painted, const LastMap& map,
                                            const PaintedFeaturesRules& rules);
 
 // "Whales" or "a goody hut" and so on.
@@ -83,7 +83,7 @@ std::string tilePixelText(int32_t mapWidth, size_t tile);
 // The one-line reason a map is refused for its misplaced items: the first ten, each with its
 // pixel and the terrain it lies on, and how many more there are. What moves them is the
 // front end's to say (RefusalCure::repairFeatures).
-std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LaterMap& map);
+std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const LastMap& map);
 // The reason a map is refused for its painted features: too many starts, else the misplaced
 // items.
-std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LaterMap& map);
+std::string paintedFeaturesRefusal(const PaintedFeaturesReport& report, const LastMap& map);

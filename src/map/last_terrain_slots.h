@@ -13,10 +13,10 @@
 #include "image/image.h"
 #include "image/colour.h"
 
-enum class LaterTerrainSlot { marsh, volcano };
-constexpr int laterTerrainSlotCount = 2;
+enum class LastTerrainSlot { marsh, volcano };
+constexpr int lastTerrainSlotCount = 2;
 
-struct LaterTerrainSlotInfo {
+struct LastTerrainSlotInfo {
     const char* name;
     int32_t sampleX;
     int32_t sampleY;
@@ -28,14 +28,14 @@ struct LaterTerrainSlotInfo {
 
 // Marsh (112, 144, 128) and volcano (255, 96, 32): at least 84 apart (as RGB distance)
 // from every colour of the sixteen slots and from white, so no painted map confuses them.
-extern const std::array<LaterTerrainSlotInfo, laterTerrainSlotCount> laterTerrainSlots;
+extern const std::array<LastTerrainSlotInfo, lastTerrainSlotCount> lastTerrainSlots;
 
-using LaterTerrainColours = std::array<ColourRef, laterTerrainSlotCount>;
+using LastTerrainColours = std::array<ColourRef, lastTerrainSlotCount>;
 // Filled with terrainPalette, from the same image.
-extern LaterTerrainColours laterTerrainColours;
+extern LastTerrainColours lastTerrainColours;
 
-inline ColourRef laterTerrainColour(LaterTerrainSlot slot) { return laterTerrainColours[size_t(slot)]; }
+inline ColourRef lastTerrainColour(LastTerrainSlot slot) { return lastTerrainColours[size_t(slot)]; }
 
-LaterTerrainColours builtInLaterTerrainColours();
+LastTerrainColours builtInLastTerrainColours();
 // Samples the two points; a point outside the image gives the slot's built-in colour.
-LaterTerrainColours laterTerrainColoursFromImage(const Image& image);
+LastTerrainColours lastTerrainColoursFromImage(const Image& image);

@@ -29,7 +29,7 @@ std::vector<Swatch> swatches() {
     const TerrainPalette& colours = builtInPalette();
     for (size_t slot = 0; slot < terrainSlots.size(); ++slot)
         all.push_back({terrainSlots[slot].sampleY, colours[slot], terrainSlots[slot].name});
-    for (const LaterTerrainSlotInfo& slot : laterTerrainSlots) all.push_back({slot.sampleY, slot.builtIn, slot.name});
+    for (const LastTerrainSlotInfo& slot : lastTerrainSlots) all.push_back({slot.sampleY, slot.builtIn, slot.name});
     return all;
 }
 

@@ -89,35 +89,35 @@ CheckReport firstEditionCheckReport(const std::string& name, const Surface& terr
     return report;
 }
 
-LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap) {
-    LaterMapCheck result;
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap) {
+    LastMapCheck result;
     result.width = terrain.width;
     result.height = terrain.height;
-    result.sizeProblem = laterMapSizeProblem(terrain.width, terrain.height);
+    result.sizeProblem = lastMapSizeProblem(terrain.width, terrain.height);
     result.colours = checkMap(terrain);
     for (const UnmatchedColour& u : result.colours.unmatched) {
-        bool later = false;
-        for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
-            if (laterTerrainColours[k] == u.colour) {
-                result.laterCounts[k] += u.count;
-                later = true;
+        bool lastSlot = false;
+        for (size_t k = 0; k < lastTerrainSlotCount; ++k) {
+            if (lastTerrainColours[k] == u.colour) {
+                result.lastSlotCounts[k] += u.count;
+                lastSlot = true;
             }
         }
-        if (!later) result.stray.push_back(u);
+        if (!lastSlot) result.stray.push_back(u);
     }
-    if (!result.sizeProblem) result.repairs = repairsNeeded(sampleLaterMap(terrain).map, xWrap);
+    if (!result.sizeProblem) result.repairs = repairsNeeded(sampleLastMap(terrain).map, xWrap);
     return result;
 }
 
-std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check) {
+std::string lastCheckReportText(const std::string& name, const LastMapCheck& check) {
     std::string text = sizeLine(name, check.width, check.height,
                                 check.sizeProblem ? "not allowed for the last edition: " + *check.sizeProblem
                                                   : "allowed for the last edition (" +
                                                         std::to_string(check.width / 2 * check.height) + " tiles)");
     appendSlotCounts(text, check.colours);
-    for (size_t k = 0; k < laterTerrainSlotCount; ++k) {
-        appendFormatted(text, "     %-13s %s %8lld\n", laterTerrainSlots[k].name, hexColour(laterTerrainColours[k]).c_str(),
-                        static_cast<long long>(check.laterCounts[k]));
+    for (size_t k = 0; k < lastTerrainSlotCount; ++k) {
+        appendFormatted(text, "     %-13s %s %8lld\n", lastTerrainSlots[k].name, hexColour(lastTerrainColours[k]).c_str(),
+                        static_cast<long long>(check.lastSlotCounts[k]));
     }
     MapCheck stray = check.colours;
     stray.unmatched = check.stray;
@@ -139,9 +139,9 @@ std::string laterCheckReportText(const std::string& name, const LaterMapCheck& c
 namespace {
 
 // The planned features' text, and whether convert would write the map at all.
-CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+CheckReport plannedFeatures(const Surface& terrain, const LastEditionOptions& options, const std::string& layer,
                             const std::string& map) {
-    const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    const LastScenarioBuild build = buildLastScenario(terrain, options);
     if (build.bytes.empty()) return {"Convert would refuse the map: " + refusalText(build.report, Front::commandLine) + "\n", false};
     const FeatureChoices& c = options.features;
     std::string text = "Features convert would write";
@@ -162,15 +162,15 @@ CheckReport plannedFeatures(const Surface& terrain, const LaterScenarioOptions& 
 
 }  // namespace
 
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+std::string plannedFeaturesText(const Surface& terrain, const LastEditionOptions& options, const std::string& layer,
                                 const std::string& map) {
     return plannedFeatures(terrain, options, layer, map).text;
 }
 
-CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
+CheckReport lastEditionCheckReport(const std::string& name, const Surface& terrain, const LastEditionOptions& options,
                                     const std::string& layer) {
-    const LaterMapCheck check = checkLaterMap(terrain, options.xWrap);
-    CheckReport report{laterCheckReportText(name, check), false};
+    const LastMapCheck check = checkLastMap(terrain, options.xWrap);
+    CheckReport report{lastCheckReportText(name, check), false};
     if (check.sizeProblem) return report;
     const CheckReport planned = plannedFeatures(terrain, options, layer, name);
     return {report.text + planned.text, planned.convertWouldWrite};
@@ -207,7 +207,7 @@ ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector
                                          defaultRules)};
 }
 
-std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LaterMapCheck& check) {
+std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LastMapCheck& check) {
     std::vector<CheckedTile> tiles;
     std::unordered_set<ColourRef> strayColours;
     for (const UnmatchedColour& u : check.stray) strayColours.insert(u.colour);

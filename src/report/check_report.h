@@ -29,28 +29,28 @@ struct CheckReport {
 CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain);
 
 // What the last edition's check finds in a painted map.
-struct LaterMapCheck {
+struct LastMapCheck {
     int32_t width = 0;
     int32_t height = 0;
     std::optional<std::string> sizeProblem;  // why the writer refuses the size; none when allowed
     MapCheck colours;                        // the sampled pixels by slot, and every colour of no slot
-    std::array<int64_t, laterTerrainSlotCount> laterCounts{};  // marsh and volcano pixels
+    std::array<int64_t, lastTerrainSlotCount> lastSlotCounts{};  // marsh and volcano pixels
     std::vector<UnmatchedColour> stray;  // the colours of no terrain at all: written as ocean
     RepairReport repairs;                // what the writer would repair; none when the size is refused
 };
-LaterMapCheck checkLaterMap(const Surface& terrain, bool xWrap);
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap);
 
 // The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
-std::string laterCheckReportText(const std::string& name, const LaterMapCheck& check);
+std::string lastCheckReportText(const std::string& name, const LastMapCheck& check);
 // What convert would write beside the terrain with these options, painted or placed: its
 // warnings (as warningLine gives them: "tilewerk: warning: FILE: ..."), the counts and every
 // start location it would place. layer: the features layer's name, or empty; map: the
 // terrain's name, which the warnings about it give, or empty.
-std::string plannedFeaturesText(const Surface& terrain, const LaterScenarioOptions& options, const std::string& layer,
+std::string plannedFeaturesText(const Surface& terrain, const LastEditionOptions& options, const std::string& layer,
                                 const std::string& map = "");
 // The whole text of "tilewerk check NAME --edition last" with convert's options: the terrain
 // part, then (for an allowed size) the planned features.
-CheckReport laterEditionCheckReport(const std::string& name, const Surface& terrain, const LaterScenarioOptions& options,
+CheckReport lastEditionCheckReport(const std::string& name, const Surface& terrain, const LastEditionOptions& options,
                                     const std::string& layer = "");
 
 // "tilewerk check FILE.biq": the start locations a last-edition scenario holds, each with its
@@ -70,4 +70,4 @@ struct CheckedTile {
     int32_t y;
     bool operator==(const CheckedTile& o) const { return x == o.x && y == o.y; }
 };
-std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LaterMapCheck& check);
+std::vector<CheckedTile> tilesConcerned(const Surface& terrain, const LastMapCheck& check);

@@ -25,7 +25,7 @@ struct Lines {
 };
 
 // The moves and warnings of the painted layer's items, starts and river edges.
-void paintedLines(Lines& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
+void paintedLines(Lines& out, const LastScenarioReport& report, const LastEditionOptions& options,
                   const std::string& layer, int32_t mapWidth) {
     const PaintedFeaturesReport& p = report.paintedFeatures;
     // A layer may misplace thousands of items: of each kind the first few moved and the first
@@ -85,7 +85,7 @@ const char* featureSourceWord(FeatureSource source) {
     return "none";
 }
 
-std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& report, const LaterScenarioOptions& options,
+std::vector<FeaturesReportLine> featuresReportLines(const LastScenarioReport& report, const LastEditionOptions& options,
                                                     const std::string& layer, int32_t mapWidth, const std::string& map) {
     Lines out;
     if (options.terrainOnly) {
@@ -121,7 +121,7 @@ std::string reportLineText(const FeaturesReportLine& line, Front front) {
     return (line.file.empty() ? std::string() : line.file + ": ") + line.text;
 }
 
-std::string refusalText(const LaterScenarioReport& report, Front front) {
+std::string refusalText(const LastScenarioReport& report, Front front) {
     const bool window = front == Front::window;
     switch (report.cure) {
         case RefusalCure::none: break;

@@ -39,7 +39,7 @@ std::string reportLineText(const FeaturesReportLine& line, Front front);
 // Why the map was refused, with what would cure it in the front end's words ("without
 // --strict ...", "--repair-features moves each ..." or the dialog's "Move misplaced
 // features").
-std::string refusalText(const LaterScenarioReport& report, Front front);
+std::string refusalText(const LastScenarioReport& report, Front front);
 
 // The repairs by kind ("Repaired, ...:" and a line per kind), or that no tile needed one.
 std::string repairCountsText(const RepairReport& repairs, Front front);
@@ -69,7 +69,7 @@ std::vector<FeaturesReportLine> exportedTerrainLines(const std::string& file, co
                                                      const TileCodeGrid& codes);
 
 // layer: the features layer's name, or empty; map: the terrain bitmap's name, or empty.
-std::vector<FeaturesReportLine> featuresReportLines(const LaterScenarioReport& report, const LaterScenarioOptions& options,
+std::vector<FeaturesReportLine> featuresReportLines(const LastScenarioReport& report, const LastEditionOptions& options,
                                                     const std::string& layer, int32_t mapWidth,
                                                     const std::string& map = "");
 

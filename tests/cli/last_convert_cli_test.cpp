@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LaterConvertCli : public CliFolderTest {
+class LastConvertCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
@@ -26,7 +26,7 @@ protected:
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };
 
-TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
+TEST_F(LastConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     writeMap("map.bmp", 60, 40);
     CliResult r = run("convert map.bmp -o map.biq --terrain-only");
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -55,7 +55,7 @@ TEST_F(LaterConvertCli, TheOutputsExtensionOrTheEditionOptionChoosesTheWriter) {
     EXPECT_TRUE(has(r.err, "for the last edition")) << r.err;
 }
 
-TEST_F(LaterConvertCli, SizesOutsideTheLimitsAreRefusedAndTheEarlierFileStays) {
+TEST_F(LastConvertCli, SizesOutsideTheLimitsAreRefusedAndTheEarlierFileStays) {
     write("out.biq", {7, 7});
     writeMap("odd.bmp", 30, 31);
     const CliResult r = run("convert odd.bmp -o out.biq");
@@ -65,7 +65,7 @@ TEST_F(LaterConvertCli, SizesOutsideTheLimitsAreRefusedAndTheEarlierFileStays) {
     EXPECT_EQ(read("out.biq"), (std::vector<uint8_t>{7, 7}));
 }
 
-TEST_F(LaterConvertCli, RepairsAreCountedListedOrRefusedUnderStrict) {
+TEST_F(LastConvertCli, RepairsAreCountedListedOrRefusedUnderStrict) {
     // One ocean pixel in grassland: tile (20, 10) becomes coast.
     writeMap("lake.bmp", 40, 20, {{20, 10, builtInPalette()[13]}});
     CliResult r = run("convert lake.bmp -o lake.biq");
@@ -82,7 +82,7 @@ TEST_F(LaterConvertCli, RepairsAreCountedListedOrRefusedUnderStrict) {
     EXPECT_FALSE(fs::exists(folder / "strict.biq"));
 }
 
-TEST_F(LaterConvertCli, ManyPixelsOfNoTerrainAreWarnedAboutInBothEditions) {
+TEST_F(LastConvertCli, ManyPixelsOfNoTerrainAreWarnedAboutInBothEditions) {
     std::vector<std::array<uint32_t, 3>> strays;
     for (uint32_t x = 0; x < 60; x += 2) strays.push_back({x, 5, 0x00123456});  // 30 of 1800 sampled: 1.7 %
     writeMap("stray.bmp", 60, 60, strays);
@@ -102,7 +102,7 @@ namespace {
 
 // check says what convert would do with the same options, and so exits as convert does:
 // 1 for every map convert refuses, 0 for one it writes.
-TEST_F(LaterConvertCli, CheckExitsAsConvertWithTheSameOptions) {
+TEST_F(LastConvertCli, CheckExitsAsConvertWithTheSameOptions) {
     writeMap("lake.bmp", 40, 20, {{20, 10, builtInPalette()[13]}});  // one tile to repair
     writeMap("odd.bmp", 30, 31);
     // 16 x 16 grassland with ocean in one corner; Whales painted on grassland.

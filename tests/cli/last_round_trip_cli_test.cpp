@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LaterRoundTripCli : public CliFolderTest {
+class LastRoundTripCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
@@ -35,8 +35,8 @@ protected:
         EXPECT_EQ(second.exitCode, 0) << second.err;
         EXPECT_NE(second.out.find("No tile needed a repair."), std::string::npos) << second.out;
         const std::vector<uint8_t> a = read("first.biq"), b = read("second.biq");
-        EXPECT_EQ(later_judge::writtenFileFault(a), "");
-        const auto fa = later_judge::readWrittenFile(a), fb = later_judge::readWrittenFile(b);
+        EXPECT_EQ(last_judge::writtenFileFault(a), "");
+        const auto fa = last_judge::readWrittenFile(a), fb = last_judge::readWrittenFile(b);
         EXPECT_TRUE(fa && fb);
         if (!fa || !fb) return first.out;
         EXPECT_EQ(fa->map.xWrap, wrap == "x");
@@ -49,7 +49,7 @@ protected:
     }
 
     static uint8_t codeAt(const std::vector<uint8_t>& file, int32_t x, int32_t y) {
-        const auto f = later_judge::readWrittenFile(file);
+        const auto f = last_judge::readWrittenFile(file);
         return f ? f->map.codes[f->map.indexOf(x, y)] : uint8_t(0xFF);
     }
 };
@@ -65,7 +65,7 @@ void paintTile(Image& image, int32_t x, int32_t y, ColourRef colour) {
     for (int32_t px = x - (x % 2); px < x - (x % 2) + 2; ++px) image.pixels[size_t(y) * size_t(image.width) + size_t(px)] = colour;
 }
 
-TEST_F(LaterRoundTripCli, FloodPlainBesideTundraKeepsItsDesertAndComesBackTheSame) {
+TEST_F(LastRoundTripCli, FloodPlainBesideTundraKeepsItsDesertAndComesBackTheSame) {
     Image image = grasslandMap(16, 16);
     image.pixels[8 * 16 + 8] = slot(floodPlain);
     image.pixels[8 * 16 + 10] = slot(tundra);
@@ -84,7 +84,7 @@ TEST_F(LaterRoundTripCli, FloodPlainBesideTundraKeepsItsDesertAndComesBackTheSam
 // beside desert, forest over tundra beside plains, desert, plains and grassland at the map's
 // top edge (the off-map corner counts as coast), a flood plain beside tundra; marsh and
 // volcano beside them.
-TEST_F(LaterRoundTripCli, AMapThatNeedsEveryRepairComesBackTheSame) {
+TEST_F(LastRoundTripCli, AMapThatNeedsEveryRepairComesBackTheSame) {
     Image image = grasslandMap(40, 20);
     for (int32_t y = 4; y < 9; ++y)
         for (int32_t x = 4; x < 12; ++x) image.pixels[size_t(y) * 40 + size_t(x)] = slot(ocean);
@@ -100,8 +100,8 @@ TEST_F(LaterRoundTripCli, AMapThatNeedsEveryRepairComesBackTheSame) {
     paintTile(image, 32, 14, slot(tundra));
     paintTile(image, 34, 16, slot(forestPlains));
     paintTile(image, 36, 16, slot(tundra));
-    paintTile(image, 14, 16, laterTerrainSlots[0].builtIn);
-    paintTile(image, 16, 16, laterTerrainSlots[1].builtIn);
+    paintTile(image, 14, 16, lastTerrainSlots[0].builtIn);
+    paintTile(image, 16, 16, lastTerrainSlots[1].builtIn);
     write("map.bmp", encodeBmp24(image));
     for (const char* wrap : {"x", "none"}) {
         SCOPED_TRACE(wrap);
@@ -119,7 +119,7 @@ TEST_F(LaterRoundTripCli, AMapThatNeedsEveryRepairComesBackTheSame) {
 
 // Each real sample, exported and converted with its own wrap (as info reports it), then
 // round-tripped once more.
-TEST_F(LaterRoundTripCli, EverySampleAsTilewerkWritesItComesBackTheSame) {
+TEST_F(LastRoundTripCli, EverySampleAsTilewerkWritesItComesBackTheSame) {
     const char* samples[] = {"custom-map-with-units.biq", "last-edition-mesoamerica.biq", "second-edition-world.bix",
                              "ringworld-large-v2.bic", "conquests-60x60.sav"};
     for (const char* name : samples) {

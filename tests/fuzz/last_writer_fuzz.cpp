@@ -13,8 +13,8 @@
 // (bit 0 x-wrap, bit 1 polar ice, bit 2 terrain bytes instead of colours, bit 3 also build
 // under --strict); then, for colours, runs of one colour (bits 5-7 the run's length - 1, bits
 // 0-4 the colour, mod 19), or, for terrain bytes, one byte per tile; both repeat to the end of
-// the map. Replay with `replay_later_writer FILE...`; every crash found is kept in
-// tests/fuzz/corpus/later_writer/, which CTest replays.
+// the map. Replay with `replay_last_writer FILE...`; every crash found is kept in
+// tests/fuzz/corpus/last_writer/, which CTest replays.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -30,7 +30,7 @@
 namespace {
 
 [[noreturn]] void fail(const std::string& what) {
-    std::fprintf(stderr, "later_writer: %s\n", what.c_str());
+    std::fprintf(stderr, "last_writer: %s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
 }
@@ -80,7 +80,7 @@ int viewSlot(uint8_t code) {
 bool allowedRepair(RepairKind kind, uint8_t before, uint8_t after) {
     switch (kind) {
         case RepairKind::codeMadeGameCode:
-            return !later_judge::isGameCode(before) && after == later_judge::gameCodeNamedBy(before);
+            return !last_judge::isGameCode(before) && after == last_judge::gameCodeNamedBy(before);
         case RepairKind::waterMadeCoast: return (before == 0xCC || before == 0xDD) && after == 0xBB;
         case RepairKind::overlayBaseChanged: return (before == 0x71 || before == 0x73) && after == 0x72;
         case RepairKind::flatTerrainChanged: return (before == 0x00 || before == 0x11 || before == 0x33) && after == 0x22;
@@ -90,11 +90,11 @@ bool allowedRepair(RepairKind kind, uint8_t before, uint8_t after) {
 
 struct FuzzMap {
     int32_t width, height;
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     bool terrainBytes;
     bool strictToo;
     Surface painted;
-    LaterMap codes;              // for terrain bytes
+    LastMap codes;              // for terrain bytes
     std::vector<uint8_t> given;  // each tile's code as painted or given, record order
 };
 
@@ -111,7 +111,7 @@ FuzzMap mapOf(const uint8_t* data, size_t size) {
     const size_t tiles = size_t(m.width / 2) * size_t(m.height);
     if (m.terrainBytes) {
         for (size_t i = 0; i < tiles; ++i) m.given.push_back(bodySize ? body[i % bodySize] : 0);
-        m.codes = LaterMap{m.width, m.height, m.given};
+        m.codes = LastMap{m.width, m.height, m.given};
         return m;
     }
     m.painted = Surface{m.width, m.height, std::vector<ColourRef>(size_t(m.width) * size_t(m.height))};
@@ -133,11 +133,11 @@ FuzzMap mapOf(const uint8_t* data, size_t size) {
     return m;
 }
 
-LaterScenarioBuild build(const FuzzMap& m, const LaterScenarioOptions& options) {
-    return m.terrainBytes ? buildLaterScenario(m.codes, options) : buildLaterScenario(m.painted, options);
+LastScenarioBuild build(const FuzzMap& m, const LastEditionOptions& options) {
+    return m.terrainBytes ? buildLastScenario(m.codes, options) : buildLastScenario(m.painted, options);
 }
 
-void checkRepairs(const FuzzMap& m, const RepairReport& report, const later_judge::Map& written) {
+void checkRepairs(const FuzzMap& m, const RepairReport& report, const last_judge::Map& written) {
     std::vector<uint8_t> replayed = m.given;
     std::array<int64_t, repairKindCount> perKind{};
     for (const TileRepair& r : report.repairs) {
@@ -153,7 +153,7 @@ void checkRepairs(const FuzzMap& m, const RepairReport& report, const later_judg
     check(perKind == report.tilesChanged, "the counts of each kind are not the repairs listed");
 }
 
-void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& written) {
+void checkReadBack(const std::vector<uint8_t>& bytes, const last_judge::Map& written) {
     const TileCodeGrid grid = readTileCodes(bytes.data(), bytes.size(), FileKind::scenario);
     check(grid.width() == written.width && grid.height() == written.height, "the grid has another size");
     check(grid.tileCount() == written.codes.size(), "the grid holds another number of tiles");
@@ -166,9 +166,9 @@ void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& wr
         const int32_t y = written.yOf(i), x = 2 * int32_t(i % size_t(written.width / 2));
         const std::optional<FileTerrainCode> code = grid.at(x, y);
         check(code && code->code == written.codes[i] && code->numbering == TerrainNumbering::lastEdition,
-              "the grid reads another code at " + later_judge::tileName(written, i));
+              "the grid reads another code at " + last_judge::tileName(written, i));
         check(getSurfacePixel(terrain, x, y) == builtInPalette()[size_t(viewSlot(written.codes[i]))],
-              "the view shows another terrain at " + later_judge::tileName(written, i));
+              "the view shows another terrain at " + last_judge::tileName(written, i));
     }
 }
 
@@ -177,21 +177,21 @@ void checkReadBack(const std::vector<uint8_t>& bytes, const later_judge::Map& wr
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3) return 0;
     const FuzzMap m = mapOf(data, size);
-    const LaterScenarioBuild built = build(m, m.options);
+    const LastScenarioBuild built = build(m, m.options);
     check(!built.bytes.empty(), "refused: " + built.report.refusal);
 
-    const std::string fault = later_judge::writtenFileFault(built.bytes);
+    const std::string fault = last_judge::writtenFileFault(built.bytes);
     check(fault.empty(), fault);
-    const std::optional<later_judge::WrittenFile> file = later_judge::readWrittenFile(built.bytes);
+    const std::optional<last_judge::WrittenFile> file = last_judge::readWrittenFile(built.bytes);
     check(file && file->map.width == m.width && file->map.height == m.height, "the file has another size");
     check(file->map.xWrap == m.options.xWrap, "the file has another wrap");
     checkRepairs(m, built.report.repairs, file->map);
     checkReadBack(built.bytes, file->map);
 
     if (m.strictToo) {
-        LaterScenarioOptions strict = m.options;
+        LastEditionOptions strict = m.options;
         strict.strict = true;
-        const LaterScenarioBuild refused = build(m, strict);
+        const LastScenarioBuild refused = build(m, strict);
         check(refused.bytes.empty() == !built.report.repairs.empty(), "--strict refuses exactly the maps that need repairs");
         if (!refused.bytes.empty()) check(refused.bytes == built.bytes, "--strict writes another file");
     }

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkSurface(display);
     // The grid is renewed only with the surfaces, so it is never larger than the image.
     if (codes.tileCount() > 0 && (codes.width() != terrain.width || codes.height() != terrain.height)) __builtin_trap();
-    exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
+    exportTerrain(codes, builtInPalette(), builtInLastTerrainColours());
     // The bytes the walk went over: the decoded ones of a compressed file.
     const UnpackedGameFile walked(data, size);
     if (walked.compressed() != decoded.facts.compressed) __builtin_trap();

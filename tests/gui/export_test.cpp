@@ -173,7 +173,7 @@ TEST_F(ExportTest, ASavedGamesTerrainIsWhatTheCommandLineExports) {
     command(exportCommand);
     const std::vector<uint8_t> file = fileBytes(folder() / "game.sav");
     const TileCodeGrid codes = readTileCodes(file.data(), file.size(), FileKind::savedGame);
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(fileBytes(folder() / "game.bmp") == encodeMarkedBmp24(exported->image));
     const Bitmap written = readBitmap24(fileBytes(folder() / "game.bmp"));
@@ -192,7 +192,7 @@ TEST_F(ExportTest, TheRealScenarioIsExportedAsTheCommandLineExportsIt) {
     command(exportCommand);
     const std::vector<uint8_t> file = fileBytes(sample);
     const std::optional<ExportedTerrain> exported =
-        exportTerrain(readTileCodes(file.data(), file.size(), FileKind::scenario), terrainPalette, laterTerrainColours);
+        exportTerrain(readTileCodes(file.data(), file.size(), FileKind::scenario), terrainPalette, lastTerrainColours);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(fileBytes(folder() / "custom.bmp") == encodeMarkedBmp24(exported->image));
 }

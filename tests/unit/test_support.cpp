@@ -17,7 +17,7 @@ void resetProgramState() {
     resetHeadlessRecord();
     resetViewState();
     terrainPalette = builtInPalette();
-    laterTerrainColours = builtInLaterTerrainColours();
+    lastTerrainColours = builtInLastTerrainColours();
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;

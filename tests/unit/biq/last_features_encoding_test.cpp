@@ -11,7 +11,7 @@
 namespace {
 
 struct Encoded {
-    LaterMap map;
+    LastMap map;
     std::vector<uint8_t> bytes;
 };
 
@@ -27,11 +27,11 @@ Encoded encode(const MapFeatures& features) {
     SeededGraphicsChooser chooser(5);
     const auto graphics = computeTerrainGraphics(bases, 20, 16, true, chooser);
     const Continents continents = findContinents(bases, 20, 16, true);
-    e.bytes = encodeLaterScenario(e.map, graphics, continents, LaterScenarioLayout{}, features);
+    e.bytes = encodeLastScenario(e.map, graphics, continents, WorldSettings{}, features);
     return e;
 }
 
-TEST(LaterFeaturesEncoding, EachFieldAtItsOffset) {
+TEST(LastFeaturesEncoding, EachFieldAtItsOffset) {
     MapFeatures f;
     const size_t tiles = 160;
     f.resources.assign(tiles, -1);
@@ -103,13 +103,13 @@ TEST(LaterFeaturesEncoding, EachFieldAtItsOffset) {
     EXPECT_EQ(otherBytes, 0);
 }
 
-TEST(LaterFeaturesEncoding, NoFeaturesIsTheTerrainOnlyFile) {
+TEST(LastFeaturesEncoding, NoFeaturesIsTheTerrainOnlyFile) {
     Encoded e = encode(MapFeatures{});
     std::vector<uint8_t> bases;
     for (uint8_t c : e.map.codes) bases.push_back(c & 0x0F);
     SeededGraphicsChooser chooser(5);
     const auto graphics = computeTerrainGraphics(bases, 20, 16, true, chooser);
-    EXPECT_EQ(encodeLaterScenario(e.map, graphics, findContinents(bases, 20, 16, true), LaterScenarioLayout{}), e.bytes);
+    EXPECT_EQ(encodeLastScenario(e.map, graphics, findContinents(bases, 20, 16, true), WorldSettings{}), e.bytes);
     const written::Map m = written::read(e.bytes);
     EXPECT_TRUE(m.slocs.empty());
     for (int32_t c : m.counts) EXPECT_EQ(c, 0);

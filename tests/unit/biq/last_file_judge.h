@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace later_judge {
+namespace last_judge {
 
 // The terrain bytes of the game's own files: each plain terrain over itself, flood plain over
 // desert, hills, mountains, jungle, marsh and volcano over grassland, forest over plains,
@@ -331,4 +331,4 @@ inline std::string writtenFileFault(const std::vector<uint8_t>& bytes) {
     return fault;
 }
 
-}  // namespace later_judge
+}  // namespace last_judge

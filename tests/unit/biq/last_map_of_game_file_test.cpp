@@ -8,7 +8,7 @@ namespace {
 constexpr TerrainNumbering first = TerrainNumbering::firstEdition, last = TerrainNumbering::lastEdition;
 
 // A 6 x 3 grid: three tiles a row, the readers' pairs at x = 0, 2, 4.
-TEST(LaterMapOfGameFileTest, TilesComeInRecordOrderAsTheGamesCodesAndMissingOnesAsOcean) {
+TEST(LastMapOfGameFileTest, TilesComeInRecordOrderAsTheGamesCodesAndMissingOnesAsOcean) {
     TileCodeGrid grid;
     grid.renew(6, 3);
     grid.putPair(0, 0, {0x42, last});   // flood plain over grassland
@@ -18,13 +18,13 @@ TEST(LaterMapOfGameFileTest, TilesComeInRecordOrderAsTheGamesCodesAndMissingOnes
     grid.putPair(2, 1, {0xA2, last});   // volcano
     grid.putPair(4, 1, {0x73, first});  // forest over tundra
     grid.putPair(0, 2, {0x11, last});   // then the file ends
-    const LaterMap map = laterMapOfTiles(grid);
+    const LastMap map = lastMapOfTiles(grid);
     EXPECT_EQ(map.width, 6);
     EXPECT_EQ(map.height, 3);
     EXPECT_EQ(map.codes, (std::vector<uint8_t>{0x40, 0xBB, 0xDD, 0x92, 0xA2, 0x73, 0x11, 0xDD, 0xDD}));
 }
 
-TEST(LaterMapOfGameFileTest, TheOptionsGiveTheWorldSettingsTheFileHolds) {
+TEST(LastMapOfGameFileTest, TheOptionsGiveTheWorldSettingsTheFileHolds) {
     const struct {
         std::optional<int32_t> worldSize;
         std::optional<uint32_t> flags;
@@ -47,7 +47,7 @@ TEST(LaterMapOfGameFileTest, TheOptionsGiveTheWorldSettingsTheFileHolds) {
         world.worldSize = c.worldSize;
         world.flags = c.flags;
         world.continents = 12;
-        const LaterScenarioOptions options = laterOptionsLike(world);
+        const LastEditionOptions options = lastOptionsLike(world);
         EXPECT_EQ(options.worldSize, c.optionWorldSize);
         EXPECT_EQ(options.xWrap, c.xWrap);
         EXPECT_EQ(options.polarIce, c.polarIce);
@@ -56,14 +56,14 @@ TEST(LaterMapOfGameFileTest, TheOptionsGiveTheWorldSettingsTheFileHolds) {
     }
 }
 
-TEST(LaterMapOfGameFileTest, WhatTheFileLacksKeepsTheDefaultsGiven) {
-    LaterScenarioOptions defaults;
+TEST(LastMapOfGameFileTest, WhatTheFileLacksKeepsTheDefaultsGiven) {
+    LastEditionOptions defaults;
     defaults.worldSize = 3;
     defaults.xWrap = false;
     defaults.polarIce = false;
     defaults.seed = 7u;
     defaults.strict = true;
-    const LaterScenarioOptions kept = laterOptionsLike(ScenarioWorld{}, defaults);
+    const LastEditionOptions kept = lastOptionsLike(ScenarioWorld{}, defaults);
     EXPECT_EQ(kept.worldSize, 3);
     EXPECT_FALSE(kept.xWrap);
     EXPECT_FALSE(kept.polarIce);
@@ -72,7 +72,7 @@ TEST(LaterMapOfGameFileTest, WhatTheFileLacksKeepsTheDefaultsGiven) {
     ScenarioWorld world;
     world.worldSize = 1;
     world.flags = 5u;
-    const LaterScenarioOptions taken = laterOptionsLike(world, defaults);
+    const LastEditionOptions taken = lastOptionsLike(world, defaults);
     EXPECT_EQ(taken.worldSize, 1);
     EXPECT_TRUE(taken.xWrap);
     EXPECT_TRUE(taken.polarIce);

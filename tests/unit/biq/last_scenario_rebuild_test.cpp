@@ -62,22 +62,22 @@ const Carried carried[] = {
     {"GAME", 12 + 7298, 252, "padding after the \"Unknown\" string"},
 };
 
-TEST(LaterScenarioRebuild, ReferenceFileFromItsOwnTerrain) {
+TEST(LastScenarioRebuild, ReferenceFileFromItsOwnTerrain) {
     const std::filesystem::path path = std::filesystem::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
     if (!std::filesystem::exists(path)) GTEST_SKIP() << "no sample at " << path.string();
     const Bytes original = testing_support::readBytes(path.string());
     const auto real = real_maps::readRealMap(original);
     ASSERT_TRUE(real);
 
-    LaterMap map{real->width, real->height, real->codes};
+    LastMap map{real->width, real->height, real->codes};
     EXPECT_TRUE(repairsNeeded(map, real->xWrap).empty()) << "the editor's own map needs no repair";
     ReplayGraphicsChooser replay(real->stored);
     const auto graphics = computeTerrainGraphics(real->bases, map.width, map.height, real->xWrap, replay);
     const Continents continents = findContinents(real->bases, map.width, map.height, real->xWrap);
-    LaterScenarioLayout layout;
-    layout.worldSize = nearestWorldSize(map.width, map.height);
-    layout.seed = uint32_t(real_maps::int32At(original, 1076));  // the editor's map seed
-    const Bytes rebuilt = encodeLaterScenario(map, graphics, continents, layout);
+    WorldSettings world;
+    world.worldSize = nearestWorldSize(map.width, map.height);
+    world.seed = uint32_t(real_maps::int32At(original, 1076));  // the editor's map seed
+    const Bytes rebuilt = encodeLastScenario(map, graphics, continents, world);
 
     const std::vector<Section> ours = sectionsOf(rebuilt), theirs = sectionsOf(original);
     ASSERT_EQ(ours.size(), theirs.size());

@@ -19,8 +19,8 @@ using testing_support::int32At;
 
 // A colour of the painted map: a terrain slot, or marsh (-1) or volcano (-2).
 ColourRef colourOf(int slot) {
-    if (slot == -1) return laterTerrainSlots[0].builtIn;
-    if (slot == -2) return laterTerrainSlots[1].builtIn;
+    if (slot == -1) return lastTerrainSlots[0].builtIn;
+    if (slot == -2) return lastTerrainSlots[1].builtIn;
     return terrainSlots[size_t(slot)].builtIn;
 }
 
@@ -56,13 +56,13 @@ struct Size {
 };
 void PrintTo(const Size& s, std::ostream* out) { *out << s.width << "x" << s.height; }
 
-class LaterWriteReadBack : public testing_support::ProgramStateTest, public ::testing::WithParamInterface<Size> {};
+class LastWriteReadBack : public testing_support::ProgramStateTest, public ::testing::WithParamInterface<Size> {};
 
-TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
+TEST_P(LastWriteReadBack, ReaderShowsThePaintedTerrain) {
     const Size size = GetParam();
     testing_support::ScratchFolder folder;
     const std::string path = folder.file("map.biq");
-    const LaterScenarioReport report = writeLaterScenario(path, bandedMap(size.width, size.height), {});
+    const LastScenarioReport report = writeLastScenario(path, bandedMap(size.width, size.height), {});
     ASSERT_TRUE(report.written) << report.refusal;
     EXPECT_TRUE(report.repairs.empty());
     EXPECT_EQ(report.unmatchedPixels, 0);
@@ -85,8 +85,8 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
 
     // The judge's own tables: the sixteen codes, every junction drawable, each tile's image and
     // sheet allowed by the rule, the continents those of the map; and each band's code.
-    EXPECT_EQ(later_judge::writtenFileFault(file), "");
-    const auto written = later_judge::readWrittenFile(file);
+    EXPECT_EQ(last_judge::writtenFileFault(file), "");
+    const auto written = last_judge::readWrittenFile(file);
     ASSERT_TRUE(written);
     int64_t wrongCodes = 0;
     for (size_t i = 0; i < written->map.codes.size(); ++i)
@@ -107,7 +107,7 @@ TEST_P(LaterWriteReadBack, ReaderShowsThePaintedTerrain) {
 
 // Smallest, square, non-square both ways, and the largest allowed (362 x 362 = 65,522 tiles,
 // 512 x 254 = 65,024).
-INSTANTIATE_TEST_SUITE_P(, LaterWriteReadBack,
+INSTANTIATE_TEST_SUITE_P(, LastWriteReadBack,
                          ::testing::Values(Size{16, 16}, Size{100, 100}, Size{60, 120}, Size{256, 204}, Size{362, 362},
                                            Size{512, 254}),
                          [](const auto& info) {
@@ -115,20 +115,20 @@ INSTANTIATE_TEST_SUITE_P(, LaterWriteReadBack,
                          });
 
 // Without wrap the side corners are off the map too: on sheets 0-3 at digit 2, on 5 and 6 at 0.
-TEST(LaterWriteJudged, AMapThatDoesNotWrapFollowsTheRuleAtItsSides) {
-    LaterScenarioOptions options;
+TEST(LastWriteJudged, AMapThatDoesNotWrapFollowsTheRuleAtItsSides) {
+    LastEditionOptions options;
     options.xWrap = false;
-    const LaterScenarioBuild build = buildLaterScenario(bandedMap(60, 120), options);
+    const LastScenarioBuild build = buildLastScenario(bandedMap(60, 120), options);
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     EXPECT_TRUE(build.report.repairs.empty());
     EXPECT_EQ(int32At(build.bytes, 1080), 4);  // polar ice only
-    EXPECT_EQ(later_judge::writtenFileFault(build.bytes), "");
+    EXPECT_EQ(last_judge::writtenFileFault(build.bytes), "");
 }
 
-TEST(LaterWriterRefusals, SizesOutsideTheLimitsNameTheSizeAndTheLimits) {
+TEST(LastWriterRefusals, SizesOutsideTheLimitsNameTheSizeAndTheLimits) {
     // Odd side, too small, 65,536 tiles (one too many), more.
     for (Size s : {Size{17, 16}, Size{16, 15}, Size{14, 16}, Size{100, 2}, Size{256, 512}, Size{364, 362}}) {
-        const LaterScenarioBuild build = buildLaterScenario(bandedMap(s.width, s.height), {});
+        const LastScenarioBuild build = buildLastScenario(bandedMap(s.width, s.height), {});
         EXPECT_TRUE(build.bytes.empty()) << s.width << "x" << s.height;
         const std::string found = std::to_string(s.width) + "x" + std::to_string(s.height);
         EXPECT_NE(build.report.refusal.find(found), std::string::npos) << build.report.refusal;
@@ -137,18 +137,18 @@ TEST(LaterWriterRefusals, SizesOutsideTheLimitsNameTheSizeAndTheLimits) {
     }
 }
 
-class LaterWriterWindow : public testing_support::ProgramStateTest {};
+class LastWriterWindow : public testing_support::ProgramStateTest {};
 
-TEST_F(LaterWriterWindow, KeepsAnEarlierFileWhenRefusingAndSaysNothing) {
+TEST_F(LastWriterWindow, KeepsAnEarlierFileWhenRefusingAndSaysNothing) {
     testing_support::ScratchFolder folder;
     const std::string path = folder.file("Tilewerk Output.biq");
     testing_support::writeBytes(path, {1, 2, 3});
     terrainSurface = bandedMap(30, 31);
-    EXPECT_FALSE(writeLaterScenario(path));
+    EXPECT_FALSE(writeLastScenario(path));
     EXPECT_EQ(testing_support::readBytes(path), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(headlessRecord().messages.empty()) << "the window's writer is silent";
     terrainSurface = bandedMap(30, 30);
-    EXPECT_TRUE(writeLaterScenario(path));
+    EXPECT_TRUE(writeLastScenario(path));
     // Ten bands: ocean, sea and coast one body of water, tundra to marsh one of land; the
     // default options make it playable, with SLOC records of 20 bytes after the CONT records.
     const std::vector<uint8_t> file = testing_support::readBytes(path);
@@ -165,29 +165,29 @@ uint32_t fnv1a(const std::vector<uint8_t>& bytes) {
     return hash;
 }
 
-TEST(LaterWriterOptions, TheDefaultSeedIsTheHashOfTheMapsSizeAndCodes) {
+TEST(LastWriterOptions, TheDefaultSeedIsTheHashOfTheMapsSizeAndCodes) {
     EXPECT_EQ(fnv1a({'a'}), 0xE40C292Cu) << "the published test vector";
     const int32_t width = 80, height = 60;
     // The width and the height as 4 bytes each, low first, then each tile's code.
     std::vector<uint8_t> hashed = {80, 0, 0, 0, 60, 0, 0, 0};
     for (int32_t y = 0; y < height; ++y)
         for (int32_t k = 0; k < width / 2; ++k) hashed.push_back(codeOfBand(bandOfRow(y)));
-    const auto build = buildLaterScenario(bandedMap(width, height), {});
+    const auto build = buildLastScenario(bandedMap(width, height), {});
     ASSERT_FALSE(build.bytes.empty());
     EXPECT_EQ(uint32_t(int32At(build.bytes, 1076)), fnv1a(hashed));
     EXPECT_EQ(build.report.seed, fnv1a(hashed));
-    EXPECT_EQ(build.bytes, buildLaterScenario(bandedMap(width, height), {}).bytes) << "the same map, the same file";
+    EXPECT_EQ(build.bytes, buildLastScenario(bandedMap(width, height), {}).bytes) << "the same map, the same file";
 }
 
-TEST(LaterWriterOptions, TheOptionsReachTheirFields) {
+TEST(LastWriterOptions, TheOptionsReachTheirFields) {
     const Surface map = bandedMap(80, 60);
-    const auto first = buildLaterScenario(map, {});
-    LaterScenarioOptions options;
+    const auto first = buildLastScenario(map, {});
+    LastEditionOptions options;
     options.worldSize = 4;
     options.xWrap = false;
     options.polarIce = false;
     options.seed = 1234567;
-    const auto other = buildLaterScenario(map, options);
+    const auto other = buildLastScenario(map, options);
     ASSERT_FALSE(other.bytes.empty());
     EXPECT_EQ(int32At(other.bytes, 796), 4);         // WCHR world size
     EXPECT_EQ(int32At(other.bytes, 928), 24);        // Huge: distance between civs
@@ -199,7 +199,7 @@ TEST(LaterWriterOptions, TheOptionsReachTheirFields) {
     EXPECT_EQ(int32At(first.bytes, 928), 11);
     EXPECT_EQ(int32At(first.bytes, 932), 4);
     options.worldSize = 5;
-    EXPECT_TRUE(buildLaterScenario(map, options).bytes.empty());
+    EXPECT_TRUE(buildLastScenario(map, options).bytes.empty());
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ int32_t continentOfTile(const std::vector<uint8_t>& file, size_t i) {
 }
 
 // A map of one code everywhere, in the last edition's codes.
-LaterMap filledMap(int32_t width, int32_t height, uint8_t code) {
+LastMap filledMap(int32_t width, int32_t height, uint8_t code) {
     return {width, height, std::vector<uint8_t>(size_t(width) * size_t(height) / 2, code)};
 }
 
@@ -62,7 +62,7 @@ TEST(DefaultWorldSize, IsTheSizeOfNearestAreaAndTheSmallerOnATie) {
 }
 
 TEST(DefaultWorldSize, ATieIsWrittenAsTheSmallerSizeWithItsDistanceAndCivs) {
-    const LaterScenarioBuild build = buildLaterScenario(filledMap(100, 50, 0xDD), {});
+    const LastScenarioBuild build = buildLastScenario(filledMap(100, 50, 0xDD), {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     EXPECT_EQ(int32At(build.bytes, worldSizeAt), 0);
     EXPECT_EQ(int32At(build.bytes, distanceAt), 11);  // Tiny: distance 11 between 4 civilisations
@@ -83,26 +83,26 @@ TEST(DefaultWorldSize, OnlyTheFiveSizesAreWrittenOrTakenFromAFile) {
     } cases[] = {{-1, false}, {0, true}, {2, true}, {4, true}, {5, false}, {INT32_MIN, false}, {INT32_MAX, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.worldSize = c.index;
-        const LaterScenarioBuild build = buildLaterScenario(filledMap(32, 16, 0xDD), options);
+        const LastScenarioBuild build = buildLastScenario(filledMap(32, 16, 0xDD), options);
         EXPECT_EQ(build.report.refusal.empty(), c.isSize) << build.report.refusal;
         if (c.isSize) {
             EXPECT_EQ(int32At(build.bytes, worldSizeAt), c.index);
         }
         ScenarioWorld world;
         world.worldSize = c.index;
-        EXPECT_EQ(laterOptionsLike(world).worldSize, c.isSize ? std::optional<int32_t>(c.index) : std::nullopt);
+        EXPECT_EQ(lastOptionsLike(world).worldSize, c.isSize ? std::optional<int32_t>(c.index) : std::nullopt);
     }
 }
 
 TEST(ContinentNumbers, BeyondTwoHundredAndFiftyFiveKeepBothBytes) {
-    LaterMap map = filledMap(80, 64, 0xBB);
+    LastMap map = filledMap(80, 64, 0xBB);
     std::vector<size_t> islands;
     for (int32_t y = 0; y < 64; y += 4)
         for (int32_t x = 0; x < 80; x += 4) islands.push_back(map.indexOf(x, y));
     for (size_t i : islands) map.codes[i] = 0x22;
-    const LaterScenarioBuild build = buildLaterScenario(map, {});
+    const LastScenarioBuild build = buildLastScenario(map, {});
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     ASSERT_TRUE(build.report.repairs.empty());
 
@@ -135,12 +135,12 @@ TEST(ContinentNumbers, LandJoinedOnlyAcrossTheSeamIsOneBodyWhereTheMapWraps) {
     for (const auto& c : cases) {
         for (const bool xWrap : {true, false}) {
             SCOPED_TRACE(std::string(c.joint) + (xWrap ? ", wrapping" : ", not wrapping"));
-            LaterMap map = filledMap(32, 16, 0xBB);
+            LastMap map = filledMap(32, 16, 0xBB);
             map.codes[map.indexOf(c.x1, c.y1)] = 0x22;
             map.codes[map.indexOf(c.x2, c.y2)] = 0x22;
-            LaterScenarioOptions options;
+            LastEditionOptions options;
             options.xWrap = xWrap;
-            const LaterScenarioBuild build = buildLaterScenario(map, options);
+            const LastScenarioBuild build = buildLastScenario(map, options);
             ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
             ASSERT_TRUE(build.report.repairs.empty());
             const std::vector<Body> expected =

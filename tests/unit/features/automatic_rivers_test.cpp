@@ -131,12 +131,12 @@ Written tilesOf(const std::vector<uint8_t>& file, size_t tiles) {
     return w;
 }
 
-LaterScenarioBuild withAutomaticRivers(const Surface& terrain, bool xWrap, uint32_t seed = 7) {
-    LaterScenarioOptions options;
+LastScenarioBuild withAutomaticRivers(const Surface& terrain, bool xWrap, uint32_t seed = 7) {
+    LastEditionOptions options;
     options.features.rivers = FeatureSource::automatic;
     options.xWrap = xWrap;
     options.seed = seed;
-    return buildLaterScenario(terrain, options);
+    return buildLastScenario(terrain, options);
 }
 
 // Painted maps, one pixel pair a tile: an island with a ridge of hills and mountains down its
@@ -176,7 +176,7 @@ TEST(AutomaticRivers, PaintedMapsGetRiversByTheGamesRules) {
     };
     for (const auto& m : maps) {
         SCOPED_TRACE(m.name);
-        const LaterScenarioBuild build = withAutomaticRivers(m.terrain, m.wrap);
+        const LastScenarioBuild build = withAutomaticRivers(m.terrain, m.wrap);
         ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
         const size_t tiles = size_t(m.terrain.width / 2) * size_t(m.terrain.height);
         const Written w = tilesOf(build.bytes, tiles);
@@ -195,7 +195,7 @@ TEST(AutomaticRivers, PaintedMapsGetRiversByTheGamesRules) {
 TEST(AutomaticRivers, NoRiverRisesWithoutHillsNorRunsWithoutWater) {
     // Flood plain and desert between two seas, no hills: no river, every flood plain said.
     const Surface flat = paint(40, 20, flatland);
-    LaterScenarioBuild build = withAutomaticRivers(flat, true);
+    LastScenarioBuild build = withAutomaticRivers(flat, true);
     ASSERT_FALSE(build.bytes.empty());
     Written w = tilesOf(build.bytes, 400);
     EXPECT_EQ(w.rivers, std::vector<uint8_t>(400, 0));
@@ -209,7 +209,7 @@ TEST(AutomaticRivers, NoRiverRisesWithoutHillsNorRunsWithoutWater) {
 }
 
 void checkRealTerrain(const Surface& terrain, bool wrap) {
-    const LaterScenarioBuild build = withAutomaticRivers(terrain, wrap, 625883218);
+    const LastScenarioBuild build = withAutomaticRivers(terrain, wrap, 625883218);
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     const size_t tiles = size_t(terrain.width / 2) * size_t(terrain.height);
     const Written w = tilesOf(build.bytes, tiles);
@@ -235,12 +235,12 @@ TEST(AutomaticRivers, TheSampleMapAndTheRealMapsGetThemToo) {
         const std::filesystem::path sample = std::filesystem::path(TILEWERK_SAMPLES_DIR) / name;
         if (!std::filesystem::exists(sample)) GTEST_SKIP() << sample << " is absent: the shared samples are not beside this clone";
         const std::vector<uint8_t> file = testing_support::readBytes(sample.string());
-        LaterMap map{100, 100, {}};
+        LastMap map{100, 100, {}};
         for (size_t i = 0; i < 5000; ++i) map.codes.push_back(file[1092 + 49 * i + 38]);
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.features.rivers = FeatureSource::automatic;
         options.seed = 625883218;
-        const LaterScenarioBuild build = buildLaterScenario(map, options);
+        const LastScenarioBuild build = buildLastScenario(map, options);
         ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
         const Written w = tilesOf(build.bytes, 5000);
         const RiverCheck c = checkRivers(w.codes, w.rivers, 100, 100, wrap);

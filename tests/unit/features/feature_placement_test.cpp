@@ -11,7 +11,7 @@
 
 namespace {
 
-bool saysSomething(const LaterScenarioBuild& b, const std::string& part) {
+bool saysSomething(const LastScenarioBuild& b, const std::string& part) {
     for (const std::string& w : b.report.features.warnings)
         if (w.find(part) != std::string::npos) return true;
     return false;
@@ -31,7 +31,7 @@ int closestStarts(const written::Map& m) {
 TEST(FeaturePlacement, AMapTooSmallForItsStartsGetsFewer) {
     // A Tiny world (4 civilisations) whose one island has room for one start: about 110 tiles
     // of land where a city may stand, fewer than the 2 x 63 of two starts.
-    const LaterScenarioBuild one = buildLaterScenario(painted::oneIsland(60, 60, 9), {});
+    const LastScenarioBuild one = buildLastScenario(painted::oneIsland(60, 60, 9), {});
     ASSERT_FALSE(one.bytes.empty()) << one.report.refusal;
     const written::Map m = written::read(one.bytes);
     int cityLand = 0;
@@ -42,7 +42,7 @@ TEST(FeaturePlacement, AMapTooSmallForItsStartsGetsFewer) {
     EXPECT_EQ(one.report.features.startsWanted, 4);
     EXPECT_TRUE(saysSomething(one, "room for 1 start location")) << one.report.features.warnings.size();
     // Bigger, room for two or three: as many as it has room for.
-    const LaterScenarioBuild some = buildLaterScenario(painted::oneIsland(60, 60, 14), {});
+    const LastScenarioBuild some = buildLastScenario(painted::oneIsland(60, 60, 14), {});
     const written::Map n = written::read(some.bytes);
     cityLand = 0;
     for (const auto& t : n.tiles) cityLand += measured::cityMayStand(t.terrain);
@@ -51,7 +51,7 @@ TEST(FeaturePlacement, AMapTooSmallForItsStartsGetsFewer) {
     EXPECT_EQ(int(n.slocs.size()), cityLand / 63);
     EXPECT_TRUE(saysSomething(some, "placed " + std::to_string(cityLand / 63) + " of 4"));
     // All ocean: no start, said so.
-    const LaterScenarioBuild none = buildLaterScenario(painted::paint(60, 60, [](int32_t, int32_t) { return false; }), {});
+    const LastScenarioBuild none = buildLastScenario(painted::paint(60, 60, [](int32_t, int32_t) { return false; }), {});
     EXPECT_TRUE(written::read(none.bytes).slocs.empty());
     EXPECT_TRUE(saysSomething(none, "room for 0 start locations"));
 }
@@ -59,9 +59,9 @@ TEST(FeaturePlacement, AMapTooSmallForItsStartsGetsFewer) {
 TEST(FeaturePlacement, StartsAsFarApartAsTheLandAllowsAndSaidWhenCloser) {
     // Twelve starts asked for on one continent of a Tiny world (distance 11): there is room
     // (12 x 63 tiles) but not for that distance.
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.features.startCount = 12;
-    const LaterScenarioBuild b = buildLaterScenario(painted::oneContinent(60, 60), options);
+    const LastScenarioBuild b = buildLastScenario(painted::oneContinent(60, 60), options);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
     const written::Map m = written::read(b.bytes);
     EXPECT_EQ(m.slocs.size(), 12u);
@@ -75,7 +75,7 @@ TEST(FeaturePlacement, StartsAsFarApartAsTheLandAllowsAndSaidWhenCloser) {
 
 TEST(FeaturePlacement, AnIslandPerPlayerGivesEachIslandOne) {
     // Eight islands on a Standard world, each with room for two starts: each gets one.
-    const LaterScenarioBuild b = buildLaterScenario(painted::islandPerPlayer(100, 100, 4, 2, 10.5), {});
+    const LastScenarioBuild b = buildLastScenario(painted::islandPerPlayer(100, 100, 4, 2, 10.5), {});
     const written::Map m = written::read(b.bytes);
     ASSERT_EQ(m.slocs.size(), 8u);
     std::set<int> islands;
@@ -85,16 +85,16 @@ TEST(FeaturePlacement, AnIslandPerPlayerGivesEachIslandOne) {
 
 TEST(FeaturePlacement, KindsChosenOrLeftOut) {
     const Surface map = painted::oneContinent(80, 80);
-    LaterScenarioOptions three;
+    LastEditionOptions three;
     three.features.startCount = 3;
-    LaterScenarioBuild b = buildLaterScenario(map, three);
+    LastScenarioBuild b = buildLastScenario(map, three);
     written::Map m = written::read(b.bytes);
     EXPECT_EQ(m.slocs.size(), 3u);
     EXPECT_TRUE(saysSomething(b, "3 start locations asked for, fewer than the 6 civilisations of a Small world"));
 
-    LaterScenarioOptions noStarts;
+    LastEditionOptions noStarts;
     noStarts.features.starts = FeatureSource::none;
-    b = buildLaterScenario(map, noStarts);
+    b = buildLastScenario(map, noStarts);
     m = written::read(b.bytes);
     EXPECT_TRUE(m.slocs.empty());
     EXPECT_TRUE(saysSomething(b, "no start locations"));
@@ -109,10 +109,10 @@ TEST(FeaturePlacement, KindsChosenOrLeftOut) {
     EXPECT_LE(horses, 14);
     EXPECT_GT(huts, 0);
 
-    LaterScenarioOptions bare;
+    LastEditionOptions bare;
     bare.features.resources = FeatureSource::none;
     bare.features.huts = FeatureSource::none;
-    b = buildLaterScenario(map, bare);
+    b = buildLastScenario(map, bare);
     m = written::read(b.bytes);
     EXPECT_EQ(m.slocs.size(), 6u);
     for (const auto& t : m.tiles) {
@@ -126,12 +126,12 @@ TEST(FeaturePlacement, KindsChosenOrLeftOut) {
 
 TEST(FeaturePlacement, TheSeedDecides) {
     const Surface map = painted::oneContinent(80, 80);
-    const auto first = buildLaterScenario(map, {}).bytes;
-    EXPECT_EQ(buildLaterScenario(map, {}).bytes, first);
-    LaterScenarioOptions seeded;
+    const auto first = buildLastScenario(map, {}).bytes;
+    EXPECT_EQ(buildLastScenario(map, {}).bytes, first);
+    LastEditionOptions seeded;
     seeded.seed = 7;
-    const auto seven = buildLaterScenario(map, seeded);
-    EXPECT_EQ(buildLaterScenario(map, seeded).bytes, seven.bytes);
+    const auto seven = buildLastScenario(map, seeded);
+    EXPECT_EQ(buildLastScenario(map, seeded).bytes, seven.bytes);
     // Another seed, other resources.
     const written::Map a = written::read(first), b = written::read(seven.bytes);
     int differing = 0;
@@ -140,10 +140,10 @@ TEST(FeaturePlacement, TheSeedDecides) {
 }
 
 TEST(FeaturePlacement, TerrainOnlyTakesNoFeaturesAtAll) {
-    LaterScenarioOptions only;
+    LastEditionOptions only;
     only.terrainOnly = true;
     only.features.rivers = FeatureSource::automatic;  // not looked at
-    const LaterScenarioBuild b = buildLaterScenario(painted::oneContinent(80, 80), only);
+    const LastScenarioBuild b = buildLastScenario(painted::oneContinent(80, 80), only);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
     const written::Map m = written::read(b.bytes);
     EXPECT_TRUE(m.slocs.empty());
@@ -154,8 +154,8 @@ TEST(FeaturePlacement, TerrainOnlyTakesNoFeaturesAtAll) {
 // A painted layer, as the features bitmap will give it, is written as painted.
 TEST(FeaturePlacement, APaintedLayerIsWrittenAsPainted) {
     const Surface map = painted::oneContinent(80, 80);
-    const LaterScenarioBuild plain = buildLaterScenario(map, {});
-    const LaterMap& terrain = plain.map;
+    const LastScenarioBuild plain = buildLastScenario(map, {});
+    const LastMap& terrain = plain.map;
     const size_t tiles = terrain.tileCount();
     MapFeatures layer;
     layer.resources.assign(tiles, -1);
@@ -180,10 +180,10 @@ TEST(FeaturePlacement, APaintedLayerIsWrittenAsPainted) {
     layer.rivers[grass] = 0x02;
     layer.starts = {{plains[2]}, {plains[1]}};  // written in tile order
 
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.features = {FeatureSource::painted, FeatureSource::painted, FeatureSource::painted, FeatureSource::painted, {}};
     options.painted = layer;
-    const LaterScenarioBuild b = buildLaterScenario(map, options);
+    const LastScenarioBuild b = buildLastScenario(map, options);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
     const written::Map m = written::read(b.bytes);
     EXPECT_EQ(m.tiles[grass].resource, 19);
@@ -204,20 +204,20 @@ TEST(FeaturePlacement, APaintedLayerIsWrittenAsPainted) {
     // Cattle on coast, which the default rules do not allow: refused, naming the tile.
     layer.resources[sea] = 19;
     options.painted = layer;
-    const LaterScenarioBuild wrong = buildLaterScenario(map, options);
+    const LastScenarioBuild wrong = buildLastScenario(map, options);
     EXPECT_TRUE(wrong.bytes.empty());
     // The tile's item is painted in the left pixel of its pair: x = 2 (i mod 40).
     const std::string at = "(" + std::to_string(2 * (sea % 40)) + ", " + std::to_string(terrain.yOf(sea)) + ")";
     EXPECT_NE(wrong.report.refusal.find("Cattle at pixel " + at + " on coast"), std::string::npos) << wrong.report.refusal;
 
     // Painted kinds without a layer, a layer of another size: refused.
-    LaterScenarioOptions noLayer;
+    LastEditionOptions noLayer;
     noLayer.features.huts = FeatureSource::painted;
-    EXPECT_NE(buildLaterScenario(map, noLayer).report.refusal.find("painted goody huts need a painted features layer"),
+    EXPECT_NE(buildLastScenario(map, noLayer).report.refusal.find("painted goody huts need a painted features layer"),
               std::string::npos);
-    LaterScenarioOptions misfit = options;
+    LastEditionOptions misfit = options;
     misfit.painted->resources.resize(tiles - 1);
-    EXPECT_TRUE(buildLaterScenario(map, misfit).bytes.empty());
+    EXPECT_TRUE(buildLastScenario(map, misfit).bytes.empty());
 }
 
 }  // namespace
@@ -239,7 +239,7 @@ int32_t someResourceFor(uint8_t code) {
 // seed, and so the choice, is the map's).
 TEST(FeaturePlacement, AutomaticStartsKeepOffPaintedResourcesAndHuts) {
     const Surface map = painted::oneContinent(80, 80);
-    const LaterScenarioBuild plain = buildLaterScenario(map, {});
+    const LastScenarioBuild plain = buildLastScenario(map, {});
     const written::Map before = written::read(plain.bytes);
     ASSERT_EQ(before.slocs.size(), 6u);
     const size_t tiles = plain.map.tileCount();
@@ -254,11 +254,11 @@ TEST(FeaturePlacement, AutomaticStartsKeepOffPaintedResourcesAndHuts) {
         ASSERT_TRUE(k % 2 == 0 || layer.resources[tile] >= 0) << "a start on terrain of no resource";
         taken.insert(tile);
     }
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.features = everyKindPainted();
     options.features.starts = FeatureSource::automatic;
     options.painted = layer;
-    const LaterScenarioBuild b = buildLaterScenario(map, options);
+    const LastScenarioBuild b = buildLastScenario(map, options);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
     const written::Map m = written::read(b.bytes);
     ASSERT_EQ(m.slocs.size(), 6u);
@@ -282,7 +282,7 @@ TEST(FeaturePlacement, AutomaticStartsKeepOffPaintedResourcesAndHuts) {
 // both.
 TEST(FeaturePlacement, AutomaticResourcesKeepOffPaintedHutsAndStarts) {
     const Surface map = painted::oneContinent(80, 80);
-    const LaterScenarioBuild plain = buildLaterScenario(map, {});
+    const LastScenarioBuild plain = buildLastScenario(map, {});
     const size_t tiles = plain.map.tileCount();
     MapFeatures layer;
     layer.resources.assign(tiles, -1);
@@ -296,11 +296,11 @@ TEST(FeaturePlacement, AutomaticResourcesKeepOffPaintedHutsAndStarts) {
     ASSERT_EQ(starts.size(), 6u);
     for (size_t h : huts) layer.overlays[h] = overlayGoodyHut;
     for (size_t s : starts) layer.starts.push_back({s});
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.features = everyKindPainted();
     options.features.resources = FeatureSource::automatic;
     options.painted = layer;
-    const LaterScenarioBuild b = buildLaterScenario(map, options);
+    const LastScenarioBuild b = buildLastScenario(map, options);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
     const written::Map m = written::read(b.bytes);
     EXPECT_GT(b.report.features.resources, 50);

@@ -82,7 +82,7 @@ class FeaturesLayerOfMap : public testing_support::ProgramStateTest {};
 
 TEST_F(FeaturesLayerOfMap, TheTerrainColoursInUseAreQuietAndTheSizeMustBeTheMaps) {
     for (size_t slot = 0; slot < terrainPalette.size(); ++slot) terrainPalette[slot] = makeColour(uint8_t(10 + slot), 20, 30);
-    laterTerrainColours = {makeColour(200, 1, 1), makeColour(201, 1, 1)};
+    lastTerrainColours = {makeColour(200, 1, 1), makeColour(201, 1, 1)};
     Surface layer = blank(40, 2);
     for (int32_t slot = 0; slot < 16; ++slot) paint(layer, 2 * slot, 0, makeColour(uint8_t(10 + slot), 20, 30));
     paint(layer, 32, 0, makeColour(200, 1, 1));

@@ -65,7 +65,7 @@ TEST(FeaturesPalette, EveryColourIsItsOwnAndNoTerrainColour) {
     EXPECT_EQ(seen.size(), 28u + 31u);
     EXPECT_FALSE(seen.count(whiteColour));
     for (const TerrainSlot& slot : terrainSlots) EXPECT_FALSE(seen.count(slot.builtIn)) << std::hex << slot.builtIn;
-    for (const LaterTerrainSlotInfo& slot : laterTerrainSlots) EXPECT_FALSE(seen.count(slot.builtIn)) << slot.name;
+    for (const LastTerrainSlotInfo& slot : lastTerrainSlots) EXPECT_FALSE(seen.count(slot.builtIn)) << slot.name;
     EXPECT_FALSE(featureItemOfColour(featuresBackground));
     EXPECT_STREQ(featureItemName(0), "Horses");
     EXPECT_STREQ(featureItemName(25), "Tobacco");

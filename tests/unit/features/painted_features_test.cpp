@@ -22,13 +22,13 @@ struct Tile {
     int32_t x, y;
     uint8_t code;
 };
-LaterMap mapOf(int32_t width, int32_t height, uint8_t code, const std::vector<Tile>& others = {}) {
-    LaterMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), code)};
+LastMap mapOf(int32_t width, int32_t height, uint8_t code, const std::vector<Tile>& others = {}) {
+    LastMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), code)};
     for (const Tile& t : others) map.codes[map.indexOf(t.x, t.y)] = t.code;
     return map;
 }
 
-MapFeatures nothingOn(const LaterMap& map) {
+MapFeatures nothingOn(const LastMap& map) {
     MapFeatures f;
     f.resources.assign(map.tileCount(), noResource);
     f.overlays.assign(map.tileCount(), 0);
@@ -46,7 +46,7 @@ PaintedFeaturesRules rulesWith(bool repair, bool xWrap = false) {
 TEST(PaintedFeatures, AMisplacedItemRefusesTheMapNamingItsPixel) {
     // 16 x 4, grassland with ocean at (11, 1): Whales on grassland at (5, 1), tile 10, whose
     // pixels are (4, 1) and (5, 1); a goody hut on the ocean, tile 13, pixels (10, 1).
-    const LaterMap map = mapOf(16, 4, 0x22, {{11, 1, 0xDD}});
+    const LastMap map = mapOf(16, 4, 0x22, {{11, 1, 0xDD}});
     MapFeatures painted = nothingOn(map);
     painted.resources[10] = whales;
     painted.overlays[13] = overlayGoodyHut;
@@ -65,7 +65,7 @@ TEST(PaintedFeatures, AMisplacedItemRefusesTheMapNamingItsPixel) {
 }
 
 TEST(PaintedFeatures, MoreThanTenMisplacedItemsAreNamedTenAndCounted) {
-    const LaterMap map = mapOf(16, 4, 0x22);
+    const LastMap map = mapOf(16, 4, 0x22);
     MapFeatures painted = nothingOn(map);
     for (size_t i = 0; i < 13; ++i) painted.resources[i] = whales;
     const std::string text = misplacedItemsRefusal(placePaintedFeatures(painted, map, rulesWith(false)).report, map);
@@ -96,7 +96,7 @@ TEST(PaintedFeatures, RepairsMoveAResourceToTheNearestTileThatAllowsIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const LaterMap map = mapOf(24, 16, 0x22, c.sea);
+        const LastMap map = mapOf(24, 16, 0x22, c.sea);
         MapFeatures painted = nothingOn(map);
         const size_t origin = map.indexOf(8, 8);
         painted.resources[origin] = whales;
@@ -118,7 +118,7 @@ TEST(PaintedFeatures, RepairsMoveHutsCampsAndStartsOffTheWater) {
     for (int32_t y = 0; y < 6; ++y)
         for (int32_t x = y % 2; x <= 3; x += 2) others.push_back({x, y, 0xDD});
     others.push_back({4, 2, 0x62});
-    const LaterMap map = mapOf(16, 6, 0x22, others);
+    const LastMap map = mapOf(16, 6, 0x22, others);
     MapFeatures painted = nothingOn(map);
     // From (2, 2) (du = (dx + dy) / 2, dv = (dy - dx) / 2, distance the larger plus half the
     // smaller): (4, 2) is at distance 1 (du 1, dv -1), mountains; at distance 2 lie (4, 0)
@@ -147,7 +147,7 @@ TEST(PaintedFeatures, RepairsMoveHutsCampsAndStartsOffTheWater) {
 TEST(PaintedFeatures, StartsAreKeptAsPaintedWithWhatIsAmiss) {
     // 24 x 16 grassland, distance 12. A (4, 4) to B (8, 8): du 4, dv 0, distance 4; B to
     // C (20, 4): du 4, dv -8, distance 10; A to C: du 8, dv -8, distance 12, far enough.
-    const LaterMap map = mapOf(24, 16, 0x22);
+    const LastMap map = mapOf(24, 16, 0x22);
     MapFeatures painted = nothingOn(map);
     const size_t a = map.indexOf(4, 4), b = map.indexOf(8, 8), c = map.indexOf(20, 4);
     painted.starts = {{a}, {b}, {c}};
@@ -184,7 +184,7 @@ TEST(PaintedFeatures, AStartWhereNoCityMayStandIsRefusedOrMoved) {
     } cases[] = {{0x62, "mountains"}, {0x92, "marsh"}, {0xA2, "volcano"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const LaterMap map = mapOf(16, 16, 0x22, {{8, 8, c.code}, {8, 6, 0x62}});
+        const LastMap map = mapOf(16, 16, 0x22, {{8, 8, c.code}, {8, 6, 0x62}});
         MapFeatures painted = nothingOn(map);
         painted.starts = {{map.indexOf(8, 8)}};
         const PaintedFeaturesResult refused = placePaintedFeatures(painted, map, rulesWith(false));
@@ -207,15 +207,15 @@ TEST(PaintedFeatures, AStartPaintedOnMountainsRefusesTheMapUnlessRepaired) {
     const Surface terrain{16, 16, pixels};
     MapFeatures painted = nothingOn(mapOf(16, 16, 0x22));
     painted.starts = {{8 * 8 + 4}};
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.painted = painted;
     options.features = everyKindPainted();
-    const LaterScenarioBuild refused = buildLaterScenario(terrain, options);
+    const LastScenarioBuild refused = buildLastScenario(terrain, options);
     EXPECT_TRUE(refused.bytes.empty());
     EXPECT_NE(refused.report.refusal.find("a start location at pixel (8, 8) on mountains"), std::string::npos)
         << refused.report.refusal;
     options.repairFeatures = true;
-    const LaterScenarioBuild moved = buildLaterScenario(terrain, options);
+    const LastScenarioBuild moved = buildLastScenario(terrain, options);
     ASSERT_FALSE(moved.bytes.empty()) << moved.report.refusal;
     ASSERT_EQ(moved.features.starts.size(), 1u);
     EXPECT_EQ(moved.features.starts[0].tile, 52u);  // (8, 6): the first of the tiles at distance 1
@@ -224,7 +224,7 @@ TEST(PaintedFeatures, AStartPaintedOnMountainsRefusesTheMapUnlessRepaired) {
 // 1,024 painted starts are written; 1,025 refuse the map before anything else, with the
 // count, even when they would be repaired. 64 x 40 grassland has 1,280 tiles.
 TEST(PaintedFeatures, MoreThan1024PaintedStartsRefuseTheMap) {
-    const LaterMap map = mapOf(64, 40, 0x22);
+    const LastMap map = mapOf(64, 40, 0x22);
     for (const size_t count : {size_t(1024), size_t(1025)}) {
         SCOPED_TRACE(count);
         MapFeatures painted = nothingOn(map);
@@ -247,7 +247,7 @@ TEST(PaintedFeatures, MoreThan1024PaintedStartsRefuseTheMap) {
 }
 
 TEST(PaintedFeatures, PaintedEdgesBecomeRiversOnlyWhenAsked) {
-    const LaterMap map = mapOf(16, 4, 0x22);
+    const LastMap map = mapOf(16, 4, 0x22);
     MapFeatures painted = nothingOn(map);
     painted.rivers[map.indexOf(4, 2)] = riverEdgeNE;  // to (5, 1)
     PaintedFeaturesRules rules = rulesWith(false);
@@ -265,17 +265,17 @@ TEST(PaintedFeatures, PaintedEdgesBecomeRiversOnlyWhenAsked) {
 // resource counts at 816 + 4i, CONT (8 + 12) after the tiles, then SLOC.
 TEST(PaintedFeatures, TheWrittenFileHoldsThemWhereTheLayoutSays) {
     const Surface terrain{16, 16, std::vector<ColourRef>(256, terrainSlots[2].builtIn)};
-    const LaterMap shape = mapOf(16, 16, 0x22);
+    const LastMap shape = mapOf(16, 16, 0x22);
     MapFeatures painted = nothingOn(shape);
     painted.resources[1] = horses;                   // (2, 0)
     painted.overlays[10] = overlayGoodyHut;          // (5, 1)
     painted.overlays[12] = overlayBarbarianCamp;     // (9, 1)
     painted.starts = {{0}, {85}};                    // (0, 0) and (10, 10)
     painted.rivers[34] = riverEdgeNE;                // (4, 4) to (5, 3), tile 26
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.painted = painted;
     options.features = everyKindPainted();
-    const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+    const LastScenarioBuild build = buildLastScenario(terrain, options);
     ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
     const std::vector<uint8_t>& f = build.bytes;
     ASSERT_EQ(f.size(), 8725u + 49u * 128u + 12u + 20u * 2u);
@@ -314,10 +314,10 @@ TEST(PaintedFeatures, AResourceIsJudgedOnTheTerrainAfterTheRepairs) {
     for (const int32_t resource : {whales, fish}) {
         MapFeatures painted = nothingOn(mapOf(16, 16, 0x22));
         painted.resources[tile] = resource;
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.painted = painted;
         options.features = everyKindPainted();
-        const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+        const LastScenarioBuild build = buildLastScenario(terrain, options);
         EXPECT_EQ(build.bytes.empty(), resource == whales) << resource;
         if (resource == whales) {
             EXPECT_NE(build.report.refusal.find("Whales at pixel (8, 8) on coast"), std::string::npos) << build.report.refusal;

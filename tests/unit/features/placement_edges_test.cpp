@@ -23,14 +23,14 @@ struct Spot {
     int32_t x, y;  // x + y even
 };
 
-LaterMap mapOf(int32_t width, int32_t height, uint8_t code) {
-    return LaterMap{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), code)};
+LastMap mapOf(int32_t width, int32_t height, uint8_t code) {
+    return LastMap{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), code)};
 }
 
-size_t tileOf(const LaterMap& map, Spot s) { return map.indexOf(s.x, s.y); }
+size_t tileOf(const LastMap& map, Spot s) { return map.indexOf(s.x, s.y); }
 
-LaterScenarioOptions onlyWhatIsAsked(bool xWrap) {
-    LaterScenarioOptions o;
+LastEditionOptions onlyWhatIsAsked(bool xWrap) {
+    LastEditionOptions o;
     o.xWrap = xWrap;
     o.features.resources = FeatureSource::none;
     o.features.starts = FeatureSource::none;
@@ -39,8 +39,8 @@ LaterScenarioOptions onlyWhatIsAsked(bool xWrap) {
     return o;
 }
 
-written::Map built(const LaterMap& map, const LaterScenarioOptions& options) {
-    const LaterScenarioBuild b = buildLaterScenario(map, options);
+written::Map built(const LastMap& map, const LastEditionOptions& options) {
+    const LastScenarioBuild b = buildLastScenario(map, options);
     EXPECT_FALSE(b.bytes.empty()) << b.report.refusal;
     if (b.bytes.empty()) return {};
     return written::read(b.bytes);
@@ -78,12 +78,12 @@ TEST(PlacementEdges, TwoHutSitesExactlyTheSpacingApartBothGetAHut) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.along);
-        LaterMap map = mapOf(32, 16, grassland);
+        LastMap map = mapOf(32, 16, grassland);
         MapFeatures layer;
         layer.resources.assign(map.tileCount(), horses);
         layer.resources[tileOf(map, c.a)] = noResource;
         layer.resources[tileOf(map, c.b)] = noResource;
-        LaterScenarioOptions options = onlyWhatIsAsked(c.wrap);
+        LastEditionOptions options = onlyWhatIsAsked(c.wrap);
         options.features.resources = FeatureSource::painted;
         options.features.huts = FeatureSource::automatic;
         options.painted = layer;
@@ -105,7 +105,7 @@ TEST(PlacementEdges, TwoHutSitesExactlyTheSpacingApartBothGetAHut) {
 // Camps and huts painted on a grassland map with a strip of ocean; whatever the huts' choice,
 // every camp is written as painted (overlay 0x80, tribe 75) and no other tile holds one.
 TEST(PlacementEdges, PaintedCampsSurviveHutsAutomaticOrNone) {
-    LaterMap map = mapOf(32, 32, grassland);
+    LastMap map = mapOf(32, 32, grassland);
     for (size_t i = 0; i < map.tileCount(); ++i)
         if (map.yOf(i) >= 28) map.codes[i] = ocean;
     const std::vector<size_t> camps = {tileOf(map, {4, 4}), tileOf(map, {20, 10}), tileOf(map, {9, 21})};
@@ -123,7 +123,7 @@ TEST(PlacementEdges, PaintedCampsSurviveHutsAutomaticOrNone) {
         for (FeatureSource starts : {FeatureSource::none, FeatureSource::automatic}) {
             SCOPED_TRACE(std::string("--huts ") + choice.huts +
                          (starts == FeatureSource::none ? ", no starts" : ", automatic starts"));
-            LaterScenarioOptions options = onlyWhatIsAsked(true);
+            LastEditionOptions options = onlyWhatIsAsked(true);
             options.features.huts = choice.source;
             options.features.starts = starts;
             options.painted = layer;
@@ -161,12 +161,12 @@ TEST(PlacementEdges, ALittleCityLandStillGetsAStart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tiles) + " tiles of " + measured::terrainNames[size_t(c.code >> 4)]);
-        LaterMap map = mapOf(40, 40, ocean);
+        LastMap map = mapOf(40, 40, ocean);
         // A patch in rows around the middle: tiles 20 wide at most, row after row.
         for (int k = 0; k < c.tiles; ++k) map.codes[map.indexOf(10 + 2 * (k % 10) + (18 + k / 10) % 2, 18 + k / 10)] = c.code;
-        LaterScenarioOptions options = onlyWhatIsAsked(true);
+        LastEditionOptions options = onlyWhatIsAsked(true);
         options.features.starts = FeatureSource::automatic;
-        const LaterScenarioBuild b = buildLaterScenario(map, options);
+        const LastScenarioBuild b = buildLastScenario(map, options);
         ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
         const written::Map m = written::read(b.bytes);
         int cityLand = 0;

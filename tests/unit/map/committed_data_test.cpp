@@ -24,7 +24,7 @@ TEST(CommittedData, PaletteImageSamplesToTheBuiltInColours) {
     const std::optional<Image> image = decodeFile(std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp");
     ASSERT_TRUE(image);
     EXPECT_EQ(paletteFromImage(*image), builtInPalette());
-    EXPECT_EQ(laterTerrainColoursFromImage(*image), builtInLaterTerrainColours());
+    EXPECT_EQ(lastTerrainColoursFromImage(*image), builtInLastTerrainColours());
     EXPECT_GE(image->height, 486) << "the image must hold the volcano's sample point";
 }
 

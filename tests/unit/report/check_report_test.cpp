@@ -23,8 +23,8 @@ Surface oceanMap(int32_t width, int32_t height) {
     return Surface{width, height, std::vector<ColourRef>(size_t(width) * size_t(height), ocean)};
 }
 
-LaterScenarioOptions terrainOnly() {
-    LaterScenarioOptions options;
+LastEditionOptions terrainOnly() {
+    LastEditionOptions options;
     options.terrainOnly = true;
     return options;
 }
@@ -35,7 +35,7 @@ TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
     Surface map = oceanMap(16, 16);
     setSurfacePixel(map, 4, 2, stray);
     setSurfacePixel(map, 5, 2, 0x0000FF);
-    const CheckReport report = laterEditionCheckReport("sea.bmp", map, terrainOnly());
+    const CheckReport report = lastEditionCheckReport("sea.bmp", map, terrainOnly());
     EXPECT_TRUE(report.convertWouldWrite);
     EXPECT_EQ(report.text,
               "sea.bmp: 16x16, allowed for the last edition (128 tiles)\n"
@@ -64,7 +64,7 @@ TEST_F(CheckReportTest, TheLastEditionsTextOfAMapWithoutLand) {
 }
 
 TEST_F(CheckReportTest, ASizeTheLastEditionRefusesIsSaidAndNoRepairIsLookedFor) {
-    const CheckReport report = laterEditionCheckReport("thin.bmp", oceanMap(16, 14), LaterScenarioOptions{});
+    const CheckReport report = lastEditionCheckReport("thin.bmp", oceanMap(16, 14), LastEditionOptions{});
     EXPECT_FALSE(report.convertWouldWrite);
     EXPECT_EQ(report.text.rfind("thin.bmp: 16x14, not allowed for the last edition: ", 0), 0u) << report.text;
     EXPECT_EQ(report.text.find("repair"), std::string::npos) << report.text;
@@ -88,7 +88,7 @@ TEST_F(CheckReportTest, EveryStrayPixelIsATileConcerned) {
     Surface map = oceanMap(16, 16);
     for (const auto& [x, y] : {std::pair{10, 2}, {4, 2}, {0, 9}}) setSurfacePixel(map, x, y, stray);
     setSurfacePixel(map, 7, 3, stray);
-    const LaterMapCheck check = checkLaterMap(map, true);
+    const LastMapCheck check = checkLastMap(map, true);
     EXPECT_EQ(tilesConcerned(map, check), (std::vector<CheckedTile>{{4, 2}, {10, 2}, {0, 9}}));
 }
 
@@ -98,8 +98,8 @@ TEST_F(CheckReportTest, MarshAndVolcanoAreCountedAndNotStray) {
     setSurfacePixel(map, 6, 12, marsh);
     setSurfacePixel(map, 8, 12, marsh);
     setSurfacePixel(map, 2, 2, terrainPalette[unitMarkerSlot]);
-    const LaterMapCheck check = checkLaterMap(map, true);
-    EXPECT_EQ(check.laterCounts, (std::array<int64_t, 2>{2, 0}));
+    const LastMapCheck check = checkLastMap(map, true);
+    EXPECT_EQ(check.lastSlotCounts, (std::array<int64_t, 2>{2, 0}));
     ASSERT_EQ(check.stray.size(), 1u);
     EXPECT_EQ(check.stray[0].colour, terrainPalette[unitMarkerSlot]);
 }
@@ -114,7 +114,7 @@ TEST_F(CheckReportTest, EveryTileTheWriterWouldRepairIsATileConcerned) {
     setSurfacePixel(map, 6, 5, grassland);
     setSurfacePixel(map, 7, 5, grassland);
     setSurfacePixel(map, 8, 4, stray);
-    const LaterMapCheck check = checkLaterMap(map, false);
+    const LastMapCheck check = checkLastMap(map, false);
     EXPECT_EQ(check.repairs.repairs.size(), 8u);
     EXPECT_EQ(tilesConcerned(map, check),
               (std::vector<CheckedTile>{{6, 3}, {6, 4}, {8, 4}, {4, 5}, {8, 5}, {6, 6}, {8, 6}, {6, 7}}));

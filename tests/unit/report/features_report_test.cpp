@@ -18,7 +18,7 @@ TEST(ReportWords, ARefusalNamesItsCureInEachFrontsWords) {
          "the reason; tick \"Move misplaced features\" to move each to the nearest tile that allows it"},
     };
     for (const auto& c : cases) {
-        LaterScenarioReport report;
+        LastScenarioReport report;
         report.refusal = "the reason";
         report.cure = c.cure;
         EXPECT_EQ(refusalText(report, Front::commandLine), c.commandLine);
@@ -98,11 +98,11 @@ TEST(ReportWords, UnmatchedPixelsWarnAboveAHundredthOnTheCommandLine) {
 
 // The painted layer's warnings, one and many.
 TEST(ReportWords, PaintedWarningsSayOneAndMany) {
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.painted = MapFeatures{};
     options.features.starts = FeatureSource::painted;
     for (const bool many : {false, true}) {
-        LaterScenarioReport r;
+        LastScenarioReport r;
         r.worldSize = 1;
         PaintedFeaturesReport& p = r.paintedFeatures;
         p.riverEdgesLeftOut = many ? 2 : 1;

@@ -10,7 +10,7 @@ constexpr int32_t whales = 16;
 
 // A 16-pixel-wide map: tile t is pixel (2 (t mod 8), t div 8).
 TEST(PaintedLayerReport, OfEachKindFiveMovedAndFiveLeftOutAreNamedTheOthersCounted) {
-    LaterScenarioReport report;
+    LastScenarioReport report;
     report.worldSize = 0;
     report.paintedFeatures.civs = 0;  // no warning about too few starts
     std::vector<MisplacedItem>& m = report.paintedFeatures.misplaced;
@@ -18,7 +18,7 @@ TEST(PaintedLayerReport, OfEachKindFiveMovedAndFiveLeftOutAreNamedTheOthersCount
     for (size_t t = 8; t < 14; ++t) m.push_back({PaintedItemKind::goodyHut, -1, t, 0xDD, std::nullopt});
     m.push_back({PaintedItemKind::resource, whales, 16, 0x22, std::nullopt});  // one left out of a kind moved too
     for (size_t t = 17; t < 22; ++t) m.push_back({PaintedItemKind::start, -1, t, 0x62, size_t(50 + t)});  // five exactly: tiles 67-71
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.features = everyKindPainted();
     options.painted = MapFeatures{};
     std::vector<std::string> said, warned;
@@ -55,12 +55,12 @@ TEST(PaintedLayerReport, OfEachKindFiveMovedAndFiveLeftOutAreNamedTheOthersCount
 TEST(PaintedLayerReport, MoreThan31PaintedStartsAreWarnedOf) {
     for (const size_t count : {size_t(31), size_t(32)}) {
         SCOPED_TRACE(count);
-        LaterScenarioReport report;
+        LastScenarioReport report;
         report.worldSize = 4;
         report.paintedFeatures.paintedStarts = count;
         report.paintedFeatures.starts = count;
         report.paintedFeatures.civs = 16;
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.features = everyKindPainted();
         options.painted = MapFeatures{};
         std::vector<std::string> warned;
