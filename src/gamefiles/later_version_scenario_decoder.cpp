@@ -3,7 +3,7 @@
 #include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
-#include "gamefiles/tile_record_layout.h"
+#include "gamefiles/tile_record_kind.h"
 #include "layouts/scenario_sections.h"
 #include "layouts/world_block.h"
 

@@ -1,7 +1,7 @@
 // Last-edition terrain codes in the first edition's numbering, and the tile record layouts.
 #include <gtest/gtest.h>
 #include "map/terrain_numbering.h"
-#include "gamefiles/tile_record_layout.h"
+#include "gamefiles/tile_record_kind.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gamefiles/tile_record_layout.h"
+#include "gamefiles/tile_record_kind.h"
 #include "layouts/first_edition.h"
 #include "layouts/last_edition.h"
 
