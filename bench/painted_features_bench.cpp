@@ -30,7 +30,7 @@ MapFeatures layerFor(const Surface& terrain, bool worst) {
     layer.rivers.assign(map.tileCount(), 0);
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
-        const bool land = isLandBase(baseOf(code));
+        const bool land = isLandBase(baseTerrainOf(code));
         if (worst) {
             if (land) layer.resources[tile] = whales;
             else layer.overlays[tile] = overlayGoodyHut;

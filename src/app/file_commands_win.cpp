@@ -15,7 +15,7 @@
 #include "biq/last_map_of_game_file.h"
 #include "biq/last_scenario_writer.h"
 #include "features/scenario_features_layer.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/terrain_export.h"
@@ -52,20 +52,20 @@ bool importBitmap(const std::string& path) {
 }
 
 using Loader = bool (*)(const std::string&);
-Loader loaderOf(OpenedKind kind) {
+Loader loaderOf(FileKind kind) {
     switch (kind) {
-    case OpenedKind::bitmap: return importBitmap;
-    case OpenedKind::scenario: return readScenario;
-    case OpenedKind::savedGame: return readSavedGame;
+    case FileKind::bitmap: return importBitmap;
+    case FileKind::scenario: return readScenario;
+    case FileKind::savedGame: return readSavedGame;
     }
     return importBitmap;
 }
 
-const char* filterOf(OpenedKind kind) {
+const char* filterOf(FileKind kind) {
     switch (kind) {
-    case OpenedKind::bitmap: return bitmapFilter;
-    case OpenedKind::scenario: return scenarioFilter;
-    case OpenedKind::savedGame: return savedGameFilter;
+    case FileKind::bitmap: return bitmapFilter;
+    case FileKind::scenario: return scenarioFilter;
+    case FileKind::savedGame: return savedGameFilter;
     }
     return bitmapFilter;
 }
@@ -75,7 +75,7 @@ const char* filterOf(OpenedKind kind) {
 // so; a refused or empty file leaves shownFile as it was. The loader's word counts, not what
 // happened to the picture meanwhile: the refusal's box has no owner, so while it is up
 // another load may run and put its own map on show, which stays the one named.
-void load(OpenedKind kind, const std::string& path) {
+void load(FileKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
     const std::string whole = wholePath(path);
@@ -171,7 +171,7 @@ Surface checkedPicture() {
 ScenarioFeatures shownFileFeatures() {
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path);
     if (!bytes) return ScenarioFeatures{{}, "it cannot be read", false, 0};
-    return readScenarioFeatures(*bytes, shownFile->kind == OpenedKind::scenario, terrainSurface.width,
+    return readScenarioFeatures(*bytes, shownFile->kind == FileKind::scenario, terrainSurface.width,
                                 terrainSurface.height);
 }
 
@@ -185,11 +185,11 @@ struct OfferedFeatures {
 };
 OfferedFeatures offeredFeatures() {
     if (!shownFile) return {};
-    if (shownFile->kind == OpenedKind::bitmap) {
+    if (shownFile->kind == FileKind::bitmap) {
         const std::string beside = featuresBitmapBeside(shownFile->path);
         return {isRegularFile(beside) ? beside : "", std::nullopt};
     }
-    if (shownFile->kind != OpenedKind::scenario || !shownGameMap()) return {};
+    if (shownFile->kind != FileKind::scenario || !shownGameMap()) return {};
     ScenarioFeatures held = shownFileFeatures();
     if (!held.features || held.features->empty()) return {};
     return {shownFile->path, std::move(held.features)};
@@ -252,8 +252,7 @@ TileCodeGrid shownTileCodes(std::string& whyNot) {
     if (const LoadedGameMap* map = shownGameMap()) return map->codes;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path, whyNot);
     if (!bytes) return TileCodeGrid{};
-    const GameFileKind kind = shownFile->kind == OpenedKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario;
-    return readTileCodes(bytes->data(), bytes->size(), kind);
+    return readTileCodes(bytes->data(), bytes->size(), shownFile->kind);
 }
 
 // One file an export writes: the bytes, and what the closing message says of it.
@@ -343,7 +342,7 @@ void withinMemory(Work work) {
 
 }  // namespace
 
-void loadThroughChooser(OpenedKind kind) {
+void loadThroughChooser(FileKind kind) {
     // A fresh, empty path buffer every time, so the chooser never starts from an old name.
     char path[pathBufferSize] = {};
     if (!chooseFile(path, filterOf(kind), pathBufferSize, mainWindow)) return;
@@ -399,7 +398,7 @@ void generateMapAs() {
 }
 
 void exportMapAsBitmap() {
-    if (!shownFile || shownFile->kind == OpenedKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
+    if (!shownFile || shownFile->kind == FileKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
     // The window asks itself about each file it would replace (the dialog knows of only one).
     const std::optional<SaveChoice> choice =
         chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp", folderOf(shownFile->path),
@@ -415,7 +414,7 @@ std::string checkMapText(const Surface& picture, const LastMapCheck& check, cons
     const std::string name = nameOf(shownFile->path);
     std::string text = lastCheckReportText(name, check);
     if (check.sizeProblem) return text;
-    if (shownFile->kind == OpenedKind::scenario) {
+    if (shownFile->kind == FileKind::scenario) {
         if (const auto bytes = platform::readFile(shownFile->path)) {
             const ScenarioStartsText starts = scenarioStartsText(name, *bytes);
             if (starts.mapRead) return text + "\n" + starts.text;
@@ -439,7 +438,7 @@ void checkMap() {
 
 void openFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        const std::optional<OpenedKind> kind = openedKindOf(path);
+        const std::optional<FileKind> kind = fileKindOf(path);
         if (!kind) {
             showMessage(mainWindow, "Tilewerk opens bitmaps (.bmp), scenarios (.bic, .bix, .biq) and saved games (.sav); " +
                                         nameOf(path) + " is none of these.");

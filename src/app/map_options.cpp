@@ -5,7 +5,7 @@
 #include "gamefiles/file_kind.h"
 #include "features/default_rules.h"
 #include "features/features_layer.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "features/scenario_features_layer.h"
 #include "image/bmp_decoder.h"
 #include "map/last_terrain_slots.h"

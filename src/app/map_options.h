@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 #include "report/features_report.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "features/map_features.h"
 
 // Where a kind of feature (resources, huts, rivers) comes from.

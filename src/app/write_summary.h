@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "report/features_report.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 
 // What the summary is of besides the report: the options written with, the names of the map
 // and of the features source (empty: none), and the notes of the features read from it.

@@ -33,18 +33,3 @@ constexpr int64_t lastMapTileLimit = 65536;  // the tile count must stay below t
 // Why a width x height map cannot be written, naming the size found and the limits; none
 // when it can.
 std::optional<std::string> lastMapSizeProblem(int64_t width, int64_t height);
-
-// Deprecated spellings of the terrain vocabulary (map/terrain.h), kept for the files not yet
-// converted to it; new code uses Terrain, terrainOf, baseTerrainOf and gameCodeOf.
-constexpr uint8_t codeCoast = gameCodeOf(Terrain::coast);
-constexpr uint8_t codeSea = gameCodeOf(Terrain::sea);
-constexpr uint8_t codeOcean = gameCodeOf(Terrain::ocean);
-constexpr uint8_t codeGrassland = gameCodeOf(Terrain::grassland);
-constexpr uint8_t codeForestOverGrassland = gameCodeOf(Terrain::forest);
-constexpr uint8_t baseOf(uint8_t code) { return baseNibbleOf(code); }
-constexpr uint8_t overlayOf(uint8_t code) { return code >> 4; }
-constexpr uint8_t baseDesert = uint8_t(Terrain::desert), basePlains = uint8_t(Terrain::plains),
-                  baseGrassland = uint8_t(Terrain::grassland), baseTundra = uint8_t(Terrain::tundra);
-constexpr uint8_t baseSea = uint8_t(Terrain::sea), baseOcean = uint8_t(Terrain::ocean);
-constexpr uint8_t overlayFloodPlain = uint8_t(Terrain::floodPlain), overlayForest = uint8_t(Terrain::forest);
-inline bool isLandBase(uint8_t base) { return isLandBase(terrainOfNibble(base)); }

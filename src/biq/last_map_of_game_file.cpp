@@ -1,6 +1,6 @@
 #include "biq/last_map_of_game_file.h"
 #include "features/default_rules.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "map/terrain.h"
 
 LastMap lastMapOfTiles(const TileCodeGrid& grid) {

@@ -2,7 +2,7 @@
 // A game file's map and world as the last-edition writer takes them, so that a loaded
 // scenario or saved game is written as it is rather than as the view's colours show it.
 #include "biq/last_map.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "features/map_features.h"
 #include "gamefiles/last_edition_scenario.h"
 #include "gamefiles/scenario_world.h"

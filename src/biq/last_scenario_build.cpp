@@ -4,6 +4,7 @@
 #include "report/feature_counts_text.h"
 #include "biq/graphics_choosers.h"
 #include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "features/last_scenario_features.h"
 #include "biq/last_terrain_codes.h"
 #include "biq/map_repairs.h"

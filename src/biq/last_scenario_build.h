@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <vector>
 #include "biq/last_map.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
+#include "map/surface.h"
 
 struct LastScenarioBuild {
     std::vector<uint8_t> bytes;  // empty when refused

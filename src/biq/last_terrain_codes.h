@@ -15,10 +15,6 @@
 #include "map/terrain.h"
 #include "biq/last_map.h"
 
-// Deprecated spelling of gameTerrainCode (map/terrain.h), kept for the files not yet
-// converted to the one terrain vocabulary; new code calls gameTerrainCode.
-inline uint8_t gameCodeOfTerrain(uint8_t code) { return gameTerrainCode(code).value_or(gameCodeOf(Terrain::ocean)); }
-
 // The last-edition code of terrain slot 0-13.
 uint8_t lastCodeOfSlot(int slot);
 // The code of a colour; none for a colour of no terrain (the writer makes it ocean).

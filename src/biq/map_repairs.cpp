@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include "biq/last_terrain_codes.h"
+#include "map/terrain.h"
 #include "biq/terrain_graphics.h"
 #include "map/tile_grid.h"
 
@@ -30,28 +30,29 @@ void record(RepairReport& report, RepairKind kind, const LastMap& map, size_t in
 // a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
 // or ocean.
 void makeCoasts(LastMap& map, const TileGrid& grid, RepairReport& report) {
-    auto land = [&map](size_t i) { return isLandBase(baseOf(map.codes[i])); };
+    auto land = [&map](size_t i) { return isLandBase(baseTerrainOf(map.codes[i])); };
     std::vector<size_t> coasts;
     grid.forEachTile([&](const TilePlace& place) {
-        const uint8_t base = baseOf(map.codes[place.index]);
-        if (base != baseSea && base != baseOcean) return;
+        const std::optional<Terrain> base = baseTerrainOf(map.codes[place.index]);
+        if (base != Terrain::sea && base != Terrain::ocean) return;
         if (grid.anyKingNeighbour(place, land)) coasts.push_back(place.index);
     });
     // Decided on the painted map, then applied: coast made here never makes more coast.
     for (size_t i : coasts) {
-        record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], codeCoast);
-        map.codes[i] = codeCoast;
+        record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], gameCodeOf(Terrain::coast));
+        map.codes[i] = gameCodeOf(Terrain::coast);
     }
 }
 
 // Rule 2's tiles: a desert, plains or tundra base that the game's codes let change, a flood
 // plain's desert excepted; and what it becomes.
 bool mayTakeGrassland(uint8_t code) {
-    const uint8_t base = baseOf(code);
-    return (base == baseDesert || base == basePlains || base == baseTundra) && overlayOf(code) != overlayFloodPlain;
+    const std::optional<Terrain> base = baseTerrainOf(code);
+    return (base == Terrain::desert || base == Terrain::plains || base == Terrain::tundra) &&
+           terrainOf(code) != Terrain::floodPlain;
 }
-bool isForest(uint8_t code) { return overlayOf(code) == overlayForest; }
-uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? codeForestOverGrassland : codeGrassland; }
+bool isForest(uint8_t code) { return terrainOf(code) == Terrain::forest; }
+uint8_t withGrasslandBase(uint8_t code) { return gameCodeOf(isForest(code) ? Terrain::forest : Terrain::grassland); }
 
 // Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
 std::optional<size_t> tileToChange(const LastMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
@@ -101,7 +102,7 @@ void verticesOfTile(const TileGrid& vertices, size_t tile, std::vector<size_t>& 
 
 void settleLandConflicts(LastMap& map, const TileGrid& grid, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
-    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
+    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseNibbleOf(map.codes[i]);
     const TileGrid vertices = vertexGrid(grid);
     std::vector<size_t> touched;  // vertices of the tiles changed in this round
     auto settle = [&](const TilePlace& vertex) {
@@ -116,7 +117,7 @@ void settleLandConflicts(LastMap& map, const TileGrid& grid, RepairReport& repor
             record(report, isForest(before) ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
                    *tile, before, after);
             map.codes[*tile] = after;
-            bases[*tile] = baseGrassland;
+            bases[*tile] = uint8_t(Terrain::grassland);
             verticesOfTile(vertices, *tile, touched);
         }
     };
@@ -142,7 +143,7 @@ void useGameCodes(LastMap& map, RepairReport& report) {
     for (size_t i = 0; i < map.codes.size(); ++i) {
         const uint8_t before = map.codes[i];
         if (isGameTerrainCode(before)) continue;
-        const uint8_t after = gameCodeOfTerrain(before);
+        const uint8_t after = gameTerrainCode(before).value_or(gameCodeOf(Terrain::ocean));
         record(report, RepairKind::codeMadeGameCode, map, i, before, after);
         map.codes[i] = after;
     }

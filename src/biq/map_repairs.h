@@ -7,7 +7,7 @@
 // (later_terrain_codes.h) and every junction can be drawn. The repair rules, applied in this
 // order, each a fixed rule with no chance in it:
 //   0. A code that no game file holds becomes the game's code for the terrain its high nibble
-//      names (gameCodeOfTerrain): flood plain over grassland (0x42) becomes flood plain over
+//      names (gameTerrainCode): flood plain over grassland (0x42) becomes flood plain over
 //      desert (0x40), hills over desert (0x50) hills over grassland (0x52), a high nibble
 //      that names no terrain ocean (0xDD), as the views show it.
 //      The colours of a painted map give only game codes: this rule is for maps taken from

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "report/feature_counts_text.h"
 #include "report/features_report.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "biq/last_scenario_writer.h"
 #include "scenario/map_check.h"
 #include "map/map_size.h"

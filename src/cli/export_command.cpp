@@ -33,9 +33,9 @@ void warnOfUnusualTiles(const std::string& file, const ExportedTerrain& exported
 }
 
 int runExport(const ExportOptions& o) {
-    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    const std::optional<FileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
-    if (*kind == MapFileKind::bitmap) {
+    if (*kind == FileKind::bitmap) {
         std::cerr << "tilewerk: export reads scenarios and saved games; " << o.file << " is a bitmap already\n";
         return 1;
     }
@@ -48,8 +48,7 @@ int runExport(const ExportOptions& o) {
         return status;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
-                                             *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
+    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(), *kind);
     const TileCodeGrid& codes = read.codes;
     const GameFileFacts& facts = read.facts;
     if (codes.tileCount() == 0) {

@@ -3,7 +3,6 @@
 #include "features/default_rules.h"
 #include "features/features_layer.h"
 #include "report/features_report.h"
-#include "biq/last_scenario_encoder.h"
 #include "report/feature_counts_text.h"
 #include "cli/game_file_loading.h"
 #include "cli/warnings.h"

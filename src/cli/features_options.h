@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 #include "report/features_report.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "features/map_features.h"
 #include "map/surface.h"
 

@@ -1,7 +1,7 @@
 #include "cli/last_edition_options.h"
 #include "biq/last_map_of_game_file.h"
 #include "report/check_report.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "report/features_report.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "features/map_features.h"
 #include "gamefiles/scenario_world.h"
 

@@ -4,7 +4,7 @@
 // the options given over them.
 #include <optional>
 #include <string>
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "cli/features_options.h"
 #include "cli/last_edition_options.h"
 #include "map/surface.h"

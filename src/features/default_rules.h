@@ -11,11 +11,6 @@
 #include "map/terrain.h"
 #include "map/tile_grid.h"
 
-// Deprecated spellings of the terrain vocabulary (map/terrain.h: terrainOf, terrainName),
-// kept for the files not yet converted to it.
-inline uint8_t realTerrainOf(uint8_t code) { return uint8_t(code >> 4); }
-inline const char* laterTerrainName(uint8_t nibble) { return terrainName(terrainOfNibble(nibble)); }
-
 struct Yield {
     int8_t food;
     int8_t shields;

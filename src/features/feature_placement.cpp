@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "features/automatic_rivers.h"
 #include "features/hut_placement.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "features/resource_placement.h"
 #include "map/terrain.h"
 #include "features/river_layout.h"

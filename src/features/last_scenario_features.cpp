@@ -1,5 +1,5 @@
 #include "features/last_scenario_features.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "features/painted_features.h"
 
 namespace {

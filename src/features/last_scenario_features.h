@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 #include "features/feature_placement.h"
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "features/map_features.h"
 
 // Why the options' features cannot be written on a map of this many tiles; none when they

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool isLand(const LastMap& map, size_t tile) { return isLandBase(baseOf(map.codes[tile])); }
+bool isLand(const LastMap& map, size_t tile) { return isLandBase(baseTerrainOf(map.codes[tile])); }
 
 // What each tile holds while items are checked and moved.
 struct Occupancy {
@@ -262,7 +262,7 @@ std::string misplacedItemsRefusal(const PaintedFeaturesReport& report, const Las
         const MisplacedItem& item = report.misplaced[k];
         if (k > 0) text += "; ";
         text += paintedItemName(item) + " at pixel " + tilePixelText(map.width, item.tile) + " on " +
-                laterTerrainName(overlayOf(item.terrainCode));
+                terrainName(terrainOf(item.terrainCode));
         if (item.kind == PaintedItemKind::resource) text += " (it lies on " + allowedTerrainsText(item.resource) + ")";
         else if (item.kind == PaintedItemKind::start) text += " (it needs land where a city may stand)";
         else text += " (it lies on land)";

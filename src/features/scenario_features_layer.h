@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 #include "report/feature_counts_text.h"
-#include "biq/last_scenario_writer.h"
 #include "features/map_features.h"
 #include "gamefiles/last_edition_scenario.h"
 

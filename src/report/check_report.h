@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "biq/map_repairs.h"
 #include "map/last_terrain_slots.h"
 #include "map/surface.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include "features/default_rules.h"
 #include "report/feature_counts_text.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void paintedLines(Lines& out, const LastScenarioReport& report, const LastEditio
     std::array<size_t, paintedItemKindCount> moved{}, leftOut{};
     for (const MisplacedItem& item : p.misplaced) {
         const std::string what = paintedItemName(item), from = tilePixelText(mapWidth, item.tile);
-        const std::string on = laterTerrainName(realTerrainOf(item.terrainCode));
+        const std::string on = terrainName(terrainOf(item.terrainCode));
         if (item.movedTo) {
             if (++moved[size_t(item.kind)] <= namedPerKind)
                 out.said("Moved " + what + " from pixel " + from + " (" + on + ") to pixel " +
@@ -58,7 +58,7 @@ void paintedLines(Lines& out, const LastScenarioReport& report, const LastEditio
                    " beside water or at the map's side and " + (p.riverEdgesLeftOut == 1 ? "is" : "are") +
                    " left out: rivers run between land tiles and end where they reach water");
     if (options.features.starts != FeatureSource::painted) return;
-    const int32_t worldSize = report.worldSize >= 0 && report.worldSize <= 4 ? report.worldSize : 0;
+    const int32_t worldSize = isWorldSize(report.worldSize) ? report.worldSize : 0;
     if (p.starts < size_t(p.civs))
         out.warned(layer, counted(p.starts, "start location", "start locations") + ", fewer than the " +
                    std::to_string(p.civs) + " civilisations of world size " + std::to_string(report.worldSize) + " " +

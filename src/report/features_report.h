@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "biq/last_scenario_writer.h"
+#include "biq/last_scenario_options.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_grid.h"
 

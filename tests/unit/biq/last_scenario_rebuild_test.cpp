@@ -9,6 +9,7 @@
 #include "biq/continents.h"
 #include "biq/graphics_choosers.h"
 #include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "biq/map_repairs.h"
 #include "test_support.h"
 

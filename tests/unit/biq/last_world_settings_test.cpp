@@ -6,7 +6,7 @@
 #include <set>
 #include "biq/last_map_of_game_file.h"
 #include "biq/last_scenario_build.h"
-#include "biq/last_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "test_support.h"
 
 namespace {
