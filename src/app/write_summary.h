@@ -1,8 +1,8 @@
 #pragma once
 // The short summary the window shows after writing a last-edition scenario ("Generate Map
 // As..."): the size, the continents, the repairs by kind, what the features hold, then the
-// warnings. Its words are the command line's (biq/features_report.h), less what names a
-// flag; its "Details" button shows the full check report (biq/check_report.h).
+// warnings. Its words are the command line's (report/features_report.h), less what names a
+// flag; its "Details" button shows the full check report (report/check_report.h).
 #include <string>
 #include <vector>
 #include "report/features_report.h"

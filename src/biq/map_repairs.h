@@ -4,7 +4,7 @@
 // game's terrain art can draw at their shared vertex (land beside sea or ocean, tundra beside
 // desert or plains, four classes at one vertex). The game's editor never writes such a map, so
 // neither do we. Afterwards every tile holds one of the sixteen codes of the game's files
-// (later_terrain_codes.h) and every junction can be drawn. The repair rules, applied in this
+// (last_terrain_codes.h) and every junction can be drawn. The repair rules, applied in this
 // order, each a fixed rule with no chance in it:
 //   0. A code that no game file holds becomes the game's code for the terrain its high nibble
 //      names (gameTerrainCode): flood plain over grassland (0x42) becomes flood plain over

@@ -2,7 +2,7 @@
 // file's wrap gives the same terrain byte on every tile, repairs included, and the second
 // convert repairs nothing. Painted maps that need repairs, with and without wrap, and every
 // real sample (skipped where the samples are absent). The written files are judged and read
-// with the test's own tables (later_file_judge.h).
+// with the test's own tables (last_file_judge.h).
 #include <gtest/gtest.h>
 #include <filesystem>
 #include "../unit/biq/last_file_judge.h"

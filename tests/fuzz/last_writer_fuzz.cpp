@@ -1,6 +1,6 @@
 // libFuzzer harness of the last-edition writer: random painted maps (or, for the rewrite of a
 // file another tool made, random terrain bytes) through the build that convert runs, with the
-// writer's promises as assertions, judged by tables of the harness's own (later_file_judge.h,
+// writer's promises as assertions, judged by tables of the harness's own (last_file_judge.h,
 // written from the game's files, not from the writer):
 //   - every tile holds one of the sixteen codes of the game's files, and every junction can be
 //     drawn by some sheet; each tile's image and sheet follow the rule;

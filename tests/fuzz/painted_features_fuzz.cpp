@@ -3,7 +3,7 @@
 // read (features_layer.h), its items fitted to the repaired terrain and, when asked, moved
 // (painted_features.h), the features placed beside them, the file encoded. Judged by the
 // harness's own model of what was painted and by tables written from docs/formats.md
-// (rules_as_measured.h, later_file_judge.h), never by the placement's own predicates:
+// (rules_as_measured.h, last_file_judge.h), never by the placement's own predicates:
 //   - without repairs, a layer with an item its tile does not allow (a resource on terrain
 //     that does not take it, a hut, camp or start on water) is refused, and a map that is
 //     written holds every chosen item exactly where it was painted;
@@ -14,7 +14,7 @@
 //   - whatever was written: each resource on terrain that allows it, huts, camps and starts
 //     on land, one item at most per tile, tribe 75 on exactly the camps, the start bit on
 //     exactly the SLOC tiles, river edges only on land; the terrain that of the same map built
-//     without a layer, and the whole file sound by later_file_judge.h.
+//     without a layer, and the whole file sound by last_file_judge.h.
 // Input: byte 0 the width (16 + 2 (b mod 25)), byte 1 the height (likewise): at most 64 x 64,
 // so that a repair that searches the whole map for each item stays quick enough to find;
 // byte 2 flags (bit 0 x-wrap, bit 1 --repair-features, bits 2-3 huts and bits 4-5 starts:

@@ -1,6 +1,6 @@
 // Repairs of maps that hold codes of no game file or junctions no sheet can draw: a table of
 // small maps with the tiles each rule must change, random maps judged by a sheet table of
-// the test's own (later_file_judge.h), and --strict's refusal.
+// the test's own (last_file_judge.h), and --strict's refusal.
 #include <gtest/gtest.h>
 #include <random>
 #include "map/terrain_slots.h"
