@@ -100,13 +100,13 @@ const Target targets[] = {
     {"read of a 10 MB save / plain read into fresh memory", "<= 1.2", [](const TableReporter& r) {
          return timeRatio(r, "BM_ReadSavedGame/1", "BM_FloorReadFileIntoMemory/1"); }, atMost12},
     {"playable .biq / terrain only, 362x362", "<= 2", [](const TableReporter& r) {
-         return timeRatio(r, "BM_BuildLaterMap/height:362/playable:1", "BM_BuildLaterMap/height:362/playable:0"); }, atMost2},
+         return timeRatio(r, "BM_BuildLastMap/height:362/playable:1", "BM_BuildLastMap/height:362/playable:0"); }, atMost2},
     {"playable .biq / terrain only, 362x180", "<= 2", [](const TableReporter& r) {
-         return timeRatio(r, "BM_BuildLaterMap/height:180/playable:1", "BM_BuildLaterMap/height:180/playable:0"); }, atMost2},
+         return timeRatio(r, "BM_BuildLastMap/height:180/playable:1", "BM_BuildLastMap/height:180/playable:0"); }, atMost2},
     {"worst painted layer / one that fits, 362x362, repaired", "<= 3", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildWithPaintedLayer/worst:1", "BM_BuildWithPaintedLayer/worst:0"); }, atMost3},
     {"playable .biq, 362x362 / 362x180 (2.01 x the tiles)", "<= 2.5", [](const TableReporter& r) {
-         return timeRatio(r, "BM_BuildLaterMap/height:362/playable:1", "BM_BuildLaterMap/height:180/playable:1"); }, atMost25},
+         return timeRatio(r, "BM_BuildLastMap/height:362/playable:1", "BM_BuildLastMap/height:180/playable:1"); }, atMost25},
 };
 
 void printTable(const TableReporter& reporter) {

@@ -6,10 +6,10 @@
 // that should cost at most three times the layer that needs no moves.
 #include <benchmark/benchmark.h>
 #include "painted_maps.h"
-#include "biq/default_rules.h"
-#include "biq/feature_placement.h"
-#include "biq/later_scenario_build.h"
-#include "biq/later_terrain_codes.h"
+#include "features/default_rules.h"
+#include "features/feature_placement.h"
+#include "biq/last_scenario_build.h"
+#include "biq/last_terrain_codes.h"
 #include "biq/map_repairs.h"
 
 namespace {
@@ -22,15 +22,15 @@ Surface continentsMap() { return bench::continentsMap(362, 362, 78, 0.035); }
 // ocean, where nothing may lie); arg 1: the worst layer. Judged on the terrain as the writer
 // repairs it, so that the items of the first layer do all fit.
 MapFeatures layerFor(const Surface& terrain, bool worst) {
-    LaterMap map = sampleLaterMap(terrain).map;
-    repairLaterMap(map, true);
+    LastMap map = sampleLastMap(terrain).map;
+    repairLastMap(map, true);
     MapFeatures layer;
     layer.resources.assign(map.tileCount(), noResource);
     layer.overlays.assign(map.tileCount(), 0);
     layer.rivers.assign(map.tileCount(), 0);
     for (size_t tile = 0; tile < map.tileCount(); ++tile) {
         const uint8_t code = map.codes[tile];
-        const bool land = isLandBase(baseOf(code));
+        const bool land = isLandBase(baseTerrainOf(code));
         if (worst) {
             if (land) layer.resources[tile] = whales;
             else layer.overlays[tile] = overlayGoodyHut;
@@ -46,13 +46,13 @@ MapFeatures layerFor(const Surface& terrain, bool worst) {
 void BM_BuildWithPaintedLayer(benchmark::State& state) {
     const Surface terrain = continentsMap();
     const bool worst = state.range(0) == 1;
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.painted = layerFor(terrain, worst);
     options.features = everyKindPainted();
     options.repairFeatures = true;
     size_t moved = 0, leftOut = 0;
     for (auto _ : state) {
-        const LaterScenarioBuild build = buildLaterScenario(terrain, options);
+        const LastScenarioBuild build = buildLastScenario(terrain, options);
         if (build.bytes.empty()) state.SkipWithError(build.report.refusal.c_str());
         moved = leftOut = 0;
         for (const MisplacedItem& item : build.report.paintedFeatures.misplaced) (item.movedTo ? moved : leftOut) += 1;

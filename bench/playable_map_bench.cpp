@@ -11,20 +11,20 @@
 #include <random>
 #include "map/surface.h"
 #include "map/terrain_palette.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 
 namespace {
 
 Surface continentsMap(int32_t width, int32_t height) { return bench::continentsMap(width, height, 56, 0.047); }
 
 // Arg 0: the map's height (362 or 180); arg 1: 1 for a playable map, 0 for terrain only.
-void BM_BuildLaterMap(benchmark::State& state) {
+void BM_BuildLastMap(benchmark::State& state) {
     const Surface map = continentsMap(362, int32_t(state.range(0)));
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.terrainOnly = state.range(1) == 0;
     int64_t starts = 0, resources = 0;
     for (auto _ : state) {
-        const LaterScenarioBuild build = buildLaterScenario(map, options);
+        const LastScenarioBuild build = buildLastScenario(map, options);
         if (build.bytes.empty()) state.SkipWithError("build refused");
         starts = build.report.features.startsPlaced;
         resources = build.report.features.resources;
@@ -33,7 +33,7 @@ void BM_BuildLaterMap(benchmark::State& state) {
     state.counters["resources"] = double(resources);
     state.SetItemsProcessed(int64_t(state.iterations()) * 181 * state.range(0));
 }
-BENCHMARK(BM_BuildLaterMap)
+BENCHMARK(BM_BuildLastMap)
     ->ArgNames({"height", "playable"})
     ->Args({362, 0})
     ->Args({362, 1})

@@ -41,17 +41,17 @@ endif()
 # "tilewerk.exe" would be the window's on a file system that ignores case. A *_win.cpp
 # file stands in for its namesake (png_writer_win.cpp writes PNG files through the
 # system's codec, for png_writer.cpp's libpng, which Debian has no mingw build of). Messages
-# go to stderr, as natively (platform_headless.cpp); files are read and replaced through
+# go to stderr, as natively (console_messages.cpp); files are read and replaced through
 # the Win32 calls the window uses (files_win.cpp); outputs are checked before the first is
-# written as natively (output_target_headless.cpp, which judges a target as it stands there).
+# written as natively (output_target.cpp, which judges a target as it stands there).
 file(GLOB TILEWERK_CONSOLE_SOURCES CONFIGURE_DEPENDS src/cli/*.cpp)
 foreach(source IN LISTS TILEWERK_CONSOLE_SOURCES)
   if(source MATCHES "^(.*)_win\\.cpp$")
     list(REMOVE_ITEM TILEWERK_CONSOLE_SOURCES "${CMAKE_MATCH_1}.cpp")
   endif()
 endforeach()
-add_executable(tilewerk-cli ${TILEWERK_CONSOLE_SOURCES} src/platform/platform_headless.cpp
-  src/platform/files_win.cpp src/platform/output_target_headless.cpp)
+add_executable(tilewerk-cli ${TILEWERK_CONSOLE_SOURCES} src/platform/console_messages.cpp
+  src/platform/files_win.cpp src/platform/output_target.cpp)
 target_include_directories(tilewerk-cli PRIVATE src)
 target_compile_definitions(tilewerk-cli PRIVATE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_libraries(tilewerk-cli PRIVATE tilewerk_core windowscodecs ole32 uuid)

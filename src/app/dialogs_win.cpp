@@ -5,7 +5,7 @@
 #include "app/file_names.h"
 #include "app/gdi_handles.h"
 #include "app/main_window.h"
-#include "biq/later_scenario_encoder.h"
+#include "biq/world_sizes.h"
 #include "resource.h"
 
 const char* const messageCaption = "Tilewerk";
@@ -67,7 +67,7 @@ bool refuseField(HWND dialog, int control, const std::string& problem) {
 // What the per-kind lists offer for the features source named: each kind painted with a
 // source, else resources, starts and huts placed and no rivers.
 void showPlacementsOf(HWND dialog, const std::string& source) {
-    const MapOptions shown = offeredMapOptions(1, 1, LaterScenarioOptions{}, source);
+    const MapOptions shown = offeredMapOptions(1, 1, LastEditionOptions{}, source);
     SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
     SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
     SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);
@@ -76,7 +76,7 @@ void showPlacementsOf(HWND dialog, const std::string& source) {
 
 // The order of the lists' items is that of the enumerations.
 void fillOptions(HWND dialog, const MapOptions& o) {
-    for (int k = 0; k < 5; ++k) {
+    for (int k = 0; k < worldSizeCount; ++k) {
         SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(worldSizes[k].name));
     }
     SendDlgItemMessageA(dialog, IDC_WORLD_SIZE, CB_SETCURSEL, WPARAM(o.worldSize), 0);
@@ -187,7 +187,7 @@ INT_PTR CALLBACK optionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
             // The count offered follows the world size until "This many" is chosen.
             if (HIWORD(wParam) == CBN_SELCHANGE && chosenItem(dialog, IDC_STARTS) != int(StartPlacement::count)) {
                 const int size = chosenItem(dialog, IDC_WORLD_SIZE);
-                if (size >= 0 && size < 5) SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(worldSizes[size].civs).c_str());
+                if (isWorldSize(size)) SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(worldSizes[size].civs).c_str());
             }
             return TRUE;
         default:

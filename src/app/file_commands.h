@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 #include "app/file_names.h"
+#include "gamefiles/file_kind.h"
 
 // The file whose map the view shows: the last file a load took a picture from. None before
 // the first; a refused bitmap or a file without a map leaves it as it was.
 struct ShownFile {
     std::string path;  // whole, so that a later change of the working directory does not matter
-    OpenedKind kind;
+    FileKind kind;
 };
 extern std::optional<ShownFile> shownFile;
 
 // "Load Bitmap", "Load BIC File", "Load Save File": the chooser, then the loader of the kind.
-void loadThroughChooser(OpenedKind kind);
+void loadThroughChooser(FileKind kind);
 // "Generate Map" and "Generate Map (later editions)", as they always were.
 void generateMap();
 void generateLaterMap();

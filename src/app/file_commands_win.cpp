@@ -8,21 +8,21 @@
 #include "app/map_options.h"
 #include "app/paint.h"
 #include "app/write_summary.h"
-#include "biq/check_report.h"
-#include "biq/feature_counts_text.h"
-#include "biq/features_report.h"
-#include "biq/later_map.h"
-#include "biq/later_map_of_game_file.h"
-#include "biq/later_scenario_writer.h"
-#include "biq/scenario_features_layer.h"
-#include "gamefiles/loaded_game_map.h"
+#include "report/check_report.h"
+#include "report/feature_counts_text.h"
+#include "report/features_report.h"
+#include "biq/last_map.h"
+#include "biq/last_map_of_game_file.h"
+#include "biq/last_scenario_writer.h"
+#include "features/scenario_features_layer.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
 #include "image/bmp_header.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/map_size.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -52,20 +52,20 @@ bool importBitmap(const std::string& path) {
 }
 
 using Loader = bool (*)(const std::string&);
-Loader loaderOf(OpenedKind kind) {
+Loader loaderOf(FileKind kind) {
     switch (kind) {
-    case OpenedKind::bitmap: return importBitmap;
-    case OpenedKind::scenario: return readScenario;
-    case OpenedKind::savedGame: return readSavedGame;
+    case FileKind::bitmap: return importBitmap;
+    case FileKind::scenario: return readScenario;
+    case FileKind::savedGame: return readSavedGame;
     }
     return importBitmap;
 }
 
-const char* filterOf(OpenedKind kind) {
+const char* filterOf(FileKind kind) {
     switch (kind) {
-    case OpenedKind::bitmap: return bitmapFilter;
-    case OpenedKind::scenario: return scenarioFilter;
-    case OpenedKind::savedGame: return savedGameFilter;
+    case FileKind::bitmap: return bitmapFilter;
+    case FileKind::scenario: return scenarioFilter;
+    case FileKind::savedGame: return savedGameFilter;
     }
     return bitmapFilter;
 }
@@ -75,7 +75,7 @@ const char* filterOf(OpenedKind kind) {
 // so; a refused or empty file leaves shownFile as it was. The loader's word counts, not what
 // happened to the picture meanwhile: the refusal's box has no owner, so while it is up
 // another load may run and put its own map on show, which stays the one named.
-void load(OpenedKind kind, const std::string& path) {
+void load(FileKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
     const std::string whole = wholePath(path);
@@ -152,8 +152,8 @@ const LoadedGameMap* shownGameMap() {
 // The options the map on show is offered with: a loaded game file's world size, wrap and
 // polar ice where it holds them, as "Generate Map (later editions)" writes them; else the
 // command line's defaults.
-LaterScenarioOptions baseOptions() {
-    return loadedGameMap ? laterOptionsLike(loadedGameMap->world) : LaterScenarioOptions{};
+LastEditionOptions baseOptions() {
+    return loadedGameMap ? lastOptionsLike(loadedGameMap->world) : LastEditionOptions{};
 }
 
 // The picture a check looks at: a loaded game file's terrain in the colours its export
@@ -161,7 +161,7 @@ LaterScenarioOptions baseOptions() {
 // back to the file's own terrain), a bitmap's own pixels.
 Surface checkedPicture() {
     if (const LoadedGameMap* map = shownGameMap()) {
-        std::optional<ExportedTerrain> exported = exportTerrain(map->codes, terrainPalette, laterTerrainColours);
+        std::optional<ExportedTerrain> exported = exportTerrain(map->codes, terrainPalette, lastTerrainColours);
         if (exported) return Surface{exported->image.width, exported->image.height, std::move(exported->image.pixels)};
     }
     return terrainSurface;
@@ -171,7 +171,7 @@ Surface checkedPicture() {
 ScenarioFeatures shownFileFeatures() {
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path);
     if (!bytes) return ScenarioFeatures{{}, "it cannot be read", false, 0};
-    return readScenarioFeatures(*bytes, shownFile->kind == OpenedKind::scenario, terrainSurface.width,
+    return readScenarioFeatures(*bytes, shownFile->kind == FileKind::scenario, terrainSurface.width,
                                 terrainSurface.height);
 }
 
@@ -185,11 +185,11 @@ struct OfferedFeatures {
 };
 OfferedFeatures offeredFeatures() {
     if (!shownFile) return {};
-    if (shownFile->kind == OpenedKind::bitmap) {
+    if (shownFile->kind == FileKind::bitmap) {
         const std::string beside = featuresBitmapBeside(shownFile->path);
         return {isRegularFile(beside) ? beside : "", std::nullopt};
     }
-    if (shownFile->kind != OpenedKind::scenario || !shownGameMap()) return {};
+    if (shownFile->kind != FileKind::scenario || !shownGameMap()) return {};
     ScenarioFeatures held = shownFileFeatures();
     if (!held.features || held.features->empty()) return {};
     return {shownFile->path, std::move(held.features)};
@@ -213,7 +213,7 @@ void writeFirstEditionAs(const std::string& path) {
 
 void writeLastEditionAs(const std::string& path) {
     const Surface& map = terrainSurface;
-    if (const auto problem = laterMapSizeProblem(map.width, map.height)) {
+    if (const auto problem = lastMapSizeProblem(map.width, map.height)) {
         showMessage(mainWindow, "This map cannot be written as a Civ3 Conquests Scenario (*.biq): " + *problem + ".");
         return;
     }
@@ -222,18 +222,18 @@ void writeLastEditionAs(const std::string& path) {
                                            offered.held ? &*offered.held : nullptr),
                          map.width, map.height, std::nullopt, {}};
     if (!runOptionsDialog(mainWindow, choice)) return;
-    const LaterScenarioOptions options = laterScenarioOptionsOf(choice.options, choice.features);
-    const LaterScenarioReport written = writeShownLaterScenario(path, options);
+    const LastEditionOptions options = lastEditionOptionsOf(choice.options, choice.features);
+    const LastScenarioReport written = writeShownLastScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
         showMessage(mainWindow, "Nothing was written: " + refusalText(written, Front::window) + ".");
         return;
     }
     const CheckReport details =
-        laterEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
+        lastEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
     const WrittenFrom from{options, nameOf(shownFile->path), nameOf(choice.options.featuresSource),
                            std::move(choice.notes)};
-    showWriteSummary(mainWindow, laterWriteSummary(nameOf(path), written, from), details.text);
+    showWriteSummary(mainWindow, lastEditionWriteSummary(nameOf(path), written, from), details.text);
 }
 
 // ---- Export ----
@@ -252,8 +252,7 @@ TileCodeGrid shownTileCodes(std::string& whyNot) {
     if (const LoadedGameMap* map = shownGameMap()) return map->codes;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path, whyNot);
     if (!bytes) return TileCodeGrid{};
-    const GameFileKind kind = shownFile->kind == OpenedKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario;
-    return readTileCodes(bytes->data(), bytes->size(), kind);
+    return readTileCodes(bytes->data(), bytes->size(), shownFile->kind);
 }
 
 // One file an export writes: the bytes, and what the closing message says of it.
@@ -291,7 +290,7 @@ void exportTo(const std::string& path) {
                                     ". Nothing was written.");
         return;
     }
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     std::vector<ExportedFile> files;
     files.push_back({path, exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{},
                      "Wrote " + nameOf(path) + ", the terrain of " + nameOf(shownFile->path) + " (" +
@@ -343,7 +342,7 @@ void withinMemory(Work work) {
 
 }  // namespace
 
-void loadThroughChooser(OpenedKind kind) {
+void loadThroughChooser(FileKind kind) {
     // A fresh, empty path buffer every time, so the chooser never starts from an old name.
     char path[pathBufferSize] = {};
     if (!chooseFile(path, filterOf(kind), pathBufferSize, mainWindow)) return;
@@ -365,14 +364,14 @@ void generateMap() {
 // The last edition takes any even size within its limits, so, unlike "Generate Map", this
 // does not ask for one of the six map sizes: it writes whatever map terrainSurface holds,
 // the one the view shows; a loaded game file's map as the file holds it, with its own
-// world size, wrap and polar ice (writeLaterScenario). It does nothing, silently, where the
+// world size, wrap and polar ice (writeLastScenario). It does nothing, silently, where the
 // writer refuses: before any map is loaded (the start-up surface is one pixel), and for a
 // game file's map whose size is outside the limits (an odd side, a side below 16, 65,536
 // tiles or more). After a refused bitmap the view keeps the earlier map, and that map is
 // what is written.
 void generateLaterMap() {
     char outputFileName[pathBufferSize] = "Tilewerk Output.biq";
-    writeLaterScenario(outputFileName);
+    writeLastScenario(outputFileName);
 }
 
 // The save dialog offers the loaded file's folder and its name with " (Tilewerk)"; the
@@ -399,7 +398,7 @@ void generateMapAs() {
 }
 
 void exportMapAsBitmap() {
-    if (!shownFile || shownFile->kind == OpenedKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
+    if (!shownFile || shownFile->kind == FileKind::bitmap) return showMessage(mainWindow, exportNeedsGameFileText);
     // The window asks itself about each file it would replace (the dialog knows of only one).
     const std::optional<SaveChoice> choice =
         chooseOutput(mainWindow, "Export Map as Bitmap", bitmapFilter, "bmp", folderOf(shownFile->path),
@@ -411,11 +410,11 @@ void exportMapAsBitmap() {
 // The check of the map on show: its terrain, then its start locations with their scores: a
 // last-edition scenario's own, as "tilewerk check FILE.biq" lists them, else those that
 // "Generate Map (later editions)" would place.
-std::string checkMapText(const Surface& picture, const LaterMapCheck& check, const LaterScenarioOptions& options) {
+std::string checkMapText(const Surface& picture, const LastMapCheck& check, const LastEditionOptions& options) {
     const std::string name = nameOf(shownFile->path);
-    std::string text = laterCheckReportText(name, check);
+    std::string text = lastCheckReportText(name, check);
     if (check.sizeProblem) return text;
-    if (shownFile->kind == OpenedKind::scenario) {
+    if (shownFile->kind == FileKind::scenario) {
         if (const auto bytes = platform::readFile(shownFile->path)) {
             const ScenarioStartsText starts = scenarioStartsText(name, *bytes);
             if (starts.mapRead) return text + "\n" + starts.text;
@@ -429,8 +428,8 @@ void checkMap() {
     if (!shownFile) return showMessage(mainWindow, noMapText);
     withinMemory([] {
         const Surface picture = checkedPicture();
-        const LaterScenarioOptions options = baseOptions();
-        const LaterMapCheck check = checkLaterMap(picture, options.xWrap);
+        const LastEditionOptions options = baseOptions();
+        const LastMapCheck check = checkLastMap(picture, options.xWrap);
         checkMarks = tilesConcerned(picture, check);
         requestRepaint();
         showReport(mainWindow, "Check Map", checkMapText(picture, check, options));
@@ -439,7 +438,7 @@ void checkMap() {
 
 void openFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
-        const std::optional<OpenedKind> kind = openedKindOf(path);
+        const std::optional<FileKind> kind = fileKindOf(path);
         if (!kind) {
             showMessage(mainWindow, "Tilewerk opens bitmaps (.bmp), scenarios (.bic, .bix, .biq) and saved games (.sav); " +
                                         nameOf(path) + " is none of these.");

@@ -1,6 +1,5 @@
 #include "app/file_names.h"
-#include <algorithm>
-#include <cctype>
+#include "gamefiles/file_kind.h"
 
 namespace {
 
@@ -10,26 +9,7 @@ size_t nameStart(const std::string& path) {
     return separator == std::string::npos ? 0 : separator + 1;
 }
 
-// The last extension with its dot, in lower case; empty when the name has none.
-std::string extensionOf(const std::string& path) {
-    const std::string name = path.substr(nameStart(path));
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || dot == 0) return "";
-    std::string extension = name.substr(dot);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return extension;
-}
-
 }  // namespace
-
-std::optional<OpenedKind> openedKindOf(const std::string& path) {
-    const std::string extension = extensionOf(path);
-    if (extension == ".bmp") return OpenedKind::bitmap;
-    if (extension == ".bic" || extension == ".bix" || extension == ".biq") return OpenedKind::scenario;
-    if (extension == ".sav") return OpenedKind::savedGame;
-    return std::nullopt;
-}
 
 std::string folderOf(const std::string& path) {
     return path.substr(0, nameStart(path));

@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-// What a file is opened as, by its extension in any case: .bmp a bitmap ("Load Bitmap"),
-// .bic, .bix and .biq a scenario ("Load BIC File"), .sav a saved game ("Load Save File").
-enum class OpenedKind { bitmap, scenario, savedGame };
-std::optional<OpenedKind> openedKindOf(const std::string& path);
-
 // The folder part of a path ("C:\maps\" of "C:\maps\island.bmp"), with its closing separator;
 // empty for a bare name.
 std::string folderOf(const std::string& path);

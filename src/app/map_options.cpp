@@ -3,12 +3,12 @@
 #include <utility>
 #include "app/file_names.h"
 #include "gamefiles/file_kind.h"
-#include "biq/default_rules.h"
-#include "biq/features_layer.h"
-#include "biq/later_scenario_encoder.h"
-#include "biq/scenario_features_layer.h"
+#include "features/default_rules.h"
+#include "features/features_layer.h"
+#include "biq/world_sizes.h"
+#include "features/scenario_features_layer.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 
@@ -78,7 +78,7 @@ const char* const seedFieldProblem =
 static_assert(mostStartLocations == 31, "startCountFieldProblem names the most start locations");
 const char* const startCountFieldProblem = "The number of start locations must be a whole number from 1 to 31.";
 
-MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
+MapOptions offeredMapOptions(int32_t width, int32_t height, const LastEditionOptions& base,
                              const std::string& featuresSource, const MapFeatures* held) {
     MapOptions offered;
     const bool named = isWorldSize(base.worldSize);
@@ -154,15 +154,15 @@ FeatureSource featureSourceOf(Placement placement) {
 
 }  // namespace
 
-LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted) {
-    LaterScenarioOptions later;
-    later.worldSize = options.worldSize;
-    later.xWrap = options.xWrap;
-    later.polarIce = options.polarIce;
-    later.seed = options.seed;
-    later.terrainOnly = options.terrainOnly;
-    if (options.terrainOnly) return later;
-    FeatureChoices& c = later.features;
+LastEditionOptions lastEditionOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted) {
+    LastEditionOptions last;
+    last.worldSize = options.worldSize;
+    last.xWrap = options.xWrap;
+    last.polarIce = options.polarIce;
+    last.seed = options.seed;
+    last.terrainOnly = options.terrainOnly;
+    if (options.terrainOnly) return last;
+    FeatureChoices& c = last.features;
     c.resources = featureSourceOf(options.resources);
     c.huts = featureSourceOf(options.huts);
     c.rivers = featureSourceOf(options.rivers);
@@ -175,9 +175,9 @@ LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std
         case StartPlacement::painted: c.starts = FeatureSource::painted; break;
         case StartPlacement::none: c.starts = FeatureSource::none; break;
     }
-    later.painted = painted;
-    later.repairFeatures = options.moveMisplaced;
-    return later;
+    last.painted = painted;
+    last.repairFeatures = options.moveMisplaced;
+    return last;
 }
 
 std::optional<SeedField> readSeedField(const std::string& text) {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include "biq/features_report.h"
-#include "biq/later_scenario_writer.h"
-#include "biq/map_features.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_options.h"
+#include "features/map_features.h"
 
 // Where a kind of feature (resources, huts, rivers) comes from.
 enum class Placement { automatic, painted, none };
@@ -44,7 +44,7 @@ constexpr int32_t minStartCount = 1;
 // each kind it holds as painted and the others as without a source, as "Generate Map (later
 // editions)" keeps them; without a source resources, starts and huts automatic and no
 // rivers. The count of starts offered is the world size's number of civilisations.
-MapOptions offeredMapOptions(int32_t width, int32_t height, const LaterScenarioOptions& base,
+MapOptions offeredMapOptions(int32_t width, int32_t height, const LastEditionOptions& base,
                              const std::string& featuresSource, const MapFeatures* held = nullptr);
 
 // Why the options cannot be written as they are, where they cannot: a kind chosen painted
@@ -65,7 +65,7 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
 // The writer's options that the dialog's options stand for, with the features read from its
 // source (none without one): each kind's choice, the number of starts for "This many";
 // "Terrain only" leaves every feature out.
-LaterScenarioOptions laterScenarioOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted = {});
+LastEditionOptions lastEditionOptionsOf(const MapOptions& options, const std::optional<MapFeatures>& painted = {});
 
 // The seed field: empty (or blanks) for the seed from the map, else a whole number from 0 to
 // 4294967295. None when the text is neither.

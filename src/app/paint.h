@@ -5,7 +5,7 @@
 // start-up and given back at exit.
 #include <windows.h>
 #include <vector>
-#include "biq/check_report.h"
+#include "report/check_report.h"
 #include "platform/window_handles_win.h"  // viewSurface
 
 // The paint sequence of WM_PAINT.

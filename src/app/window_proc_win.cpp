@@ -45,14 +45,14 @@ LRESULT runCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         return 0;
     case IDM_ABOUT: platform::showInformation(mainWindow, aboutText, "About"); return 0;
     case IDM_EXIT: DestroyWindow(mainWindow); return 0;
-    case IDM_LOAD_BITMAP: loadThroughChooser(OpenedKind::bitmap); return 0;
+    case IDM_LOAD_BITMAP: loadThroughChooser(FileKind::bitmap); return 0;
     case IDM_GENERATE_MAP: generateMap(); return 0;
     case IDM_GENERATE_LATER_MAP: generateLaterMap(); return 0;
     case IDM_GENERATE_MAP_AS: generateMapAs(); return 0;
     case IDM_EXPORT_BITMAP: exportMapAsBitmap(); return 0;
     case IDM_CHECK_MAP: checkMap(); return 0;
-    case IDM_LOAD_BIC: loadThroughChooser(OpenedKind::scenario); return 0;
-    case IDM_LOAD_SAVE: loadThroughChooser(OpenedKind::savedGame); return 0;
+    case IDM_LOAD_BIC: loadThroughChooser(FileKind::scenario); return 0;
+    case IDM_LOAD_SAVE: loadThroughChooser(FileKind::savedGame); return 0;
     case IDM_STANDARD: showFlat(previewStandard, zoomFactor); return 0;
     case IDM_GLOBE: showGlobe(); return 0;
     case IDM_CIV_BOX: showFlat(previewCivBox, zoomFactor); return 0;

@@ -1,8 +1,8 @@
 #include "app/write_summary.h"
-#include "biq/later_scenario_encoder.h"
+#include "biq/world_sizes.h"
 
-std::string laterWriteSummary(const std::string& fileName, const LaterScenarioReport& r, const WrittenFrom& from) {
-    const int32_t worldSize = r.worldSize >= 0 && r.worldSize <= 4 ? r.worldSize : 0;
+std::string lastEditionWriteSummary(const std::string& fileName, const LastScenarioReport& r, const WrittenFrom& from) {
+    const int32_t worldSize = isWorldSize(r.worldSize) ? r.worldSize : 0;
     std::string text = "Wrote " + fileName + ", a scenario of the last edition.\n\n";
     text += "Size: " + std::to_string(r.width) + " x " + std::to_string(r.height) + ", " +
             std::to_string(int64_t(r.width / 2) * r.height) + " tiles, world size " + worldSizes[worldSize].name + "\n";

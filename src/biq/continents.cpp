@@ -1,5 +1,5 @@
 #include "biq/continents.h"
-#include "biq/later_map.h"
+#include "biq/last_map.h"
 #include "map/terrain.h"
 #include "biq/runtime_quicksort.h"
 #include "map/tile_grid.h"

@@ -2,7 +2,7 @@
 // The two ways the random choices of the terrain-art rule are made.
 #include <cstdint>
 #include <vector>
-#include "biq/seeded_random.h"
+#include "features/seeded_random.h"
 #include "biq/terrain_graphics.h"
 
 // A seeded generator: the same seed gives the same choices, so the same map gives the same

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include "biq/later_terrain_codes.h"
+#include "map/terrain.h"
 #include "biq/terrain_graphics.h"
 #include "map/tile_grid.h"
 
@@ -21,7 +21,7 @@ namespace {
 // No tile is changed twice by one kind (a code becomes a game code once, water becomes coast
 // once; a land base becomes grassland once and is then never chosen again), so each repair of
 // a kind is one more tile.
-void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t index, uint8_t before, uint8_t after) {
+void record(RepairReport& report, RepairKind kind, const LastMap& map, size_t index, uint8_t before, uint8_t after) {
     report.repairs.push_back({kind, map.xOf(index), map.yOf(index), before, after});
     ++report.tilesChanged[size_t(kind)];
 }
@@ -29,32 +29,33 @@ void record(RepairReport& report, RepairKind kind, const LaterMap& map, size_t i
 // Rule 1: sea and ocean beside land (any of the 8 neighbours) become coast. The tiles at
 // a vertex are all 8-neighbours of one another, so afterwards no vertex holds land with sea
 // or ocean.
-void makeCoasts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
-    auto land = [&map](size_t i) { return isLandBase(baseOf(map.codes[i])); };
+void makeCoasts(LastMap& map, const TileGrid& grid, RepairReport& report) {
+    auto land = [&map](size_t i) { return isLandBase(baseTerrainOf(map.codes[i])); };
     std::vector<size_t> coasts;
     grid.forEachTile([&](const TilePlace& place) {
-        const uint8_t base = baseOf(map.codes[place.index]);
-        if (base != baseSea && base != baseOcean) return;
+        const std::optional<Terrain> base = baseTerrainOf(map.codes[place.index]);
+        if (base != Terrain::sea && base != Terrain::ocean) return;
         if (grid.anyKingNeighbour(place, land)) coasts.push_back(place.index);
     });
     // Decided on the painted map, then applied: coast made here never makes more coast.
     for (size_t i : coasts) {
-        record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], codeCoast);
-        map.codes[i] = codeCoast;
+        record(report, RepairKind::waterMadeCoast, map, i, map.codes[i], gameCodeOf(Terrain::coast));
+        map.codes[i] = gameCodeOf(Terrain::coast);
     }
 }
 
 // Rule 2's tiles: a desert, plains or tundra base that the game's codes let change, a flood
 // plain's desert excepted; and what it becomes.
 bool mayTakeGrassland(uint8_t code) {
-    const uint8_t base = baseOf(code);
-    return (base == baseDesert || base == basePlains || base == baseTundra) && overlayOf(code) != overlayFloodPlain;
+    const std::optional<Terrain> base = baseTerrainOf(code);
+    return (base == Terrain::desert || base == Terrain::plains || base == Terrain::tundra) &&
+           terrainOf(code) != Terrain::floodPlain;
 }
-bool isForest(uint8_t code) { return overlayOf(code) == overlayForest; }
-uint8_t withGrasslandBase(uint8_t code) { return isForest(code) ? codeForestOverGrassland : codeGrassland; }
+bool isForest(uint8_t code) { return terrainOf(code) == Terrain::forest; }
+uint8_t withGrasslandBase(uint8_t code) { return gameCodeOf(isForest(code) ? Terrain::forest : Terrain::grassland); }
 
 // Rule 2 at one vertex: the tile whose base becomes grassland, or none when none may.
-std::optional<size_t> tileToChange(const LaterMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
+std::optional<size_t> tileToChange(const LastMap& map, const JunctionTiles& tiles, const std::array<TileClass, 4>& corners) {
     std::optional<size_t> best;
     int bestRank = 0;
     for (size_t k = 0; k < 4; ++k) {
@@ -99,9 +100,9 @@ void verticesOfTile(const TileGrid& vertices, size_t tile, std::vector<size_t>& 
     }
 }
 
-void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& report) {
+void settleLandConflicts(LastMap& map, const TileGrid& grid, RepairReport& report) {
     std::vector<uint8_t> bases(map.tileCount());
-    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseOf(map.codes[i]);
+    for (size_t i = 0; i < bases.size(); ++i) bases[i] = baseNibbleOf(map.codes[i]);
     const TileGrid vertices = vertexGrid(grid);
     std::vector<size_t> touched;  // vertices of the tiles changed in this round
     auto settle = [&](const TilePlace& vertex) {
@@ -116,7 +117,7 @@ void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& repo
             record(report, isForest(before) ? RepairKind::overlayBaseChanged : RepairKind::flatTerrainChanged, map,
                    *tile, before, after);
             map.codes[*tile] = after;
-            bases[*tile] = baseGrassland;
+            bases[*tile] = uint8_t(Terrain::grassland);
             verticesOfTile(vertices, *tile, touched);
         }
     };
@@ -138,11 +139,11 @@ void settleLandConflicts(LaterMap& map, const TileGrid& grid, RepairReport& repo
 }
 
 // Rule 0: every code that no game file holds becomes the game's code for its terrain.
-void useGameCodes(LaterMap& map, RepairReport& report) {
+void useGameCodes(LastMap& map, RepairReport& report) {
     for (size_t i = 0; i < map.codes.size(); ++i) {
         const uint8_t before = map.codes[i];
         if (isGameTerrainCode(before)) continue;
-        const uint8_t after = gameCodeOfTerrain(before);
+        const uint8_t after = gameTerrainCode(before).value_or(gameCodeOf(Terrain::ocean));
         record(report, RepairKind::codeMadeGameCode, map, i, before, after);
         map.codes[i] = after;
     }
@@ -150,7 +151,7 @@ void useGameCodes(LaterMap& map, RepairReport& report) {
 
 }  // namespace
 
-RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
+RepairReport repairLastMap(LastMap& map, bool xWrap) {
     RepairReport report;
     const TileGrid grid = map.grid(xWrap);
     useGameCodes(map, report);
@@ -159,7 +160,7 @@ RepairReport repairLaterMap(LaterMap& map, bool xWrap) {
     return report;
 }
 
-RepairReport repairsNeeded(const LaterMap& map, bool xWrap) {
-    LaterMap copy = map;
-    return repairLaterMap(copy, xWrap);
+RepairReport repairsNeeded(const LastMap& map, bool xWrap) {
+    LastMap copy = map;
+    return repairLastMap(copy, xWrap);
 }

@@ -4,10 +4,10 @@
 // game's terrain art can draw at their shared vertex (land beside sea or ocean, tundra beside
 // desert or plains, four classes at one vertex). The game's editor never writes such a map, so
 // neither do we. Afterwards every tile holds one of the sixteen codes of the game's files
-// (later_terrain_codes.h) and every junction can be drawn. The repair rules, applied in this
+// (last_terrain_codes.h) and every junction can be drawn. The repair rules, applied in this
 // order, each a fixed rule with no chance in it:
 //   0. A code that no game file holds becomes the game's code for the terrain its high nibble
-//      names (gameCodeOfTerrain): flood plain over grassland (0x42) becomes flood plain over
+//      names (gameTerrainCode): flood plain over grassland (0x42) becomes flood plain over
 //      desert (0x40), hills over desert (0x50) hills over grassland (0x52), a high nibble
 //      that names no terrain ocean (0xDD), as the views show it.
 //      The colours of a painted map give only game codes: this rule is for maps taken from
@@ -39,7 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-#include "biq/later_map.h"
+#include "biq/last_map.h"
 
 enum class RepairKind {
     codeMadeGameCode,    // a code that no game file holds became the game's code for its terrain
@@ -67,7 +67,7 @@ struct RepairReport {
 // Repairs the map in place (the rules and their order are above) and says what
 // changed. Afterwards every tile holds one of the sixteen codes of the game's files and every
 // junction can be drawn by some sheet.
-RepairReport repairLaterMap(LaterMap& map, bool xWrap);
+RepairReport repairLastMap(LastMap& map, bool xWrap);
 
 // The repairs a map would need, without changing it.
-RepairReport repairsNeeded(const LaterMap& map, bool xWrap);
+RepairReport repairsNeeded(const LastMap& map, bool xWrap);

@@ -1,13 +1,13 @@
 #include <iostream>
 #include <memory>
-#include "biq/check_report.h"
+#include "report/check_report.h"
 #include "cli/commands.h"
 #include "cli/command_line.h"
 #include "cli/game_file_loading.h"
 #include "cli/features_options.h"
 #include "cli/file_path.h"
-#include "cli/later_edition_options.h"
-#include "cli/later_options_reading.h"
+#include "cli/last_edition_options.h"
+#include "cli/last_options_reading.h"
 #include "cli/palette_choice.h"
 
 namespace {
@@ -16,7 +16,7 @@ struct CheckOptions {
     std::string map;
     PaletteChoice palette;
     std::string edition;  // empty: first
-    LaterEditionOptions later;
+    LastEditionArguments lastEdition;
     FeaturesOptions features;
 };
 
@@ -42,19 +42,19 @@ int checkScenarioStarts(const std::string& path) {
 
 int runCheck(const CheckOptions& o) {
     if (isScenarioPath(o.map)) {
-        if (!o.edition.empty() || o.later.given() || o.features.given() || o.palette.given) {
+        if (!o.edition.empty() || o.lastEdition.given() || o.features.given() || o.palette.given) {
             std::cerr << "tilewerk check: " << o.map << " is a scenario: its start locations are read from the file, "
                       << "and --edition, --palette and convert's options are for bitmaps; see tilewerk check --help\n";
             return usageErrorStatus;
         }
         return checkScenarioStarts(o.map);
     }
-    if (o.edition != "last" && (o.later.given() || o.features.given())) {
+    if (o.edition != "last" && (o.lastEdition.given() || o.features.given())) {
         std::cerr << "tilewerk check: convert's options are for the last edition (--edition last); see tilewerk check "
                      "--help\n";
         return usageErrorStatus;
     }
-    if (const auto problem = o.edition == "last" ? laterUsageProblem(o.later, o.features) : std::nullopt) {
+    if (const auto problem = o.edition == "last" ? lastUsageProblem(o.lastEdition, o.features) : std::nullopt) {
         std::cerr << "tilewerk check: " << *problem << "; see tilewerk check --help\n";
         return usageErrorStatus;
     }
@@ -66,9 +66,9 @@ int runCheck(const CheckOptions& o) {
         std::cout << report.text << std::flush;
         return report.convertWouldWrite ? 0 : 1;
     }
-    const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *read, o.map);
+    const std::optional<LastEditionOptions> options = readLastOptions(o.lastEdition, o.features, *read, o.map);
     if (!options) return 1;
-    const CheckReport report = laterEditionCheckReport(o.map, *read, *options, o.features.layer);
+    const CheckReport report = lastEditionCheckReport(o.map, *read, *options, o.features.layer);
     std::cout << report.text << std::flush;
     return report.convertWouldWrite ? 0 : 1;
 }
@@ -86,7 +86,7 @@ void addCheckCommand(CLI::App& app, int& status) {
                         "first (the six square sizes; the default) or last (any even size, repairs, features; convert's "
                         "options)")
         ->check(CLI::IsMember({"first", "last"}));
-    addLaterEditionOptions(*command, options->later);
+    addLastEditionOptions(*command, options->lastEdition);
     addFeaturesOptions(*command, options->features);
     command->callback([options, &status] { status = runCheck(*options); });
 }

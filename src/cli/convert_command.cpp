@@ -5,17 +5,17 @@
 #include "cli/file_path.h"
 #include "cli/commands.h"
 #include "cli/game_file_loading.h"
-#include "cli/later_edition_options.h"
-#include "cli/later_options_reading.h"
+#include "cli/last_edition_options.h"
+#include "cli/last_options_reading.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
-#include "biq/feature_counts_text.h"
-#include "biq/features_report.h"
-#include "biq/later_scenario_encoder.h"
-#include "biq/later_scenario_writer.h"
+#include "report/feature_counts_text.h"
+#include "report/features_report.h"
+#include "biq/world_sizes.h"
+#include "biq/last_scenario_writer.h"
 #include "scenario/map_check.h"
 #include "map/map_size.h"
 #include "scenario/scenario_writer.h"
@@ -27,7 +27,7 @@ struct ConvertOptions {
     std::string output;   // empty: the default output of the edition
     PaletteChoice palette;
     std::string edition;  // empty: chosen by the output's extension
-    LaterEditionOptions later;
+    LastEditionArguments lastEdition;
     FeaturesOptions features;
 };
 
@@ -67,9 +67,9 @@ int convertFirstEdition(const ConvertOptions& o) {
 int convertLastEdition(const ConvertOptions& o) {
     const std::optional<Surface> terrain = readBitmapSurface(o.map);
     if (!terrain) return 1;
-    const std::optional<LaterScenarioOptions> options = readLaterOptions(o.later, o.features, *terrain, o.map);
+    const std::optional<LastEditionOptions> options = readLastOptions(o.lastEdition, o.features, *terrain, o.map);
     if (!options) return 1;
-    const LaterScenarioReport r = writeLaterScenario(o.output, *terrain, *options);
+    const LastScenarioReport r = writeLastScenario(o.output, *terrain, *options);
     if (!r.writeError.empty()) {
         reportCannotWrite(o.output, r.writeError);
         return 1;
@@ -92,18 +92,18 @@ int convertLastEdition(const ConvertOptions& o) {
 int runConvert(ConvertOptions o) {
     if (o.output.empty()) o.output = defaultOutput(o.edition);
     const bool last = o.edition.empty() ? lowerCaseExtension(o.output) == ".biq" : o.edition == "last";
-    if (!last && (o.features.given() || o.later.given())) {
+    if (!last && (o.features.given() || o.lastEdition.given())) {
         std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
                      "--resources, --starts, --huts, --rivers, --features, --repair-features and --like are for the "
                      "last edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
         return usageErrorStatus;
     }
-    if (const auto problem = last ? laterUsageProblem(o.later, o.features) : std::nullopt) {
+    if (const auto problem = last ? lastUsageProblem(o.lastEdition, o.features) : std::nullopt) {
         std::cerr << "tilewerk convert: " << *problem << "; see tilewerk convert --help\n";
         return usageErrorStatus;
     }
     if (const int status = checkOutputs("convert", {{o.output, outputKindOf(o.edition)}},
-                                        {o.map, o.palette.path, o.later.like, o.features.layer}))
+                                        {o.map, o.palette.path, o.lastEdition.like, o.features.layer}))
         return status;
     if (!loadChosenPalette(o.palette)) return 1;
     return last ? convertLastEdition(o) : convertFirstEdition(o);
@@ -127,7 +127,7 @@ void addConvertCommand(CLI::App& app, int& status) {
     command->add_option("--edition", options->edition,
                         "first or last, which the output's extension must agree with; default: by the extension")
         ->check(CLI::IsMember({"first", "last"}));
-    addLaterEditionOptions(*command, options->later);
+    addLastEditionOptions(*command, options->lastEdition);
     addFeaturesOptions(*command, options->features);
     command->callback([options, &status] { status = runConvert(*options); });
 }

@@ -1,11 +1,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include "biq/features_report.h"
+#include "report/features_report.h"
 #include "cli/commands.h"
 #include "cli/features_export.h"
 #include "cli/game_file_loading.h"
-#include "cli/later_edition_options.h"
+#include "cli/last_edition_options.h"
 #include "cli/unpacking_problem.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
@@ -13,7 +13,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
 
@@ -33,9 +33,9 @@ void warnOfUnusualTiles(const std::string& file, const ExportedTerrain& exported
 }
 
 int runExport(const ExportOptions& o) {
-    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    const std::optional<FileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
-    if (*kind == MapFileKind::bitmap) {
+    if (*kind == FileKind::bitmap) {
         std::cerr << "tilewerk: export reads scenarios and saved games; " << o.file << " is a bitmap already\n";
         return 1;
     }
@@ -48,8 +48,7 @@ int runExport(const ExportOptions& o) {
         return status;
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
-    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(),
-                                             *kind == MapFileKind::savedGame ? GameFileKind::savedGame : GameFileKind::scenario);
+    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(), *kind);
     const TileCodeGrid& codes = read.codes;
     const GameFileFacts& facts = read.facts;
     if (codes.tileCount() == 0) {
@@ -58,7 +57,7 @@ int runExport(const ExportOptions& o) {
         return 1;
     }
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     const std::vector<uint8_t> bmp = exported ? encodeMarkedBmp24(exported->image) : std::vector<uint8_t>{};
     std::string whyNot = "the bitmap could not be made";
     if (bmp.empty() || !platform::replaceFile(o.output, bmp, whyNot)) {

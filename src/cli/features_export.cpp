@@ -1,8 +1,8 @@
 #include "cli/features_export.h"
 #include <iostream>
-#include "biq/features_report.h"
-#include "biq/scenario_features_layer.h"
-#include "biq/feature_counts_text.h"
+#include "report/features_report.h"
+#include "features/scenario_features_layer.h"
+#include "report/feature_counts_text.h"
 #include "cli/output_checks.h"
 #include "cli/warnings.h"
 #include "platform/platform.h"

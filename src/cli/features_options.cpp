@@ -1,13 +1,12 @@
 #include "cli/features_options.h"
 #include <iostream>
-#include "biq/default_rules.h"
-#include "biq/features_layer.h"
-#include "biq/features_report.h"
-#include "biq/later_scenario_encoder.h"
-#include "biq/feature_counts_text.h"
+#include "features/default_rules.h"
+#include "features/features_layer.h"
+#include "report/features_report.h"
+#include "report/feature_counts_text.h"
 #include "cli/game_file_loading.h"
 #include "cli/warnings.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 
 void addFeaturesOptions(CLI::App& command, FeaturesOptions& options) {
@@ -46,7 +45,7 @@ std::optional<MapFeatures> FeaturesOptions::readLayer(const Surface& terrain, co
     return std::move(reading.painted);
 }
 
-void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& layer) {
+void warnOfUnusedLayer(const LastEditionOptions& options, const std::string& layer) {
     if (!options.painted || options.terrainOnly) return;
     const FeatureCounts painted = countFeatures(*options.painted);
     const FeatureChoices& c = options.features;
@@ -68,7 +67,7 @@ void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& l
     }
 }
 
-void printFeatures(std::ostream& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
+void printFeatures(std::ostream& out, const LastScenarioReport& report, const LastEditionOptions& options,
                    const std::string& layer, const std::string& map, int32_t mapWidth) {
     for (const FeaturesReportLine& line : featuresReportLines(report, options, layer, mapWidth, map)) {
         if (line.warning) {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include "biq/features_report.h"
-#include "biq/later_scenario_writer.h"
-#include "biq/map_features.h"
+#include "report/features_report.h"
+#include "biq/last_scenario_options.h"
+#include "features/map_features.h"
 #include "map/surface.h"
 
 struct FeaturesOptions {
@@ -28,11 +28,11 @@ void addFeaturesOptions(CLI::App& command, FeaturesOptions& options);
 
 // A warning for each kind the layer holds but the options do not take from it, that it is
 // not used ("the river edges painted on 3 tiles are not used (--rivers none)").
-void warnOfUnusedLayer(const LaterScenarioOptions& options, const std::string& layer);
+void warnOfUnusedLayer(const LastEditionOptions& options, const std::string& layer);
 
 // After a map is built: on out what it holds ("Features: 120 resources, 6 start locations
 // (score ...), ...") and every painted item moved; as warnings, each naming the map or the
 // layer, what was left out or looks amiss. layer: the layer's name, or empty; map: the
 // terrain bitmap's.
-void printFeatures(std::ostream& out, const LaterScenarioReport& report, const LaterScenarioOptions& options,
+void printFeatures(std::ostream& out, const LastScenarioReport& report, const LastEditionOptions& options,
                    const std::string& layer, const std::string& map, int32_t mapWidth);

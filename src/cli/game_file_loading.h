@@ -9,9 +9,6 @@
 #include "gamefiles/game_file_load.h"
 #include "map/surface.h"
 
-// Deprecated name of FileKind, kept for the files not yet converted to it.
-using MapFileKind = FileKind;
-
 // The kind that --kind names ("bic" or "sav"), or else the one the extension tells (.bic,
 // .bix, .biq, .sav, .bmp, in any case). None, after a one-line error on stderr, when neither
 // tells.

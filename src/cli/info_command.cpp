@@ -18,7 +18,7 @@ struct InfoOptions {
 
 // No palette is loaded: nothing reported depends on the colours.
 int runInfo(const InfoOptions& o) {
-    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    const std::optional<FileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
     std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return 1;
@@ -30,7 +30,7 @@ int runInfo(const InfoOptions& o) {
         warn(o.file, "nothing was recognised as a map" + (problem ? ": " + *problem : std::string()));
     }
     std::optional<ScenarioWorld> world;
-    if (*kind == MapFileKind::scenario) world = load->world;
+    if (*kind == FileKind::scenario) world = load->world;
     if (o.json) {
         printInfoJson(std::cout, *load, world);
     } else {

@@ -9,7 +9,7 @@
 #include "cli/file_path.h"
 #include "cli/program_folders.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 #include "platform/platform.h"
@@ -112,11 +112,11 @@ struct NamedColour {
 std::vector<NamedColour> namedColours() {
     std::vector<NamedColour> all;
     for (size_t slot = 0; slot < terrainPalette.size(); ++slot) {
-        const int rank = slot < size_t(terrainSlotCount) ? laterTerrainSlotCount + 1 + int(slot) : 0;
+        const int rank = slot < size_t(terrainSlotCount) ? lastTerrainSlotCount + 1 + int(slot) : 0;
         all.push_back({terrainPalette[slot], std::to_string(slot) + " (" + terrainSlots[slot].name + ")", rank});
     }
-    for (size_t k = 0; k < laterTerrainSlotCount; ++k)
-        all.push_back({laterTerrainColours[k], laterTerrainSlots[k].name, laterTerrainSlotCount - int(k)});
+    for (size_t k = 0; k < lastTerrainSlotCount; ++k)
+        all.push_back({lastTerrainColours[k], lastTerrainSlots[k].name, lastTerrainSlotCount - int(k)});
     return all;
 }
 
@@ -149,7 +149,7 @@ void warnOfSharedColours(const std::string& path) {
         warn(path, "the palette image gives slots " + names + " the same colour " + hexColour(all[first].colour) +
                        "; a map cannot tell them apart" +
                        (decides ? "; a pixel of it becomes " + decides->name : std::string()) +
-                       (decides && decides->rank <= laterTerrainSlotCount ? " in the last edition" : ""));
+                       (decides && decides->rank <= lastTerrainSlotCount ? " in the last edition" : ""));
     }
 }
 

@@ -6,7 +6,7 @@
 #include "cli/file_path.h"
 #include "cli/output_checks.h"
 #include "image/bmp_encoder.h"
-#include "biq/features_palette_image.h"
+#include "features/features_palette_image.h"
 #include "map/palette_image.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"

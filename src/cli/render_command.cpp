@@ -33,7 +33,7 @@ void showOverlays(const RenderOptions& o) {
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
 int runRender(const RenderOptions& o) {
-    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+    const std::optional<FileKind> kind = mapFileKind(o.file, o.kind);
     if (!kind) return 1;
     if (const int status = checkOutputs("render", {{o.output, OutputKind::picture}}, {o.file, o.palette.path}))
         return status;

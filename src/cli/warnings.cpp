@@ -1,6 +1,6 @@
 #include "cli/warnings.h"
 #include <iostream>
-#include "biq/features_report.h"
+#include "report/features_report.h"
 
 void warn(const std::string& file, const std::string& text) {
     std::cerr << warningLine(file, text) << '\n';

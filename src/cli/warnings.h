@@ -4,8 +4,8 @@
 // warning is about.
 #include <string>
 
-// "tilewerk: warning: FILE: text" on stderr (biq/features_report.h's warningLine).
+// "tilewerk: warning: FILE: text" on stderr (report/features_report.h's warningLine).
 void warn(const std::string& file, const std::string& text);
-// A warning worded by the report (biq/features_report.h), the file it names its own.
+// A warning worded by the report (report/features_report.h), the file it names its own.
 struct FeaturesReportLine;
 void warnOf(const FeaturesReportLine& line);

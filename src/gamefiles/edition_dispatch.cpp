@@ -19,7 +19,7 @@ DecodedGameFile decodeScenarioByEdition(UnpackedGameFile file, MapTarget target,
     LastEditionScenarioRead lastEdition = readLastEditionScenario(file.data(), file.size());
     const ScenarioWorld world =
         lastEdition.scenario ? lastEdition.scenario->world : readScenarioWorld(file.data(), file.size());
-    const SurfaceSize copy = scenarioLayout(file.data(), file.size()) == ScenarioLayout::laterVersions
+    const SurfaceSize copy = scenarioWalk(file.data(), file.size()) == ScenarioWalk::laterVersions
                                  ? decodeLaterVersionScenario(file.data(), file.size(), target, mapSizeIndex)
                                  : decodeFirstEditionScenario(file.data(), file.size(), target, mapSizeIndex);
     return {copy, facts, world, std::move(lastEdition)};
@@ -28,7 +28,7 @@ DecodedGameFile decodeScenarioByEdition(UnpackedGameFile file, MapTarget target,
 DecodedGameFile decodeSavedGameByEdition(UnpackedGameFile file, SavedGameTarget target) {
     const GameFileFacts facts{savedGameEdition(file.data(), file.size()), file.compressed(), {}, file.unpacking(), file.explodeResult()};
     const ScenarioWorld world = readSavedGameWorld(file.data(), file.size());
-    if (savedGameLayout(file.data(), file.size()) == SavedGameLayout::lastEdition)
+    if (savedGameWalk(file.data(), file.size()) == SavedGameWalk::lastEdition)
         return {decodeLastEditionSave(file.data(), file.size(), target), facts, world, std::nullopt};
     return {decodeFirstEditionSave(file.data(), file.size(), target), facts, world, std::nullopt};
 }

@@ -2,9 +2,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-// The last extension with its dot, in lower case; empty when the name has none.
 std::string extensionOf(const std::string& path) {
     const size_t separator = path.find_last_of("\\/:");
     const std::string name = path.substr(separator == std::string::npos ? 0 : separator + 1);
@@ -15,8 +12,6 @@ std::string extensionOf(const std::string& path) {
                    [](unsigned char c) { return char(std::tolower(c)); });
     return extension;
 }
-
-}  // namespace
 
 std::optional<FileKind> fileKindOf(const std::string& path) {
     const std::string extension = extensionOf(path);

@@ -11,3 +11,6 @@ enum class FileKind { bitmap, scenario, savedGame };
 // is a name without one). "\", "/" and a drive's colon all end a folder, so that a Windows
 // path reads alike on every system.
 std::optional<FileKind> fileKindOf(const std::string& path);
+// The name's last extension with its dot, in lower case (".biq"); empty when it has none.
+// The window's names (app/file_names.h) read outputs' extensions by the same rule.
+std::string extensionOf(const std::string& path);

@@ -63,18 +63,18 @@ Edition scenarioEdition(const uint8_t* data, size_t size) {
     return editionOf(headerAt(bytes::ByteReader(data, size), 0));
 }
 
-ScenarioLayout scenarioLayout(const uint8_t* data, size_t size) {
+ScenarioWalk scenarioWalk(const uint8_t* data, size_t size) {
     const std::optional<ScenarioHeader> header = headerAt(bytes::ByteReader(data, size), 0);
-    if (!header || (header->tag == bicTag && header->majorVersion == 2)) return ScenarioLayout::firstEdition;
-    return ScenarioLayout::laterVersions;
+    if (!header || (header->tag == bicTag && header->majorVersion == 2)) return ScenarioWalk::firstEdition;
+    return ScenarioWalk::laterVersions;
 }
 
 Edition savedGameEdition(const uint8_t* data, size_t size) {
     return editionOf(carriedHeader(data, size));
 }
 
-SavedGameLayout savedGameLayout(const uint8_t* data, size_t size) {
+SavedGameWalk savedGameWalk(const uint8_t* data, size_t size) {
     const std::optional<ScenarioHeader> header = carriedHeader(data, size);
     const bool last = header && header->tag == bicqTag && header->majorVersion == 12;
-    return last ? SavedGameLayout::lastEdition : SavedGameLayout::firstEdition;
+    return last ? SavedGameWalk::lastEdition : SavedGameWalk::firstEdition;
 }

@@ -3,7 +3,7 @@
 #include "gamefiles/later_version_section_heads.h"
 #include "gamefiles/offset_scan.h"
 #include "map/terrain_numbering.h"
-#include "gamefiles/tile_record_layout.h"
+#include "gamefiles/tile_record_kind.h"
 #include "layouts/scenario_sections.h"
 #include "layouts/world_block.h"
 
@@ -40,7 +40,7 @@ struct LaterVersionScenarioLoad {
     size_t readTile(size_t at) {
         if (!file.has(at, firstRecordAt + 4)) return at + 1;
         const int32_t count = file.i32(at + countAt);
-        if (count < 1 || !tileRecordLayout(file.u32(at + firstRecordAt))) return at + 1;
+        if (count < 1 || !tileRecordKind(file.u32(at + firstRecordAt))) return at + 1;
         map.renewSurfaces();
         size_t record = at + firstRecordAt;
         // A record of no known length ends the section; the end of the file ends it early.
@@ -50,14 +50,14 @@ struct LaterVersionScenarioLoad {
                 break;
             }
             const uint32_t lengthField = file.u32(record);
-            const std::optional<TileRecordLayout> layout = tileRecordLayout(lengthField);
-            if (!layout) break;
+            const std::optional<TileRecordKind> kind = tileRecordKind(lengthField);
+            if (!kind) break;
             if (!file.has(record + 4, lengthField)) {
                 map.fileEndedInTiles();
                 break;
             }
-            const uint8_t code = file.u8(record + layout->terrainCodeAt);
-            map.drawPair(code, layout->lastEditionCodes ? TerrainNumbering::lastEdition : TerrainNumbering::firstEdition);
+            const uint8_t code = file.u8(record + kind->terrainCodeAt);
+            map.drawPair(code, kind->lastEditionCodes ? TerrainNumbering::lastEdition : TerrainNumbering::firstEdition);
             record += 4 + size_t(lengthField);
         }
         return record;

@@ -9,16 +9,16 @@ constexpr int oceanSlot = 13;
 }  // namespace
 
 std::optional<ColourRef> exportColour(FileTerrainCode code, const TerrainPalette& palette,
-                                      const LaterTerrainColours& later) {
+                                      const LastTerrainColours& lastSlots) {
     const std::optional<Terrain> terrain = terrainOf(code.code, code.numbering);
     if (!terrain) return std::nullopt;
-    if (*terrain == Terrain::marsh) return later[size_t(LaterTerrainSlot::marsh)];
-    if (*terrain == Terrain::volcano) return later[size_t(LaterTerrainSlot::volcano)];
+    if (*terrain == Terrain::marsh) return lastSlots[size_t(LastTerrainSlot::marsh)];
+    if (*terrain == Terrain::volcano) return lastSlots[size_t(LastTerrainSlot::volcano)];
     return palette[size_t(slotShowing(*terrain, code.code, code.numbering))];
 }
 
 std::optional<ExportedTerrain> exportTerrain(const TileCodeGrid& grid, const TerrainPalette& palette,
-                                             const LaterTerrainColours& later) {
+                                             const LastTerrainColours& lastSlots) {
     ExportedTerrain out;
     const ColourRef fallback = palette[oceanSlot];
     try {
@@ -35,7 +35,7 @@ std::optional<ExportedTerrain> exportTerrain(const TileCodeGrid& grid, const Ter
                 *pixel = fallback;
                 continue;
             }
-            const std::optional<ColourRef> colour = exportColour(*code, palette, later);
+            const std::optional<ColourRef> colour = exportColour(*code, palette, lastSlots);
             *pixel = colour.value_or(fallback);
             if (!colour && x % 2 == 0) ++out.codesOfNoTerrain[code->code];  // a tile counts at its left pixel
         }

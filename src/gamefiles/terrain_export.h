@@ -10,13 +10,13 @@
 #include <optional>
 #include "gamefiles/tile_code_grid.h"
 #include "image/image.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 
 // The colour of a file's terrain code: the slot that slotShowing gives its named terrain,
 // marsh and volcano their own colours. None for a high nibble that names no terrain.
 std::optional<ColourRef> exportColour(FileTerrainCode code, const TerrainPalette& palette,
-                                      const LaterTerrainColours& later);
+                                      const LastTerrainColours& lastSlots);
 
 struct ExportedTerrain {
     Image image;
@@ -28,4 +28,4 @@ struct ExportedTerrain {
 
 // The grid's width x height image. Fails (none) only when the image cannot be made.
 std::optional<ExportedTerrain> exportTerrain(const TileCodeGrid& grid, const TerrainPalette& palette,
-                                             const LaterTerrainColours& later);
+                                             const LastTerrainColours& lastSlots);

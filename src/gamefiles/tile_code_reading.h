@@ -11,9 +11,6 @@
 #include "gamefiles/scenario_world.h"
 #include "gamefiles/tile_code_grid.h"
 
-// Deprecated name of FileKind, kept for the files not yet converted to it.
-using GameFileKind = FileKind;
-
 // The codes of the image the reader is left with (a file with several "TILE" sections keeps
 // its last one). A grid with no tile when the reader found no map, or is asked to read a
 // bitmap (FileKind::bitmap), which is no game file. When facts is given, it

@@ -1,7 +1,7 @@
 #include "map/palette_image.h"
 #include <vector>
 #include "image/glyph_text.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
 
@@ -29,7 +29,7 @@ std::vector<Swatch> swatches() {
     const TerrainPalette& colours = builtInPalette();
     for (size_t slot = 0; slot < terrainSlots.size(); ++slot)
         all.push_back({terrainSlots[slot].sampleY, colours[slot], terrainSlots[slot].name});
-    for (const LaterTerrainSlotInfo& slot : laterTerrainSlots) all.push_back({slot.sampleY, slot.builtIn, slot.name});
+    for (const LastTerrainSlotInfo& slot : lastTerrainSlots) all.push_back({slot.sampleY, slot.builtIn, slot.name});
     return all;
 }
 

@@ -1,6 +1,6 @@
 #include "map/terrain_palette.h"
 #include "image/bmp_decoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_slots.h"
 
 TerrainPalette terrainPalette = builtInPalette();
@@ -36,16 +36,16 @@ bool loadTerrainPaletteFrom(const std::string& path) {
     }
     if (!image) {
         terrainPalette = builtInPalette();
-        laterTerrainColours = builtInLaterTerrainColours();
+        lastTerrainColours = builtInLastTerrainColours();
         return false;
     }
     terrainPalette = paletteFromImage(*image);
-    laterTerrainColours = laterTerrainColoursFromImage(*image);
+    lastTerrainColours = lastTerrainColoursFromImage(*image);
     return true;
 }
 
 std::vector<ColourRef> terrainColours() {
     std::vector<ColourRef> colours(terrainPalette.begin(), terrainPalette.end());
-    colours.insert(colours.end(), laterTerrainColours.begin(), laterTerrainColours.end());
+    colours.insert(colours.end(), lastTerrainColours.begin(), lastTerrainColours.end());
     return colours;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Where a file replacement of the headless platform writes (files_headless.cpp): the file
+// Where a file replacement of the headless platform writes (files_posix.cpp): the file
 // that the path finally names, through every link on the way. The new file is renamed over
 // that one, so a link stays a link and the file it leads to gets the new bytes; and the new
 // file takes the permission bits and, where the system lets the writer, the owner of the

@@ -4,11 +4,11 @@
 //   Windows (the window): platform_win.cpp (message box, repaint, the side panel's controls,
 //     labels; through the handles of window_handles_win.h) and files_win.cpp (readFile,
 //     replaceFile).
-//   headless (command line and unit tests): platform_headless.cpp (records what was asked,
-//     headless_record.h) and files_headless.cpp (readFile, replaceFile, with the random
-//     names of random_name_headless.cpp).
+//   headless (command line and unit tests): console_messages.cpp (records what was asked,
+//     headless_record.h) and files_posix.cpp (readFile, replaceFile, with the random
+//     names of random_name.cpp).
 // Both name their temporary files by temporary_name.h. The Windows console program,
-// tilewerk-cli.exe, pairs platform_headless.cpp with files_win.cpp.
+// tilewerk-cli.exe, pairs console_messages.cpp with files_win.cpp.
 #include <cstdint>
 #include <optional>
 #include <string>

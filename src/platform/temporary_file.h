@@ -1,5 +1,5 @@
 #pragma once
-// The temporary file of a file replacement of the headless platform (files_headless.cpp),
+// The temporary file of a file replacement of the headless platform (files_posix.cpp),
 // from its creation to its rename over the target. It is removed on every way out but the
 // rename, and also when SIGINT, SIGTERM or SIGHUP end the program while it exists: the
 // handler removes it, and the signal then ends the program as it would have without the

@@ -16,7 +16,7 @@ constexpr size_t longestFileName = 255;
 
 // temporaryRandomLength letters of temporaryNameAlphabet from the system's source of
 // randomness (mixed with the clock and the process where that source is missing). The
-// headless seam's (random_name_headless.cpp); the window draws its own with rand_s.
+// headless seam's (random_name.cpp); the window draws its own with rand_s.
 std::string randomNamePart();
 
 // "<name>.tilewerk-<random>.tmp" beside target (a path; its folder part is kept as

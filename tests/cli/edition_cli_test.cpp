@@ -40,7 +40,7 @@ TEST_F(EditionCliTest, InfoOfALastEditionSave) {
 
 // The scenario extensions of the later editions are scenarios; a second-edition map of
 // 2 x 4 (not square) renders as its records say.
-TEST_F(EditionCliTest, LaterScenarioByItsExtension) {
+TEST_F(EditionCliTest, LastScenarioByItsExtension) {
     const Bytes scenario = GameFileBuilder()
                                .raw(scenarioHeader("BICX", 11, 18))
                                .fill(1)

@@ -9,7 +9,7 @@
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "cli_runner.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/palette_image.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
@@ -171,8 +171,8 @@ Image paletteWith(const std::vector<std::pair<int, int>>& copies) {
     Image image = makePaletteImage();
     const auto point = [](int slot) {
         return slot < 16 ? std::pair<int32_t, int32_t>{terrainSlots[size_t(slot)].sampleX, terrainSlots[size_t(slot)].sampleY}
-                         : std::pair<int32_t, int32_t>{laterTerrainSlots[size_t(slot - 16)].sampleX,
-                                                       laterTerrainSlots[size_t(slot - 16)].sampleY};
+                         : std::pair<int32_t, int32_t>{lastTerrainSlots[size_t(slot - 16)].sampleX,
+                                                       lastTerrainSlots[size_t(slot - 16)].sampleY};
     };
     for (const auto& [from, to] : copies) {
         const auto [fx, fy] = point(from);

@@ -11,7 +11,7 @@
 #include "../unit/gamefiles/later_edition_builder.h"
 #include "app/map_options.h"
 #include "cli_runner.h"
-#include "gamefiles/loaded_game_map.h"
+#include "map/loaded_game_map.h"
 #include "gamefiles/scenario_reader.h"
 
 namespace {

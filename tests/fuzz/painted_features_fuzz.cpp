@@ -3,7 +3,7 @@
 // read (features_layer.h), its items fitted to the repaired terrain and, when asked, moved
 // (painted_features.h), the features placed beside them, the file encoded. Judged by the
 // harness's own model of what was painted and by tables written from docs/formats.md
-// (rules_as_measured.h, later_file_judge.h), never by the placement's own predicates:
+// (rules_as_measured.h, last_file_judge.h), never by the placement's own predicates:
 //   - without repairs, a layer with an item its tile does not allow (a resource on terrain
 //     that does not take it, a hut, camp or start on water) is refused, and a map that is
 //     written holds every chosen item exactly where it was painted;
@@ -14,7 +14,7 @@
 //   - whatever was written: each resource on terrain that allows it, huts, camps and starts
 //     on land, one item at most per tile, tribe 75 on exactly the camps, the start bit on
 //     exactly the SLOC tiles, river edges only on land; the terrain that of the same map built
-//     without a layer, and the whole file sound by later_file_judge.h.
+//     without a layer, and the whole file sound by last_file_judge.h.
 // Input: byte 0 the width (16 + 2 (b mod 25)), byte 1 the height (likewise): at most 64 x 64,
 // so that a repair that searches the whole map for each item stays quick enough to find;
 // byte 2 flags (bit 0 x-wrap, bit 1 --repair-features, bits 2-3 huts and bits 4-5 starts:
@@ -34,11 +34,11 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
-#include "../unit/biq/later_file_judge.h"
+#include "../unit/biq/last_file_judge.h"
 #include "../unit/biq/rules_as_measured.h"
-#include "biq/features_layer.h"
-#include "biq/features_palette.h"
-#include "biq/later_scenario_build.h"
+#include "features/features_layer.h"
+#include "features/features_palette.h"
+#include "biq/last_scenario_build.h"
 
 namespace {
 
@@ -65,10 +65,10 @@ struct Painted {
 
 struct FuzzCase {
     int32_t width = 0, height = 0;
-    LaterMap map;
+    LastMap map;
     Surface layer;
     Painted painted;
-    LaterScenarioOptions options;
+    LastEditionOptions options;
 };
 
 FeatureSource sourceOf(uint32_t bits) {
@@ -94,14 +94,14 @@ FuzzCase caseOf(const uint8_t* data, size_t size) {
     const size_t layerSize = bodySize - terrainSize;
 
     const size_t tiles = size_t(c.width / 2) * size_t(c.height);
-    c.map = LaterMap{c.width, c.height, std::vector<uint8_t>(tiles, later_judge::gameCodes[0])};
+    c.map = LastMap{c.width, c.height, std::vector<uint8_t>(tiles, last_judge::gameCodes[0])};
     size_t at = 0, left = 0;
-    uint8_t code = later_judge::gameCodes[0];
+    uint8_t code = last_judge::gameCodes[0];
     for (size_t i = 0; i < tiles && terrainSize > 0; ++i) {
         if (left == 0) {
             const uint8_t run = terrain[at++ % terrainSize];
             left = size_t(run >> 4) + 1;
-            code = later_judge::gameCodes[run & 15];
+            code = last_judge::gameCodes[run & 15];
         }
         --left;
         c.map.codes[i] = code;
@@ -132,7 +132,7 @@ FuzzCase caseOf(const uint8_t* data, size_t size) {
 bool isResource(int32_t item) { return item >= 0 && item < 26; }
 
 // Which of the painted items the choices take: resources and huts when painted, camps always.
-bool chosen(const LaterScenarioOptions& o, int32_t item) {
+bool chosen(const LastEditionOptions& o, int32_t item) {
     if (isResource(item)) return o.features.resources == FeatureSource::painted;
     if (item == hutItem) return o.features.huts == FeatureSource::painted;
     return item == campItem;
@@ -144,22 +144,22 @@ bool takes(uint8_t code, int32_t item) {
 }
 
 struct Written {
-    later_judge::WrittenFile file;
+    last_judge::WrittenFile file;
     std::vector<int32_t> item;  // as Painted::item
     std::vector<bool> start;
 };
 
 Written readBack(const std::vector<uint8_t>& bytes) {
-    const std::string fault = later_judge::writtenFileFault(bytes);
+    const std::string fault = last_judge::writtenFileFault(bytes);
     check(fault.empty(), fault);
-    std::optional<later_judge::WrittenFile> file = later_judge::readWrittenFile(bytes);
+    std::optional<last_judge::WrittenFile> file = last_judge::readWrittenFile(bytes);
     check(file.has_value(), "the file cannot be read back");
     Written w{std::move(*file), {}, {}};
     const size_t tiles = w.file.map.codes.size();
     w.item.assign(tiles, noItem);
     w.start.assign(tiles, false);
     for (size_t i = 0; i < tiles; ++i) {
-        const std::string at = later_judge::tileName(w.file.map, i);
+        const std::string at = last_judge::tileName(w.file.map, i);
         const int32_t resource = w.file.resources[i];
         const bool hut = (w.file.overlays[i] & 0x20) != 0, camp = (w.file.overlays[i] & 0x80) != 0;
         check(resource == -1 || isResource(resource), "a resource of no default rule at " + at);
@@ -171,12 +171,12 @@ Written readBack(const std::vector<uint8_t>& bytes) {
         // Corner bits may fall on water where a river bends past it; edges lie between land only.
         check((w.file.rivers[i] & riverEdgeBits) == 0 || measured::isLand(code), "a river edge on water at " + at);
     }
-    for (const later_judge::WrittenStart& s : w.file.starts) {
+    for (const last_judge::WrittenStart& s : w.file.starts) {
         check(s.x >= 0 && s.x < w.file.map.width && s.y >= 0 && s.y < w.file.map.height && (s.x + s.y) % 2 == 0,
               "a start location off the tiles");
         const size_t tile = w.file.map.indexOf(s.x, s.y);
         check(!w.start[tile], "two start locations on one tile");
-        check(measured::isLand(w.file.map.codes[tile]), "a start on water at " + later_judge::tileName(w.file.map, tile));
+        check(measured::isLand(w.file.map.codes[tile]), "a start on water at " + last_judge::tileName(w.file.map, tile));
         w.start[tile] = true;
     }
     for (size_t i = 0; i < tiles; ++i)
@@ -211,17 +211,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const FeaturesLayerReading reading = readFeaturesLayer(c.layer, {});
     check(reading.strayPixels == 0, "a painted colour read as none");
     c.options.painted = reading.painted;
-    const LaterScenarioBuild built = buildLaterScenario(c.map, c.options);
+    const LastScenarioBuild built = buildLastScenario(c.map, c.options);
 
     // The ground the items are judged on: the same map repaired, built without a layer.
-    LaterScenarioOptions bare;
+    LastEditionOptions bare;
     bare.xWrap = c.options.xWrap;
     bare.terrainOnly = true;
-    const LaterScenarioBuild plain = buildLaterScenario(c.map, bare);
+    const LastScenarioBuild plain = buildLastScenario(c.map, bare);
     check(!plain.bytes.empty(), "the terrain alone refused: " + plain.report.refusal);
     const std::vector<uint8_t>& ground = plain.map.codes;
     const size_t tiles = ground.size();
-    const LaterScenarioOptions& o = c.options;
+    const LastEditionOptions& o = c.options;
     const bool startsPainted = o.features.starts == FeatureSource::painted;
 
     size_t misplaced = 0;

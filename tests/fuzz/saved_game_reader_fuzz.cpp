@@ -1,5 +1,5 @@
 // libFuzzer harness of the saved-game reader's work on untrusted bytes: decompression, the
-// choice of layout by the carried scenario header, and both walks, with the grid of tile
+// choice of walk by the carried scenario header, and both walks, with the grid of tile
 // codes that the export reads. Replay a case with
 // `fuzz_saved_game_reader FILE...` or `replay_saved_game_reader FILE...`; every crash found is
 // kept as a named file in tests/fuzz/corpus/, which CTest replays.
@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkSurface(display);
     // The grid is renewed only with the surfaces, so it is never larger than the image.
     if (codes.tileCount() > 0 && (codes.width() != terrain.width || codes.height() != terrain.height)) __builtin_trap();
-    exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
+    exportTerrain(codes, builtInPalette(), builtInLastTerrainColours());
     // The bytes the walk went over: the decoded ones of a compressed file.
     const UnpackedGameFile walked(data, size);
     if (walked.compressed() != decoded.facts.compressed) __builtin_trap();
     // The first edition's walk takes the map to be square.
-    if (savedGameLayout(walked.data(), walked.size()) == SavedGameLayout::firstEdition &&
+    if (savedGameWalk(walked.data(), walked.size()) == SavedGameWalk::firstEdition &&
         decoded.copy.width != decoded.copy.height)
         __builtin_trap();
     if (mapSizeIndex < -1 || mapSizeIndex > 5) __builtin_trap();

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkSurface(display);
     // The grid is renewed only with the surfaces, so it is never larger than the image.
     if (codes.tileCount() > 0 && (codes.width() != terrain.width || codes.height() != terrain.height)) __builtin_trap();
-    exportTerrain(codes, builtInPalette(), builtInLaterTerrainColours());
+    exportTerrain(codes, builtInPalette(), builtInLastTerrainColours());
     const UnpackedGameFile file(data, size);
     readScenarioWorld(file.data(), file.size());
     // The last-edition reading comes from the same unpacking; exactly one of a map and a

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
-#include "biq/start_survey.h"
+#include "features/start_survey.h"
 #include "gamefiles/game_file_unpacking.h"
 #include "gamefiles/last_edition_scenario.h"
 

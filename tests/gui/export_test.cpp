@@ -7,14 +7,14 @@
 #include <fstream>
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
-#include "biq/scenario_features_layer.h"
+#include "features/scenario_features_layer.h"
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "resource.h"
-#include "biq/features_palette.h"
+#include "features/features_palette.h"
 #include "game_file_window_support.h"
 #include "saved_game_builder.h"
 #include "window_test_support.h"
@@ -173,7 +173,7 @@ TEST_F(ExportTest, ASavedGamesTerrainIsWhatTheCommandLineExports) {
     command(exportCommand);
     const std::vector<uint8_t> file = fileBytes(folder() / "game.sav");
     const TileCodeGrid codes = readTileCodes(file.data(), file.size(), FileKind::savedGame);
-    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, laterTerrainColours);
+    const std::optional<ExportedTerrain> exported = exportTerrain(codes, terrainPalette, lastTerrainColours);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(fileBytes(folder() / "game.bmp") == encodeMarkedBmp24(exported->image));
     const Bitmap written = readBitmap24(fileBytes(folder() / "game.bmp"));
@@ -192,7 +192,7 @@ TEST_F(ExportTest, TheRealScenarioIsExportedAsTheCommandLineExportsIt) {
     command(exportCommand);
     const std::vector<uint8_t> file = fileBytes(sample);
     const std::optional<ExportedTerrain> exported =
-        exportTerrain(readTileCodes(file.data(), file.size(), FileKind::scenario), terrainPalette, laterTerrainColours);
+        exportTerrain(readTileCodes(file.data(), file.size(), FileKind::scenario), terrainPalette, lastTerrainColours);
     ASSERT_TRUE(exported);
     EXPECT_TRUE(fileBytes(folder() / "custom.bmp") == encodeMarkedBmp24(exported->image));
 }

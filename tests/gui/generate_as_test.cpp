@@ -5,11 +5,11 @@
 #include <fstream>
 #include "app/file_chooser.h"
 #include "app/main_window.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/scenario_file_reading.h"
 #include "gamefiles/later_edition_builder.h"
-#include "biq/features_palette.h"
+#include "features/features_palette.h"
 #include "game_file_window_support.h"
 #include "map/surface.h"
 #include "resource.h"
@@ -192,7 +192,7 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
 
     const std::vector<uint8_t> written = fileBytes(folder() / "out.biq");
     const Image map = islandMap();
-    EXPECT_TRUE(written == buildLaterScenario(Surface{map.width, map.height, map.pixels}, LaterScenarioOptions{}).bytes);
+    EXPECT_TRUE(written == buildLastScenario(Surface{map.width, map.height, map.pixels}, LastEditionOptions{}).bytes);
     ASSERT_GE(written.size(), flagsAt + 4);
     EXPECT_EQ(int32At(written, worldSizeAt), 2);  // Standard: 100 x 100 is its area exactly
     EXPECT_EQ(int32At(written, civsAt), 8);
@@ -211,7 +211,7 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
         << summaryLines(summary->editText);
     // The starts and resources placed, as the writer reports them for the same options.
     const FeaturePlacementReport placed =
-        buildLaterScenario(Surface{map.width, map.height, map.pixels}, LaterScenarioOptions{}).report.features;
+        buildLastScenario(Surface{map.width, map.height, map.pixels}, LastEditionOptions{}).report.features;
     ASSERT_EQ(placed.startsPlaced, 8);
     EXPECT_GT(placed.resources, 1);
     EXPECT_NE(summaryLines(summary->editText).find("\nFeatures: " + std::to_string(placed.resources) +
@@ -259,12 +259,12 @@ TEST_F(GenerateAsTest, TheOptionsChangedInTheDialogAreWritten) {
     EXPECT_EQ(int32At(written, seedAt), 1234);
     EXPECT_EQ(int32At(written, flagsAt), 0);
     const Image map = islandMap();
-    LaterScenarioOptions chosen;
+    LastEditionOptions chosen;
     chosen.worldSize = 4;
     chosen.xWrap = false;
     chosen.polarIce = false;
     chosen.seed = 1234u;
-    EXPECT_TRUE(written == buildLaterScenario(Surface{map.width, map.height, map.pixels}, chosen).bytes);
+    EXPECT_TRUE(written == buildLastScenario(Surface{map.width, map.height, map.pixels}, chosen).bytes);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
     EXPECT_NE(summaryLines(summary->editText).find("world size Huge\n"), std::string::npos) << summaryLines(summary->editText);

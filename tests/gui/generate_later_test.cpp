@@ -16,7 +16,7 @@
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "resource.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;
@@ -44,8 +44,8 @@ std::vector<fs::path> filesIn(const fs::path& folder) {
 }
 
 // What the writer makes of a surface, called natively: with the default options unless given.
-std::vector<uint8_t> expectedFile(const Surface& map, const LaterScenarioOptions& options = {}) {
-    return buildLaterScenario(map, options).bytes;
+std::vector<uint8_t> expectedFile(const Surface& map, const LastEditionOptions& options = {}) {
+    return buildLastScenario(map, options).bytes;
 }
 
 constexpr int32_t distanceOf[5] = {11, 11, 12, 18, 24};
@@ -138,7 +138,7 @@ TEST_F(GenerateLaterTest, AGameFilesMapOfAnyAllowedSizeIsWritten) {
     const std::vector<uint8_t> written = fileBytes(folder() / outputName);
     ASSERT_FALSE(written.empty());
     // Ocean, coast and grassland show in their own colours: the view's map is the file's.
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.worldSize = 0;
     options.xWrap = false;
     options.polarIce = false;

@@ -71,7 +71,7 @@ TEST_F(OpenFilesTest, DroppedFilesOpenByTheirExtension) {
     EXPECT_EQ(previewMode, previewStandard);
     EXPECT_TRUE(fs::equivalent(fs::current_path(), folder() / "games"));
     ASSERT_TRUE(shownFile);
-    EXPECT_EQ(shownFile->kind, OpenedKind::savedGame);
+    EXPECT_EQ(shownFile->kind, FileKind::savedGame);
     EXPECT_TRUE(fs::equivalent(shownFile->path, folder() / "games\\second.sav"));
     EXPECT_TRUE(boxes().empty());
 

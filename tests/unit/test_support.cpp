@@ -4,7 +4,7 @@
 #include "gamefiles/game_records.h"
 #include "map/loaded_game_map.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
 #include "map/view_state.h"
@@ -17,7 +17,7 @@ void resetProgramState() {
     resetHeadlessRecord();
     resetViewState();
     terrainPalette = builtInPalette();
-    laterTerrainColours = builtInLaterTerrainColours();
+    lastTerrainColours = builtInLastTerrainColours();
     terrainSurface = Surface{};
     displaySurface = Surface{};
     mapSizeIndex = -1;

@@ -2,7 +2,7 @@
 // source, and the writer's options its choices stand for.
 #include <gtest/gtest.h>
 #include "app/map_options.h"
-#include "biq/features_palette.h"
+#include "features/features_palette.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
 #include "test_support.h"
@@ -22,7 +22,7 @@ TEST(MapOptions, ByDefaultTheWorldSizeNearestTheMapAndTheCommandLinesDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        const MapOptions offered = offeredMapOptions(c.width, c.height, LaterScenarioOptions{}, "");
+        const MapOptions offered = offeredMapOptions(c.width, c.height, LastEditionOptions{}, "");
         EXPECT_EQ(offered.worldSize, c.worldSize);
         EXPECT_EQ(offered.startCount, c.civs);
         EXPECT_TRUE(offered.xWrap);
@@ -38,7 +38,7 @@ TEST(MapOptions, ByDefaultTheWorldSizeNearestTheMapAndTheCommandLinesDefaults) {
 // Without a features source, what the command line writes by default: resources, starts
 // and huts placed, no rivers.
 TEST(MapOptions, WithoutFeaturesResourcesStartsAndHutsArePlaced) {
-    const MapOptions offered = offeredMapOptions(100, 100, LaterScenarioOptions{}, "");
+    const MapOptions offered = offeredMapOptions(100, 100, LastEditionOptions{}, "");
     EXPECT_EQ(offered.resources, Placement::automatic);
     EXPECT_EQ(offered.starts, StartPlacement::automatic);
     EXPECT_EQ(offered.huts, Placement::automatic);
@@ -55,7 +55,7 @@ TEST(MapOptions, ALoadedScenarioKeepsTheKindsItHoldsAndTheOthersArePlaced) {
     held.rivers.assign(50, 0);
     held.starts.push_back({5});
     held.rivers[7] = 0x08;
-    const MapOptions offered = offeredMapOptions(10, 10, LaterScenarioOptions{}, "C:\\maps\\world.biq", &held);
+    const MapOptions offered = offeredMapOptions(10, 10, LastEditionOptions{}, "C:\\maps\\world.biq", &held);
     EXPECT_EQ(offered.resources, Placement::automatic);
     EXPECT_EQ(offered.starts, StartPlacement::painted);
     EXPECT_EQ(offered.huts, Placement::automatic);
@@ -63,14 +63,14 @@ TEST(MapOptions, ALoadedScenarioKeepsTheKindsItHoldsAndTheOthersArePlaced) {
     held.resources[3] = 2;
     held.overlays[4] = overlayGoodyHut;
     held.starts.clear();
-    const MapOptions more = offeredMapOptions(10, 10, LaterScenarioOptions{}, "C:\\maps\\world.biq", &held);
+    const MapOptions more = offeredMapOptions(10, 10, LastEditionOptions{}, "C:\\maps\\world.biq", &held);
     EXPECT_EQ(more.resources, Placement::painted);
     EXPECT_EQ(more.starts, StartPlacement::automatic);
     EXPECT_EQ(more.huts, Placement::painted);
 }
 
 TEST(MapOptions, ALoadedFilesWorldIsOfferedAndAFeaturesSourceMakesEveryKindPainted) {
-    LaterScenarioOptions file;
+    LastEditionOptions file;
     file.worldSize = 3;
     file.xWrap = false;
     file.polarIce = false;
@@ -95,21 +95,21 @@ TEST(MapOptions, TheWritersOptionsAreTheDialogsChoices) {
     options.xWrap = false;
     options.polarIce = false;
     options.seed = 77u;
-    const LaterScenarioOptions later = laterScenarioOptionsOf(options);
-    EXPECT_EQ(later.worldSize, std::optional<int32_t>(4));
-    EXPECT_FALSE(later.xWrap);
-    EXPECT_FALSE(later.polarIce);
-    EXPECT_EQ(later.seed, std::optional<uint32_t>(77u));
-    EXPECT_FALSE(later.strict);
-    EXPECT_FALSE(later.terrainOnly);
-    EXPECT_FALSE(later.painted);
-    EXPECT_EQ(later.features.resources, FeatureSource::automatic);
-    EXPECT_EQ(later.features.starts, FeatureSource::automatic);
-    EXPECT_FALSE(later.features.startCount);
-    EXPECT_EQ(later.features.huts, FeatureSource::automatic);
-    EXPECT_EQ(later.features.rivers, FeatureSource::none);
+    const LastEditionOptions last = lastEditionOptionsOf(options);
+    EXPECT_EQ(last.worldSize, std::optional<int32_t>(4));
+    EXPECT_FALSE(last.xWrap);
+    EXPECT_FALSE(last.polarIce);
+    EXPECT_EQ(last.seed, std::optional<uint32_t>(77u));
+    EXPECT_FALSE(last.strict);
+    EXPECT_FALSE(last.terrainOnly);
+    EXPECT_FALSE(last.painted);
+    EXPECT_EQ(last.features.resources, FeatureSource::automatic);
+    EXPECT_EQ(last.features.starts, FeatureSource::automatic);
+    EXPECT_FALSE(last.features.startCount);
+    EXPECT_EQ(last.features.huts, FeatureSource::automatic);
+    EXPECT_EQ(last.features.rivers, FeatureSource::none);
     options.seed.reset();
-    EXPECT_FALSE(laterScenarioOptionsOf(options).seed);
+    EXPECT_FALSE(lastEditionOptionsOf(options).seed);
 }
 
 // Each kind's choice reaches the writer as its own, "This many" as automatic starts of that
@@ -143,16 +143,16 @@ TEST(MapOptions, EachKindsChoiceReachesTheWriterUnlessTerrainOnly) {
         options.huts = c.huts;
         options.rivers = c.rivers;
         options.moveMisplaced = true;
-        const LaterScenarioOptions later = laterScenarioOptionsOf(options, painted);
-        EXPECT_EQ(later.features.resources, c.writtenResources);
-        EXPECT_EQ(later.features.starts, c.writtenStarts);
-        EXPECT_EQ(later.features.startCount, c.startCount);
-        EXPECT_EQ(later.features.huts, c.writtenHuts);
-        EXPECT_EQ(later.features.rivers, c.writtenRivers);
-        EXPECT_TRUE(later.painted);
-        EXPECT_TRUE(later.repairFeatures);
+        const LastEditionOptions last = lastEditionOptionsOf(options, painted);
+        EXPECT_EQ(last.features.resources, c.writtenResources);
+        EXPECT_EQ(last.features.starts, c.writtenStarts);
+        EXPECT_EQ(last.features.startCount, c.startCount);
+        EXPECT_EQ(last.features.huts, c.writtenHuts);
+        EXPECT_EQ(last.features.rivers, c.writtenRivers);
+        EXPECT_TRUE(last.painted);
+        EXPECT_TRUE(last.repairFeatures);
         options.terrainOnly = true;
-        const LaterScenarioOptions bare = laterScenarioOptionsOf(options, painted);
+        const LastEditionOptions bare = lastEditionOptionsOf(options, painted);
         EXPECT_TRUE(bare.terrainOnly);
         EXPECT_FALSE(bare.painted);
         EXPECT_FALSE(bare.repairFeatures);

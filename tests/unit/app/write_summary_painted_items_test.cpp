@@ -5,8 +5,8 @@
 
 namespace {
 
-LaterScenarioReport withMisplaced(size_t moved, size_t leftOut) {
-    LaterScenarioReport r;
+LastScenarioReport withMisplaced(size_t moved, size_t leftOut) {
+    LastScenarioReport r;
     r.written = true;
     r.width = 16;
     r.height = 16;
@@ -39,7 +39,7 @@ TEST(WriteSummaryPaintedItems, MovedAndLeftOutEachWithTheirOwnLines) {
         size_t moved, leftOut;
     } cases[] = {{3, 2}, {1, 4}, {5, 0}, {0, 1}};
     for (const auto& c : cases) {
-        const LaterScenarioReport r = withMisplaced(c.moved, c.leftOut);
+        const LastScenarioReport r = withMisplaced(c.moved, c.leftOut);
         size_t moved = 0;
         for (const MisplacedItem& m : r.paintedFeatures.misplaced) moved += m.movedTo.has_value();
         ASSERT_EQ(moved, c.moved) << "the fixture's own count";
@@ -48,7 +48,7 @@ TEST(WriteSummaryPaintedItems, MovedAndLeftOutEachWithTheirOwnLines) {
         from.options.features.huts = FeatureSource::painted;
         from.map = "m.bmp";
         from.layer = "f.bmp";
-        const std::string text = laterWriteSummary("a.biq", r, from);
+        const std::string text = lastEditionWriteSummary("a.biq", r, from);
         SCOPED_TRACE(text);
         // Each moved item on a line of its own, naming where it went; each left-out one as a
         // warning about the layer.

@@ -4,8 +4,8 @@
 
 namespace {
 
-LaterScenarioReport smallWorld() {
-    LaterScenarioReport r;
+LastScenarioReport smallWorld() {
+    LastScenarioReport r;
     r.written = true;
     r.width = 100;
     r.height = 60;
@@ -27,7 +27,7 @@ LaterScenarioReport smallWorld() {
 }
 
 TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
-    EXPECT_EQ(laterWriteSummary("island (Tilewerk).biq", smallWorld(), WrittenFrom{}),
+    EXPECT_EQ(lastEditionWriteSummary("island (Tilewerk).biq", smallWorld(), WrittenFrom{}),
               "Wrote island (Tilewerk).biq, a scenario of the last edition.\n\n"
               "Size: 100 x 60, 3000 tiles, world size Small\n"
               "Continents: 7, of which 3 land\n"
@@ -41,7 +41,7 @@ TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
 // The warnings together after the figures: the notes of the features read, what became of
 // the painted items and rivers, the stray pixels.
 TEST(WriteSummary, WarningsFollowTheFigures) {
-    LaterScenarioReport r;
+    LastScenarioReport r;
     r.width = 16;
     r.height = 16;
     r.continents = 1;
@@ -59,7 +59,7 @@ TEST(WriteSummary, WarningsFollowTheFigures) {
     from.map = "a.bmp";
     from.layer = "a-features.bmp";
     from.notes.push_back({true, "a note of the features read", "a-features.bmp"});
-    const std::string text = laterWriteSummary("a.biq", r, from);
+    const std::string text = lastEditionWriteSummary("a.biq", r, from);
     EXPECT_NE(text.find("\nNo tile needed a repair.\n"
                         "Moved a goody hut from pixel (10, 0) (ocean) to pixel (12, 0)\n"
                         "Features: 0 resources, 0 start locations, 0 goody huts, 0 barbarian camps, rivers on 1 tile "
@@ -78,7 +78,7 @@ TEST(WriteSummary, WarningsFollowTheFigures) {
 // The window warns of more painted starts than a map plays, as the command line does.
 TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
     for (const size_t count : {size_t(31), size_t(32)}) {
-        LaterScenarioReport r = smallWorld();
+        LastScenarioReport r = smallWorld();
         r.paintedFeatures.paintedStarts = count;
         r.paintedFeatures.starts = count;
         WrittenFrom from;
@@ -86,7 +86,7 @@ TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
         from.options.features.starts = FeatureSource::painted;
         from.map = "m.bmp";
         from.layer = "f.bmp";
-        const std::string text = laterWriteSummary("m.biq", r, from);
+        const std::string text = lastEditionWriteSummary("m.biq", r, from);
         EXPECT_EQ(text.find("\nf.bmp: 32 start locations are painted, more than the 31 civilisations a map plays\n") !=
                       std::string::npos,
                   count == 32)
@@ -97,7 +97,7 @@ TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
 // The window says what the command line says of the same write, less its "tilewerk: warning: "
 // and what names a flag: every line of convert's report is in the summary.
 TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
-    LaterScenarioReport r = smallWorld();
+    LastScenarioReport r = smallWorld();
     r.paintedFeatures.misplaced.push_back({PaintedItemKind::start, 0, 5, 0xDD, std::nullopt});
     r.paintedFeatures.starts = 1;
     r.paintedFeatures.civs = 6;
@@ -108,7 +108,7 @@ TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
     from.options.features.starts = FeatureSource::painted;
     from.map = "m.bmp";
     from.layer = "f.bmp";
-    const std::string summary = laterWriteSummary("m.biq", r, from);
+    const std::string summary = lastEditionWriteSummary("m.biq", r, from);
     const std::string prefix = "tilewerk: warning: ";
     size_t warnings = 0;
     for (const FeaturesReportLine& line : featuresReportLines(r, from.options, from.layer, r.width, from.map)) {

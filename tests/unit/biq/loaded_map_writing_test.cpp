@@ -10,8 +10,8 @@
 // distances and numbers of civilisations are those of the game's default WSIZ table.
 #include <gtest/gtest.h>
 #include <filesystem>
-#include "biq/later_scenario_build.h"
-#include "biq/later_scenario_writer.h"
+#include "biq/last_scenario_build.h"
+#include "biq/last_scenario_writer.h"
 #include "gamefiles/game_file_test_support.h"
 #include "gamefiles/later_edition_builder.h"
 #include "gamefiles/scenario_with_features.h"
@@ -22,7 +22,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "real_map_records.h"
 #include "scenario/bitmap_import.h"
@@ -85,10 +85,10 @@ protected:
     Bytes generate() {
         const std::string path = folder.file("Tilewerk Output.biq");
         fs::remove(path);
-        writeLaterScenario(path);
+        writeLastScenario(path);
         return fs::exists(path) ? testing_support::readBytes(path) : Bytes{};
     }
-    static Bytes built(const Surface& map, const LaterScenarioOptions& options) { return buildLaterScenario(map, options).bytes; }
+    static Bytes built(const Surface& map, const LastEditionOptions& options) { return buildLastScenario(map, options).bytes; }
 };
 
 // 32 x 16, 16 tiles a row: ocean in column 0, coast in column 1, land to the right edge, so
@@ -128,11 +128,11 @@ TEST_F(LoadedMapWritingTest, TheTerrainGoesThroughTheRepairsOfAPaintedMap) {
     for (int32_t x : {10, 11}) painted.pixels[8 * 16 + size_t(x)] = tundra;
     codes[8 * 8 + 4] = 0x40;
     codes[8 * 8 + 5] = 0x33;
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.worldSize = 0;
     options.xWrap = true;
     options.polarIce = false;
-    const LaterScenarioBuild expected = buildLaterScenario(painted, options);
+    const LastScenarioBuild expected = buildLastScenario(painted, options);
     ASSERT_FALSE(expected.report.repairs.empty());  // the case needs a repair
     readScenarioBytes(lastEditionScenario(16, 16, codes, 0, 1));
     EXPECT_TRUE(generate() == expected.bytes);
@@ -152,9 +152,9 @@ TEST_F(LoadedMapWritingTest, TheWindowWritesWhatTheExportConvertedWithTheFilesWo
         ASSERT_FALSE(written.empty());
 
         const GameFileMap read = readGameFileMap(file.data(), file.size(), FileKind::scenario);
-        const std::optional<ExportedTerrain> exported = exportTerrain(read.codes, terrainPalette, laterTerrainColours);
+        const std::optional<ExportedTerrain> exported = exportTerrain(read.codes, terrainPalette, lastTerrainColours);
         ASSERT_TRUE(exported);
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.worldSize = 3;
         options.xWrap = false;  // flags 4: polar ice, no wrap
         const Image& image = exported->image;
@@ -172,7 +172,7 @@ TEST_F(LoadedMapWritingTest, ABitmapTakenAfterItIsWrittenWithTheDefaultsARefused
     importBitmapBytes(encodeBmp24(testing_support::solidImage(80, 80, builtInPalette()[1])));  // one of the six sizes
     const Bytes fromBitmap = generate();
     ASSERT_EQ(terrainSurface.width, 80);
-    EXPECT_TRUE(fromBitmap == built(terrainSurface, LaterScenarioOptions{}));
+    EXPECT_TRUE(fromBitmap == built(terrainSurface, LastEditionOptions{}));
     expectWorld(fromBitmap, 1, 5);  // Small, nearest 80 x 80; the editor's wrap and polar ice
 
     readScenarioBytes(lastEditionScenario(60, 60, codes, 4, 0));

@@ -1,12 +1,12 @@
 // Repairs of maps that hold codes of no game file or junctions no sheet can draw: a table of
 // small maps with the tiles each rule must change, random maps judged by a sheet table of
-// the test's own (later_file_judge.h), and --strict's refusal.
+// the test's own (last_file_judge.h), and --strict's refusal.
 #include <gtest/gtest.h>
 #include <random>
 #include "map/terrain_slots.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "biq/map_repairs.h"
-#include "later_file_judge.h"
+#include "last_file_judge.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ struct Placed {
     uint8_t code;
 };
 
-LaterMap mapOf(int32_t width, int32_t height, uint8_t background, const std::vector<Placed>& tiles) {
-    LaterMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), background)};
+LastMap mapOf(int32_t width, int32_t height, uint8_t background, const std::vector<Placed>& tiles) {
+    LastMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height), background)};
     for (const Placed& p : tiles) map.codes[map.indexOf(p.x, p.y)] = p.code;
     return map;
 }
@@ -116,8 +116,8 @@ class Repairs : public ::testing::TestWithParam<RepairCase> {};
 
 TEST_P(Repairs, ChangeExactlyTheExpectedTiles) {
     const RepairCase& c = GetParam();
-    LaterMap map = mapOf(8, 8, c.background, c.painted);
-    const RepairReport report = repairLaterMap(map, c.xWrap);
+    LastMap map = mapOf(8, 8, c.background, c.painted);
+    const RepairReport report = repairLastMap(map, c.xWrap);
     ASSERT_EQ(report.repairs.size(), c.expected.size());
     std::array<int64_t, repairKindCount> perKind{};
     for (size_t k = 0; k < c.expected.size(); ++k) {
@@ -144,7 +144,7 @@ constexpr uint8_t paintable[] = {0x00, 0x11, 0x22, 0x33, 0x40, 0x52, 0x62, 0x71,
 // flat desert, plains or tundra to grassland. Nothing else.
 bool allowedRepair(RepairKind kind, uint8_t before, uint8_t after) {
     switch (kind) {
-    case K::codeMadeGameCode: return !later_judge::isGameCode(before) && after == later_judge::gameCodeNamedBy(before);
+    case K::codeMadeGameCode: return !last_judge::isGameCode(before) && after == last_judge::gameCodeNamedBy(before);
     case K::waterMadeCoast: return (before == 0xCC || before == 0xDD) && after == coast;
     case K::overlayBaseChanged: return (before == 0x71 || before == 0x73) && after == 0x72;
     case K::flatTerrainChanged: return (before == desert || before == plains || before == tundra) && after == grass;
@@ -162,14 +162,14 @@ void repairRandomMaps(uint32_t seed, const std::vector<uint8_t>& codes) {
         SCOPED_TRACE(testing::Message() << "round " << round);
         const int32_t width = 2 * int32_t(1 + random() % 12), height = int32_t(1 + random() % 24);
         const bool xWrap = random() % 2 == 0;
-        LaterMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height))};
+        LastMap map{width, height, std::vector<uint8_t>(size_t(width / 2) * size_t(height))};
         for (size_t i = 0; i < map.codes.size(); ++i)
             map.codes[i] = i > 0 && random() % 4 ? map.codes[i - 1] : codes[random() % codes.size()];
         std::vector<uint8_t> replayed = map.codes;
-        const RepairReport report = repairLaterMap(map, xWrap);
+        const RepairReport report = repairLastMap(map, xWrap);
 
-        const later_judge::Map judged{width, height, xWrap, map.codes};
-        ASSERT_EQ(later_judge::terrainFault(judged), "");
+        const last_judge::Map judged{width, height, xWrap, map.codes};
+        ASSERT_EQ(last_judge::terrainFault(judged), "");
         std::array<int64_t, repairKindCount> perKind{};
         for (const TileRepair& r : report.repairs) {
             ASSERT_TRUE(r.x >= 0 && r.x < width && r.y >= 0 && r.y < height && (r.x + r.y) % 2 == 0) << r.x << ", " << r.y;
@@ -200,9 +200,9 @@ TEST(RepairsOnRandomMaps, AnyCodesComeOutAsGameCodesAndEveryJunctionDraws) {
 TEST(RepairsOnRandomMaps, NarrowWrappingMapsToo) {
     for (uint8_t a : paintable) {
         for (uint8_t b : paintable) {
-            LaterMap map{2, 4, {a, b, b, a}};
-            repairLaterMap(map, true);
-            EXPECT_EQ(later_judge::terrainFault({2, 4, true, map.codes}), "") << std::hex << int(a) << ", " << int(b);
+            LastMap map{2, 4, {a, b, b, a}};
+            repairLastMap(map, true);
+            EXPECT_EQ(last_judge::terrainFault({2, 4, true, map.codes}), "") << std::hex << int(a) << ", " << int(b);
         }
     }
 }
@@ -214,13 +214,13 @@ TEST(RepairsOfAPaintedMap, FloodPlainKeepsItsDesertAndStrictRefuses) {
     Surface surface{16, 16, std::vector<ColourRef>(256, terrainSlots[2].builtIn)};
     surface.pixels[8 * 16 + 8] = terrainSlots[4].builtIn;   // flood plain, tile (8, 8)
     surface.pixels[8 * 16 + 10] = terrainSlots[3].builtIn;  // tundra, tile (10, 8)
-    LaterScenarioOptions options;
+    LastEditionOptions options;
     options.strict = true;
-    const LaterScenarioBuild strict = buildLaterScenario(surface, options);
+    const LastScenarioBuild strict = buildLastScenario(surface, options);
     EXPECT_TRUE(strict.bytes.empty());
     EXPECT_EQ(strict.report.cure, RefusalCure::withoutStrict) << strict.report.refusal;
 
-    const LaterScenarioBuild repaired = buildLaterScenario(surface, {});
+    const LastScenarioBuild repaired = buildLastScenario(surface, {});
     ASSERT_FALSE(repaired.bytes.empty()) << repaired.report.refusal;
     ASSERT_EQ(repaired.report.repairs.repairs.size(), 1u);
     const TileRepair& r = repaired.report.repairs.repairs[0];
@@ -229,8 +229,8 @@ TEST(RepairsOfAPaintedMap, FloodPlainKeepsItsDesertAndStrictRefuses) {
     EXPECT_EQ(r.y, 8);
     EXPECT_EQ(r.before, tundra);
     EXPECT_EQ(r.after, grass);
-    EXPECT_EQ(later_judge::writtenFileFault(repaired.bytes), "");
-    const auto file = later_judge::readWrittenFile(repaired.bytes);
+    EXPECT_EQ(last_judge::writtenFileFault(repaired.bytes), "");
+    const auto file = last_judge::readWrittenFile(repaired.bytes);
     ASSERT_TRUE(file);
     std::vector<uint8_t> expected(128, grass);
     expected[8 * 8 + 4] = flood;  // record y * 8 + x / 2

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/surface.h"
 #include "map/terrain_slots.h"
 
@@ -17,8 +17,8 @@ constexpr int desert = 0, plains = 1, grassland = 2, tundra = 3, floodPlain = 4,
               marsh = -1, volcano = -2;
 
 inline ColourRef colourOf(int slot) {
-    if (slot == marsh) return laterTerrainSlots[0].builtIn;
-    if (slot == volcano) return laterTerrainSlots[1].builtIn;
+    if (slot == marsh) return lastTerrainSlots[0].builtIn;
+    if (slot == volcano) return lastTerrainSlots[1].builtIn;
     return terrainSlots[size_t(slot)].builtIn;
 }
 

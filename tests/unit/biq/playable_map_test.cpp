@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "painted_shapes.h"
 #include "rules_as_measured.h"
 #include "written_map.h"
@@ -189,8 +189,8 @@ void expectTheKinds(const Map& m, bool spread) {
     EXPECT_GE(clustered * 2, luxuries) << clustered << " of " << luxuries << " luxuries have their kind beside them";
 }
 
-Map writtenMap(const Surface& painted, LaterScenarioOptions options = {}) {
-    const LaterScenarioBuild build = buildLaterScenario(painted, options);
+Map writtenMap(const Surface& painted, LastEditionOptions options = {}) {
+    const LastScenarioBuild build = buildLastScenario(painted, options);
     EXPECT_FALSE(build.bytes.empty()) << build.report.refusal;
     if (build.bytes.empty()) return {};
     return written::read(build.bytes);

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include "biq/features_palette.h"
-#include "map/later_terrain_slots.h"
+#include "features/features_palette.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_slots.h"
 
 namespace {
@@ -180,8 +180,8 @@ TEST(WindowsManual, TheTerrainLegendHasThePalettesColours) {
     for (size_t slot = 0; slot < terrainSlots.size(); ++slot) {
         EXPECT_TRUE(legendHas(terrainSlots[slot].name, terrainSlots[slot].builtIn, std::to_string(slot))) << terrainSlots[slot].name;
     }
-    for (const LaterTerrainSlotInfo& later : laterTerrainSlots) {
-        EXPECT_TRUE(legendHas(later.name, later.builtIn, "")) << later.name;
+    for (const LastTerrainSlotInfo& slot : lastTerrainSlots) {
+        EXPECT_TRUE(legendHas(slot.name, slot.builtIn, "")) << slot.name;
     }
 }
 

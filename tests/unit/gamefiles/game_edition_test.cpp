@@ -1,4 +1,4 @@
-// Telling the editions apart by their headers, and the layout each reader expects.
+// Telling the editions apart by their headers, and the walk each reader takes.
 #include <gtest/gtest.h>
 #include "gamefiles/game_edition.h"
 #include "later_edition_builder.h"
@@ -11,27 +11,27 @@ TEST(ScenarioEdition, ComesFromTheTagAndTheMajorVersion) {
     const struct {
         Bytes file;
         Edition edition;
-        ScenarioLayout layout;
+        ScenarioWalk walk;
     } cases[] = {
-        {scenarioHeader("BIC ", 2, 5), Edition::first, ScenarioLayout::firstEdition},
-        {scenarioHeader("BIC ", 3, 8), Edition::first, ScenarioLayout::laterVersions},
-        {scenarioHeader("BIC ", 4, 1), Edition::first, ScenarioLayout::laterVersions},
-        {scenarioHeader("BICX", 11, 18), Edition::second, ScenarioLayout::laterVersions},
-        {scenarioHeader("BICX", 12, 7), Edition::last, ScenarioLayout::laterVersions},
-        {scenarioHeader("BICQ", 12, 8), Edition::last, ScenarioLayout::laterVersions},
-        {scenarioHeader("BICX", 2), Edition::first, ScenarioLayout::laterVersions},  // only "BIC " 2.x is the first layout
-        {scenarioHeader("BIC ", 7), Edition::unknown, ScenarioLayout::laterVersions},
-        {scenarioHeader("BICY", 12), Edition::unknown, ScenarioLayout::firstEdition},
-        {GameFileBuilder().text("BICXVERX").fill(720).bytes(), Edition::unknown, ScenarioLayout::firstEdition},
-        {GameFileBuilder().text("BICXVER#").fill(16).bytes(), Edition::unknown, ScenarioLayout::firstEdition},  // no major
-        {laterWchr(1), Edition::unknown, ScenarioLayout::firstEdition},
-        {Bytes{}, Edition::unknown, ScenarioLayout::firstEdition},
+        {scenarioHeader("BIC ", 2, 5), Edition::first, ScenarioWalk::firstEdition},
+        {scenarioHeader("BIC ", 3, 8), Edition::first, ScenarioWalk::laterVersions},
+        {scenarioHeader("BIC ", 4, 1), Edition::first, ScenarioWalk::laterVersions},
+        {scenarioHeader("BICX", 11, 18), Edition::second, ScenarioWalk::laterVersions},
+        {scenarioHeader("BICX", 12, 7), Edition::last, ScenarioWalk::laterVersions},
+        {scenarioHeader("BICQ", 12, 8), Edition::last, ScenarioWalk::laterVersions},
+        {scenarioHeader("BICX", 2), Edition::first, ScenarioWalk::laterVersions},  // only "BIC " 2.x is the first walk
+        {scenarioHeader("BIC ", 7), Edition::unknown, ScenarioWalk::laterVersions},
+        {scenarioHeader("BICY", 12), Edition::unknown, ScenarioWalk::firstEdition},
+        {GameFileBuilder().text("BICXVERX").fill(720).bytes(), Edition::unknown, ScenarioWalk::firstEdition},
+        {GameFileBuilder().text("BICXVER#").fill(16).bytes(), Edition::unknown, ScenarioWalk::firstEdition},  // no major
+        {laterWchr(1), Edition::unknown, ScenarioWalk::firstEdition},
+        {Bytes{}, Edition::unknown, ScenarioWalk::firstEdition},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file.begin(), c.file.begin() + std::min<size_t>(8, c.file.size())) + " " +
                      std::to_string(c.file.size()));
         EXPECT_EQ(scenarioEdition(c.file.data(), c.file.size()), c.edition);
-        EXPECT_EQ(scenarioLayout(c.file.data(), c.file.size()), c.layout);
+        EXPECT_EQ(scenarioWalk(c.file.data(), c.file.size()), c.walk);
     }
 }
 
@@ -47,23 +47,23 @@ TEST(SavedGameEdition, ComesFromTheScenarioTheSaveCarries) {
     const struct {
         Bytes file;
         Edition edition;
-        SavedGameLayout layout;
+        SavedGameWalk walk;
     } cases[] = {
-        {lastEditionSaveHead("BICQ", 12), Edition::last, SavedGameLayout::lastEdition},
-        {lastEditionSaveHead("BICX", 12), Edition::last, SavedGameLayout::firstEdition},
-        {lastEditionSaveHead("BICQ", 11), Edition::second, SavedGameLayout::firstEdition},
-        {lastEditionSaveHead("BIC ", 2), Edition::first, SavedGameLayout::firstEdition},
-        {noMajor, Edition::unknown, SavedGameLayout::firstEdition},
-        {longBic, Edition::unknown, SavedGameLayout::firstEdition},
-        {notCiv3, Edition::unknown, SavedGameLayout::firstEdition},
-        {noBic, Edition::unknown, SavedGameLayout::firstEdition},
-        {scenarioHeader("BICQ", 12), Edition::unknown, SavedGameLayout::firstEdition},
-        {Bytes{}, Edition::unknown, SavedGameLayout::firstEdition},
+        {lastEditionSaveHead("BICQ", 12), Edition::last, SavedGameWalk::lastEdition},
+        {lastEditionSaveHead("BICX", 12), Edition::last, SavedGameWalk::firstEdition},
+        {lastEditionSaveHead("BICQ", 11), Edition::second, SavedGameWalk::firstEdition},
+        {lastEditionSaveHead("BIC ", 2), Edition::first, SavedGameWalk::firstEdition},
+        {noMajor, Edition::unknown, SavedGameWalk::firstEdition},
+        {longBic, Edition::unknown, SavedGameWalk::firstEdition},
+        {notCiv3, Edition::unknown, SavedGameWalk::firstEdition},
+        {noBic, Edition::unknown, SavedGameWalk::firstEdition},
+        {scenarioHeader("BICQ", 12), Edition::unknown, SavedGameWalk::firstEdition},
+        {Bytes{}, Edition::unknown, SavedGameWalk::firstEdition},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(savedGameEdition(cases[i].file.data(), cases[i].file.size()), cases[i].edition);
-        EXPECT_EQ(savedGameLayout(cases[i].file.data(), cases[i].file.size()), cases[i].layout);
+        EXPECT_EQ(savedGameWalk(cases[i].file.data(), cases[i].file.size()), cases[i].walk);
     }
 }
 

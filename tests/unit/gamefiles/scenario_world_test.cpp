@@ -5,7 +5,7 @@
 #include "gamefiles/scenario_world.h"
 #include "later_edition_builder.h"
 #include "map/terrain_palette.h"
-#include "biq/later_scenario_build.h"
+#include "biq/last_scenario_build.h"
 #include "test_support.h"
 
 using namespace game_files;
@@ -31,11 +31,11 @@ TEST_F(ScenarioWorldTest, AWrittenScenarioGivesItsWorldSizeFlagsAndContinents) {
     } cases[] = {{true, true, 0, 5}, {false, true, 3, 4}, {true, false, 4, 1}, {false, false, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
-        LaterScenarioOptions options;
+        LastEditionOptions options;
         options.xWrap = c.xWrap;
         options.polarIce = c.polarIce;
         options.worldSize = c.worldSize;
-        const LaterScenarioBuild build = buildLaterScenario(map, options);
+        const LastScenarioBuild build = buildLastScenario(map, options);
         ASSERT_FALSE(build.bytes.empty()) << build.report.refusal;
         EXPECT_TRUE(build.report.repairs.empty());
         const ScenarioWorld world = readScenarioWorld(build.bytes.data(), build.bytes.size());

@@ -11,7 +11,7 @@
 #include "gamefiles/terrain_export.h"
 #include "gamefiles/tile_code_reading.h"
 #include "later_edition_builder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "test_support.h"
 
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const TerrainPalette& palette() { return builtInPalette(); }
-const LaterTerrainColours later = builtInLaterTerrainColours();
+const LastTerrainColours lastSlots = builtInLastTerrainColours();
 constexpr ColourRef marshColour = 0x809070, volcanoColour = 0x2060FF;  // the built-in ones
 
 // The slot of each terrain as the palette's table lists it (slots 7-9 are forest over
@@ -79,7 +79,7 @@ TEST(ExportColour, EachCodeTakesTheSlotOfTheTerrainTheGameTreatsItAs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << int(c.code) << (c.numbering == TerrainNumbering::lastEdition ? " last" : " first"));
-        EXPECT_EQ(exportColour({c.code, c.numbering}, palette(), later), c.colour);
+        EXPECT_EQ(exportColour({c.code, c.numbering}, palette(), lastSlots), c.colour);
     }
 }
 
@@ -92,7 +92,7 @@ TEST(ExportTerrain, TakesTheLastTileSectionAndCountsCodesOfNoTerrainAndMissingTi
     b.raw(laterTileSection(4, {record45(0x92), record45(0xE2), record45(0x11)}));
     const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), FileKind::scenario);
     ASSERT_EQ(grid.tileCount(), 3u);
-    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
+    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), lastSlots);
     ASSERT_TRUE(out);
     ASSERT_EQ(out->image.width, 4);
     ASSERT_EQ(out->image.height, 2);
@@ -108,7 +108,7 @@ TEST(ExportTerrain, AFirstEditionSaveKeepsItsTilesInTheirNumbering) {
     b.section("WRLD", 164, worldData(60)).section("TILE", 28, tileData(0x99)).section("TILE", 28, tileData(0x73));
     const TileCodeGrid grid = readTileCodes(b.bytes().data(), b.size(), FileKind::savedGame);
     ASSERT_EQ(grid.tileCount(), 2u);
-    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
+    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), lastSlots);
     ASSERT_TRUE(out);
     ASSERT_EQ(out->image.width, 60);
     const ColourRef coast = 0x9C9E18, forestOverTundra = 0x96FA96;
@@ -204,7 +204,7 @@ TEST_P(ExportOfSamples, EveryPairOfPixelsHasTheColourOfItsRecordsTerrain) {
     ASSERT_EQ(codes.size(), size_t(s.width) * size_t(s.height) / 2);
 
     const TileCodeGrid grid = readTileCodes(raw.data(), raw.size(), s.savedGame ? FileKind::savedGame : FileKind::scenario);
-    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), later);
+    const std::optional<ExportedTerrain> out = exportTerrain(grid, palette(), lastSlots);
     ASSERT_TRUE(out);
     ASSERT_EQ(out->image.width, s.width);
     ASSERT_EQ(out->image.height, s.height);

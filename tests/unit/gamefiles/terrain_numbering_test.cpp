@@ -1,7 +1,7 @@
 // Last-edition terrain codes in the first edition's numbering, and the tile record layouts.
 #include <gtest/gtest.h>
 #include "map/terrain_numbering.h"
-#include "gamefiles/tile_record_layout.h"
+#include "gamefiles/tile_record_kind.h"
 
 namespace {
 
@@ -26,19 +26,19 @@ TEST(LastEditionCode, TranslatesEachNibbleTheOtherWay) {
     for (const auto& c : cases) EXPECT_EQ(lastEditionCode(c.first), c.last) << std::hex << int(c.first);
 }
 
-TEST(TileRecordLayout, KnowsTheMeasuredLengthFields) {
+TEST(TileRecordKind, KnowsTheMeasuredLengthFields) {
     for (uint32_t field : {22u, 23u, 29u}) {
-        const auto layout = tileRecordLayout(field);
+        const auto layout = tileRecordKind(field);
         ASSERT_TRUE(layout) << field;
         EXPECT_EQ(layout->terrainCodeAt, 15u);
         EXPECT_FALSE(layout->lastEditionCodes);
     }
-    const auto last = tileRecordLayout(45);
+    const auto last = tileRecordKind(45);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->terrainCodeAt, 38u);
     EXPECT_TRUE(last->lastEditionCodes);
     // Record sizes (field + 4) are not fields, nor is anything else.
-    for (uint32_t other : {0u, 4u, 21u, 26u, 27u, 33u, 44u, 46u, 49u, 0xFFFFFFFFu}) EXPECT_FALSE(tileRecordLayout(other)) << other;
+    for (uint32_t other : {0u, 4u, 21u, 26u, 27u, 33u, 44u, 46u, 49u, 0xFFFFFFFFu}) EXPECT_FALSE(tileRecordKind(other)) << other;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include "image/bmp_decoder.h"
 #include "image/bmp_encoder.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/palette_image.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
@@ -24,7 +24,7 @@ TEST(CommittedData, PaletteImageSamplesToTheBuiltInColours) {
     const std::optional<Image> image = decodeFile(std::string(TILEWERK_DATA_DIR) + "/Tilewerk Palette.bmp");
     ASSERT_TRUE(image);
     EXPECT_EQ(paletteFromImage(*image), builtInPalette());
-    EXPECT_EQ(laterTerrainColoursFromImage(*image), builtInLaterTerrainColours());
+    EXPECT_EQ(lastTerrainColoursFromImage(*image), builtInLastTerrainColours());
     EXPECT_GE(image->height, 486) << "the image must hold the volcano's sample point";
 }
 

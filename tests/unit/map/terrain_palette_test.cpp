@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 #include "image/colour.h"
-#include "map/later_terrain_slots.h"
+#include "map/last_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
 #include "platform/headless_record.h"
@@ -97,12 +97,12 @@ TEST_F(TerrainPaletteTest, MarshAndVolcanoAreSampledBelowTheMarkersOrBuiltIn) {
         if (c.height > 485) image.pixels[485 * 40 + 22] = 0x0D0E0F;
         writeBitmap(folder.file("p.bmp"), image);
         loadTerrainPaletteFrom(folder.file("p.bmp"));
-        EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::marsh), c.marsh) << c.height << " rows";
-        EXPECT_EQ(laterTerrainColour(LaterTerrainSlot::volcano), c.volcano) << c.height << " rows";
+        EXPECT_EQ(lastTerrainColour(LastTerrainSlot::marsh), c.marsh) << c.height << " rows";
+        EXPECT_EQ(lastTerrainColour(LastTerrainSlot::volcano), c.volcano) << c.height << " rows";
         EXPECT_EQ(terrainPalette[15], 0x010203u * 16) << "the sixteen slots are sampled as before";
     }
     loadTerrainPaletteFrom(folder.file("missing.bmp"));
-    EXPECT_EQ(laterTerrainColours, (LaterTerrainColours{builtInMarsh, builtInVolcano}));
+    EXPECT_EQ(lastTerrainColours, (LastTerrainColours{builtInMarsh, builtInVolcano}));
     // Neither is a colour of the sixteen slots: the first-edition writer sees a marsh pixel as
     // a colour of no slot.
     EXPECT_EQ(classifyColour(builtInMarsh), (TerrainPair{8, 0xBB}));

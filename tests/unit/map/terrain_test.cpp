@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include "biq/later_terrain_codes.h"
+#include "biq/last_terrain_codes.h"
 #include "map/terrain.h"
 #include "gamefiles/terrain_export.h"
 #include "test_support.h"
@@ -153,8 +153,8 @@ TEST_F(GameTerrainCodeExportTest, AgreesWithTheExportedColourConvertedAgain) {
         for (int code = 0; code < 256; ++code) {
             SCOPED_TRACE(code);
             const FileTerrainCode file{uint8_t(code), numbering};
-            const std::optional<ColourRef> colour = exportColour(file, terrainPalette, laterTerrainColours);
-            const std::optional<uint8_t> painted = colour ? laterTerrainCodeOf(*colour) : std::nullopt;
+            const std::optional<ColourRef> colour = exportColour(file, terrainPalette, lastTerrainColours);
+            const std::optional<uint8_t> painted = colour ? lastTerrainCodeOf(*colour) : std::nullopt;
             EXPECT_EQ(gameTerrainCode(file.code, file.numbering), painted);
         }
     }
