@@ -12,21 +12,11 @@
 #include <memory>
 #include <new>
 #include "platform/headless_record.h"
+#include "platform/open_flags.h"
 #include "platform/output_target.h"
 #include "platform/platform.h"
 #include "platform/temporary_file.h"
 
-// Where a system has no such flag (Windows, for the unit tests under Wine) it is 0: those
-// systems have no FIFOs to block on, and CRLF translation is theirs.
-#ifndef O_CLOEXEC
-#define O_CLOEXEC 0
-#endif
-#ifndef O_NONBLOCK
-#define O_NONBLOCK 0
-#endif
-#ifndef O_BINARY
-#define O_BINARY 0
-#endif
 
 namespace platform {
 

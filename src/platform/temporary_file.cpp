@@ -12,20 +12,10 @@
 #include <system_error>
 #include <vector>
 #include "platform/headless_record.h"
+#include "platform/open_flags.h"
 #include "platform/output_target.h"
 #include "platform/temporary_name.h"
 
-// Where a system has no such flag (Windows, for the unit tests under Wine) it is 0: those
-// systems have no links to follow, and CRLF translation is theirs.
-#ifndef O_NOFOLLOW
-#define O_NOFOLLOW 0
-#endif
-#ifndef O_CLOEXEC
-#define O_CLOEXEC 0
-#endif
-#ifndef O_BINARY
-#define O_BINARY 0
-#endif
 
 namespace platform {
 
