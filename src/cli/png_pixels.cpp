@@ -2,7 +2,7 @@
 #include <algorithm>
 
 bool canEncodePng(const Surface& surface, int zoom) {
-    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > 4) return false;
+    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > largestPngZoom) return false;
     return surface.pixels.size() == size_t(surface.width) * size_t(surface.height);
 }
 

@@ -10,9 +10,11 @@
 #include "map/surface.h"
 
 constexpr size_t largestPngPalette = 256;
+// The flat view's closest zoom.
+constexpr int largestPngZoom = 16;
 
 // A surface with pixels whose every pixel the writers can make a zoom x zoom block of: not
-// empty, as many pixels as its sides say, zoom 1 to 4.
+// empty, as many pixels as its sides say, zoom 1 to largestPngZoom.
 bool canEncodePng(const Surface& surface, int zoom);
 
 struct PngColourIndex {
