@@ -152,9 +152,10 @@ void drawStartNumber(Canvas& canvas, int64_t left, int64_t top, int32_t z, size_
 // The mark and colour of a tile's resource; none for a tile without one.
 std::optional<FeatureMarkStyle> resourceStyle(const LastEditionScenario& map, int32_t resource) {
     if (resource < 0) return std::nullopt;
-    if (map.resourceTypes != defaultResourceTypes || resource >= defaultResourceTypes)
+    const DefaultResource* named = defaultResourceOfTile(map.resourceTypes, resource);
+    if (!named)
         return FeatureMarkStyle{FeatureMark::otherResource, otherResourceColour, "resource the default rules do not name"};
-    const DefaultResource& r = defaultResources[size_t(resource)];
+    const DefaultResource& r = *named;
     const FeatureMark mark = r.kind == ResourceKind::strategic ? FeatureMark::strategic
                              : r.kind == ResourceKind::luxury  ? FeatureMark::luxury
                                                                : FeatureMark::bonus;
