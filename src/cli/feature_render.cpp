@@ -20,6 +20,9 @@ void addFeatureRenderOptions(CLI::App& command, FeatureRenderOptions& options) {
 
 std::optional<std::string> featureRenderProblem(const FeatureRenderOptions& options, FileKind kind) {
     if (options.legend && !options.show) return "--legend names the marks of --show-features, which it needs";
+    if (options.show && kind == FileKind::bitmap && !options.preview())
+        return "--show-features draws a last-edition scenario's features: for a terrain bitmap, the scenario "
+               "convert would write of it with --edition last";
     if (options.preview() && kind != FileKind::bitmap) return "--edition last renders a terrain bitmap (.bmp)";
     if (!options.preview() && (options.later.given() || options.features.given()))
         return "convert's last-edition options are for a terrain bitmap rendered with --edition last";

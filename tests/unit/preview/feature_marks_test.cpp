@@ -66,8 +66,11 @@ void expectStroke(const Image& image, Rect r, ColourRef colour, const std::strin
         for (int32_t x = r.left - 1; x <= r.right + 1; ++x) {
             if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
             const bool inside = x >= r.left && x <= r.right && y >= r.top && y <= r.bottom;
-            if (inside) EXPECT_EQ(at(image, x, y), colour) << what << " at (" << x << ", " << y << ")";
-            else EXPECT_NE(at(image, x, y), colour) << what << " beside it at (" << x << ", " << y << ")";
+            if (inside) {
+                EXPECT_EQ(at(image, x, y), colour) << what << " at (" << x << ", " << y << ")";
+            } else {
+                EXPECT_NE(at(image, x, y), colour) << what << " beside it at (" << x << ", " << y << ")";
+            }
         }
     }
 }
