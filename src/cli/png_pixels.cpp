@@ -46,3 +46,9 @@ void fillScaledRow(std::vector<uint8_t>& row, const Surface& surface, const PngC
         }
     }
 }
+
+void ScaledSurfacePicture::fillRow(std::vector<uint8_t>& row, int32_t y, RgbOrder order) {
+    if (y / zoom_ == filledRow_) return;
+    filledRow_ = y / zoom_;
+    fillScaledRow(row, surface_, index_ ? &*index_ : nullptr, filledRow_, zoom_, order);
+}

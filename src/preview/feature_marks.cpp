@@ -70,6 +70,21 @@ bool onOutline(FeatureMark mark, int32_t i, int32_t j) {
     return !inShape(mark, i - 1, j) || !inShape(mark, i + 1, j) || !inShape(mark, i, j - 1) || !inShape(mark, i, j + 1);
 }
 
+// Each mark's cells, worked out once: 0 outside, 1 outline, 2 inside.
+using MarkCells = std::array<std::array<uint8_t, markCells>, markCells>;
+const MarkCells& cellsOf(FeatureMark mark) {
+    static const auto table = [] {
+        std::array<MarkCells, 8> cells{};
+        for (size_t m = 0; m < cells.size(); ++m)
+            for (int32_t j = 0; j < markCells; ++j)
+                for (int32_t i = 0; i < markCells; ++i)
+                    cells[m][size_t(j)][size_t(i)] =
+                        !inShape(FeatureMark(m), i, j) ? 0 : onOutline(FeatureMark(m), i, j) ? 1 : 2;
+        return cells;
+    }();
+    return table[size_t(mark)];
+}
+
 // Drawing in view pixels onto a target that starts at an origin of the view.
 class Canvas {
 public:
@@ -86,6 +101,10 @@ public:
             std::fill(row + l, row + std::max(l, r), colour);
         }
     }
+    // Whether columns [left, right) and rows [top, bottom) of the view reach the target.
+    bool reaches(int64_t left, int64_t top, int64_t right, int64_t bottom) const {
+        return right > x0_ && bottom > y0_ && left < int64_t(x0_) + target_.width && top < int64_t(y0_) + target_.height;
+    }
     Image& target() { return target_; }
     int32_t originX() const { return x0_; }
     int32_t originY() const { return y0_; }
@@ -97,11 +116,14 @@ private:
 };
 
 void drawShape(Canvas& canvas, FeatureMark mark, ColourRef colour, int64_t left, int64_t top, int32_t cell) {
+    if (!canvas.reaches(left, top, left + int64_t(markCells) * cell, top + int64_t(markCells) * cell)) return;
+    const MarkCells& cells = cellsOf(mark);
     for (int32_t j = 0; j < markCells; ++j) {
         for (int32_t i = 0; i < markCells; ++i) {
-            if (!inShape(mark, i, j)) continue;
+            const uint8_t c = cells[size_t(j)][size_t(i)];
+            if (c == 0) continue;
             const int64_t x = left + int64_t(i) * cell, y = top + int64_t(j) * cell;
-            canvas.fill(x, y, x + cell, y + cell, onOutline(mark, i, j) ? outlineColour : colour);
+            canvas.fill(x, y, x + cell, y + cell, c == 1 ? outlineColour : colour);
         }
     }
 }
@@ -149,18 +171,29 @@ void drawStartNumber(Canvas& canvas, int64_t left, int64_t top, int32_t z, size_
                   text, startNumberColour, scale);
 }
 
-// The mark and colour of a tile's resource; none for a tile without one.
-std::optional<FeatureMarkStyle> resourceStyle(const LastEditionScenario& map, int32_t resource) {
+// The mark and colour of a tile's resource, without its name: what the drawing needs.
+struct MarkLook {
+    FeatureMark mark;
+    ColourRef colour;
+};
+std::optional<MarkLook> resourceLook(const LastEditionScenario& map, int32_t resource) {
     if (resource < 0) return std::nullopt;
     const DefaultResource* named = defaultResourceOfTile(map.resourceTypes, resource);
-    if (!named)
-        return FeatureMarkStyle{FeatureMark::otherResource, otherResourceColour, "resource the default rules do not name"};
-    const DefaultResource& r = *named;
-    const FeatureMark mark = r.kind == ResourceKind::strategic ? FeatureMark::strategic
-                             : r.kind == ResourceKind::luxury  ? FeatureMark::luxury
-                                                               : FeatureMark::bonus;
-    const char* kind = mark == FeatureMark::strategic ? "strategic" : mark == FeatureMark::luxury ? "luxury" : "bonus";
-    return FeatureMarkStyle{mark, resourceColours[size_t(resource)], std::string(r.name) + " (" + kind + ")"};
+    if (!named) return MarkLook{FeatureMark::otherResource, otherResourceColour};
+    const FeatureMark mark = named->kind == ResourceKind::strategic ? FeatureMark::strategic
+                             : named->kind == ResourceKind::luxury  ? FeatureMark::luxury
+                                                                    : FeatureMark::bonus;
+    return MarkLook{mark, resourceColours[size_t(resource)]};
+}
+
+// The same with its name, for the legend; none for a tile without a resource.
+std::optional<FeatureMarkStyle> resourceStyle(const LastEditionScenario& map, int32_t resource) {
+    const std::optional<MarkLook> look = resourceLook(map, resource);
+    if (!look) return std::nullopt;
+    const DefaultResource* named = defaultResourceOfTile(map.resourceTypes, resource);
+    if (!named) return FeatureMarkStyle{look->mark, look->colour, "resource the default rules do not name"};
+    const char* kind = look->mark == FeatureMark::strategic ? "strategic" : look->mark == FeatureMark::luxury ? "luxury" : "bonus";
+    return FeatureMarkStyle{look->mark, look->colour, std::string(named->name) + " (" + kind + ")"};
 }
 
 constexpr uint32_t hutOverlay = 0x20, campOverlay = 0x80;
@@ -178,13 +211,22 @@ void drawDot(Canvas& canvas, int64_t halfLeft, int64_t top, int32_t z, ColourRef
     canvas.fill(halfLeft + inset, top + inset, halfLeft + inset + side, top + inset + side, colour);
 }
 
-void drawItem(Canvas& canvas, int64_t halfLeft, int64_t top, int32_t z, const FeatureMarkStyle& style) {
-    if (z < fullMarksZoom) return drawDot(canvas, halfLeft, top, z, style.colour);
+void drawItem(Canvas& canvas, int64_t halfLeft, int64_t top, int32_t z, FeatureMark mark, ColourRef colour) {
+    if (z < fullMarksZoom) return drawDot(canvas, halfLeft, top, z, colour);
     const int32_t cell = z / fullMarksZoom;
-    drawShape(canvas, style.mark, style.colour, halfLeft + z / 16, top + z / 16, cell);
+    drawShape(canvas, mark, colour, halfLeft + z / 16, top + z / 16, cell);
 }
 
 }  // namespace
+
+std::vector<ColourRef> featureMarkColours() {
+    std::vector<ColourRef> colours{outlineColour, riverColour,  startColour,        startNumberColour,
+                                   hutColour,     campColour,   otherResourceColour};
+    colours.insert(colours.end(), resourceColours.begin(), resourceColours.end());
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    return colours;
+}
 
 bool isViewZoom(int32_t zoom) { return zoom == 1 || zoom == 2 || zoom == 4 || zoom == 8 || zoom == 16; }
 
@@ -223,8 +265,8 @@ void drawFeatureMarks(Image& target, int32_t originX, int32_t originY, const Las
     const int32_t z = zoom;
     // The tiles whose marks can reach the target: a start's number overhangs its tile by up
     // to a tile's width, a stroke by a few pixels.
-    const int64_t firstRow = std::max<int64_t>(0, (int64_t(originY) - z) / z - 1);
-    const int64_t lastRow = std::min<int64_t>(map.height - 1, (int64_t(originY) + target.height + z) / z);
+    const int64_t firstRow = std::max<int64_t>(0, (int64_t(originY) - z) / z);
+    const int64_t lastRow = std::min<int64_t>(map.height - 1, (int64_t(originY) + target.height) / z + 1);
     const int64_t firstColumn = std::max<int64_t>(0, (int64_t(originX) - 4 * z) / z - 1);
     const int64_t lastColumn = std::min<int64_t>(map.width - 1, (int64_t(originX) + target.width + 4 * z) / z);
     std::vector<std::pair<size_t, size_t>> starts;  // tile, number
@@ -249,8 +291,11 @@ void drawFeatureMarks(Image& target, int32_t originX, int32_t originY, const Las
         if (map.rivers[tile] != 0) drawRivers(canvas, left, top, z, map.rivers[tile]);
     });
     forEachTile([&](size_t tile, int64_t left, int64_t top) {
-        if (const auto style = resourceStyle(map, map.resources[tile])) drawItem(canvas, left, top, z, *style);
-        if (const auto style = overlayStyle(map.overlays[tile])) drawItem(canvas, left + z, top, z, *style);
+        if (const auto look = resourceLook(map, map.resources[tile])) drawItem(canvas, left, top, z, look->mark, look->colour);
+        if (map.overlays[tile] & (hutOverlay | campOverlay)) {
+            const FeatureMarkStyle style = *overlayStyle(map.overlays[tile]);
+            drawItem(canvas, left + z, top, z, style.mark, style.colour);
+        }
     });
     if (z >= fullMarksZoom)
         forEachStart([&](size_t number, int64_t left, int64_t top) { drawStartNumber(canvas, left, top, z, number); });
@@ -263,7 +308,7 @@ void drawMarkSample(Image& target, int32_t left, int32_t top, const FeatureMarkS
         case FeatureMark::river: return drawRivers(canvas, left, top, z, riverNE | riverE | riverSE);
         case FeatureMark::start: return drawStartNumber(canvas, left, top, z, 1);
         case FeatureMark::goodyHut:
-        case FeatureMark::barbarianCamp: return drawItem(canvas, left + z, top, z, style);
-        default: return drawItem(canvas, left, top, z, style);
+        case FeatureMark::barbarianCamp: return drawItem(canvas, left + z, top, z, style.mark, style.colour);
+        default: return drawItem(canvas, left, top, z, style.mark, style.colour);
     }
 }

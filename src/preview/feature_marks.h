@@ -49,6 +49,10 @@ struct FeatureMarkStyle {
 // their index, hut, camp; only those the map holds.
 std::vector<FeatureMarkStyle> featureMarksOf(const LastEditionScenario& map);
 
+// Every colour the marks and their samples can be drawn in, each once: what a palette must
+// hold beside the terrain's.
+std::vector<ColourRef> featureMarkColours();
+
 // Draws the map's marks over target, which holds the flat view at zoom from the view's pixel
 // (originX, originY) on: target pixel (i, j) is view pixel (originX + i, originY + j). Only
 // the tiles that reach target are visited; pixels outside it are left out.
