@@ -39,12 +39,11 @@ void showOverlays(const RenderOptions& o) {
 }
 
 // The file as loaded, or for --edition last the scenario convert would write of the bitmap.
-std::optional<GameFileLoad> loadRendered(const RenderOptions& o) {
-    const std::optional<MapFileKind> kind = mapFileKind(o.file, o.kind);
+std::optional<GameFileLoad> loadRendered(const RenderOptions& o, MapFileKind kind) {
     if (o.features.preview()) return loadScenarioPreview(o.file, o.features);
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return std::nullopt;
-    return loadMapFile(o.file, *bytes, *kind);
+    return loadMapFile(o.file, *bytes, kind);
 }
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
@@ -59,7 +58,7 @@ int runRender(const RenderOptions& o) {
                                         {o.file, o.palette.path, o.features.later.like, o.features.features.layer}))
         return status;
     if (!loadChosenPalette(o.palette)) return 1;  // the default one missing is a warning
-    const std::optional<GameFileLoad> load = loadRendered(o);
+    const std::optional<GameFileLoad> load = loadRendered(o, *kind);
     if (!load) return 1;
     if (!load->mapFound) {
         std::cerr << "tilewerk: " << unpackingProblem(o.file, load->facts).value_or("no map found in " + o.file)
