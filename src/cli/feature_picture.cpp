@@ -49,7 +49,8 @@ private:
     // The terrain's colours, then those of the marks, the legend and the white beside them;
     // 24-bit rows when they are more than a palette holds.
     void choosePalette() {
-        if (const std::optional<PngColourIndex> index = indexPngColours(surface_)) colours_ = index->colours;
+        const std::optional<PngColourIndex> index = indexPngColours(surface_);
+        if (index) colours_ = index->colours;
         std::vector<ColourRef> more = featureMarkColours();
         more.push_back(whiteColour);
         more.insert(more.end(), legend_.pixels.begin(), legend_.pixels.end());
@@ -57,7 +58,7 @@ private:
         more.erase(std::unique(more.begin(), more.end()), more.end());
         for (ColourRef c : more)
             if (std::find(colours_.begin(), colours_.end(), c) == colours_.end()) colours_.push_back(c);
-        usePalette_ = indexPngColours(surface_).has_value() && colours_.size() <= largestPngPalette;
+        usePalette_ = index && colours_.size() <= largestPngPalette;
     }
     // count pixels into the row from x on. Colours come in runs along a row: each run's
     // index is looked up once, the last one found tried first.

@@ -115,17 +115,23 @@ TEST(FeatureMarks, ARiverRoundACornerRunsDownTheSharedSide) {
     EXPECT_EQ(at(two, 11, 14), river);
 }
 
-// The digit's glyph in white on the start's red, its cell one pixel in from the box.
-void expectNumber(const Image& image, int32_t boxLeft, int32_t boxTop, char digit, ColourRef red) {
-    const GlyphRows& rows = *glyphFor(digit);
-    for (int32_t j = 0; j < 7; ++j) {
-        for (int32_t i = 0; i < glyphCellWidth; ++i) {
-            const bool ink = rows[size_t(j)] & (0x10 >> i);
-            EXPECT_EQ(at(image, boxLeft + 1 + i, boxTop + 1 + j), ink ? makeColour(255, 255, 255) : red)
-                << digit << " at (" << i << ", " << j << ")";
+// The digits' glyphs in white on the start's red, the first cell one pixel in from the
+// box, each next one 6 pixels on (5 and a column of space).
+void expectNumber(const Image& image, int32_t boxLeft, int32_t boxTop, const std::string& number, ColourRef red) {
+    for (size_t k = 0; k < number.size(); ++k) {
+        const GlyphRows& rows = *glyphFor(number[k]);
+        for (int32_t j = 0; j < 7; ++j) {
+            for (int32_t i = 0; i < glyphCellWidth; ++i) {
+                const bool ink = rows[size_t(j)] & (0x10 >> i);
+                EXPECT_EQ(at(image, boxLeft + 1 + 6 * int32_t(k) + i, boxTop + 1 + j), ink ? makeColour(255, 255, 255) : red)
+                    << number << ", digit " << k << " at (" << i << ", " << j << ")";
+            }
         }
     }
-    for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(at(image, boxLeft + i, boxTop), red) << "the box's top row";
+    const int32_t boxWidth = 6 * int32_t(number.size()) + 1;
+    for (int32_t i = 0; i < boxWidth; ++i) EXPECT_EQ(at(image, boxLeft + i, boxTop), red) << "the box's top row";
+    EXPECT_NE(at(image, boxLeft - 1, boxTop), red) << "left of the box";
+    EXPECT_NE(at(image, boxLeft + boxWidth, boxTop), red) << "right of the box";
 }
 
 TEST(FeatureMarks, StartsAreNumberedInTileOrder) {
@@ -134,11 +140,22 @@ TEST(FeatureMarks, StartsAreNumberedInTileOrder) {
     const Image image = drawn(map, 8);
     // A box 7 x 9 centred on the tile's centre (x z + z, y z + z / 2): (8, 6) is the third in
     // tile order though first in the file, its centre (72, 52), its box from (69, 48).
-    expectNumber(image, 69, 48, '3', red);
+    expectNumber(image, 69, 48, "3", red);
     // (0, 0) first: centre (8, 4), box from (5, 0).
-    expectNumber(image, 5, 0, '1', red);
+    expectNumber(image, 5, 0, "1", red);
     // x2: the start's tile filled, columns 16-19, rows 12-13, and nothing beside it.
     expectStroke(drawn(map, 2), {16, 12, 19, 13}, red, "the start (8, 6) at x2");
+}
+
+TEST(FeatureMarks, ANumberOfTwoDigitsIsCentredOnItsTile) {
+    // Six starts on row 0 and six on row 2: the twelfth is (10, 2), its centre (88, 20); "12"
+    // is 11 pixels wide, its box 13 x 9 from (82, 16).
+    std::vector<std::pair<int32_t, int32_t>> starts;
+    for (int32_t y : {0, 2})
+        for (int32_t x = 0; x < mapWidth; x += 2) starts.push_back({x, y});
+    const Bytes file = scenarioWithFeatures(mapWidth, mapHeight, bareTiles(std::vector<uint8_t>(48, 0x22)), starts, 2, 1);
+    const LastEditionScenario map = *readLastEditionScenario(file.data(), file.size()).scenario;
+    expectNumber(drawn(map, 8), 82, 16, "12", colourNamed(map, "start location, numbered"));
 }
 
 TEST(FeatureMarks, TheShapeTellsTheClassAndTheColourTheKind) {
