@@ -9,6 +9,7 @@
 #include "cli/last_options_reading.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
+#include "cli/scenario_refusal.h"
 #include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
@@ -75,8 +76,7 @@ int convertLastEdition(const ConvertOptions& o) {
         return 1;
     }
     if (!r.written) {
-        const std::string& culprit = r.paintedFeatures.refuses() ? o.features.layer : o.map;
-        std::cerr << "tilewerk: " << culprit << ": " << refusalText(r, Front::commandLine) << "\n";
+        reportRefusal(r, o.features, o.map);
         return 1;
     }
     warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);

@@ -5,6 +5,8 @@
 #include <utility>
 #include "gamefiles/game_limits.h"
 #include "gamefiles/game_records.h"
+#include "gamefiles/scenario_feature_counts.h"
+#include "features/default_rules.h"
 #include "map/surface.h"
 #include "map/map_size.h"
 
@@ -128,17 +130,41 @@ const char* jsonFlag(const std::optional<uint32_t>& flags, uint32_t bit) {
     return (*flags & bit) ? "true" : "false";
 }
 
-// The start locations of a last-edition scenario's map ("SLOC" records on the map, each
-// tile once); none for any other file.
-std::optional<size_t> startLocationsOf(const GameFileLoad& load) {
+// The features of a last-edition scenario's map (its start locations the "SLOC" records on
+// the map, each tile once); none for any other file.
+std::optional<ScenarioFeatureCounts> featuresOf(const GameFileLoad& load) {
     if (!load.lastEdition || !load.lastEdition->scenario) return std::nullopt;
-    return load.lastEdition->scenario->startTiles.size();
+    return countScenarioFeatures(*load.lastEdition->scenario);
 }
 
-void worldJson(Report& out, const ScenarioWorld& world, const std::optional<size_t>& starts) {
+// The resources' names: the default rules' where the file numbers by them, else the index.
+std::vector<std::pair<std::string, size_t>> resourcesByName(const GameFileLoad& load, const ScenarioFeatureCounts& c) {
+    std::vector<std::pair<std::string, size_t>> named;
+    const int32_t types = load.lastEdition->scenario->resourceTypes;
+    for (const auto& [index, count] : c.resourcesByIndex) {
+        const DefaultResource* r = defaultResourceOfTile(types, index);
+        named.push_back({r ? std::string(r->name) : "resource " + std::to_string(index), count});
+    }
+    return named;
+}
+
+void worldJson(Report& out, const ScenarioWorld& world, const GameFileLoad& load) {
+    const std::optional<ScenarioFeatureCounts> features = featuresOf(load);
     out << ",\"worldSize\":" << jsonOrNull(world.worldSize) << ",\"wrapX\":" << jsonFlag(world.flags, xWrapFlag)
         << ",\"wrapY\":" << jsonFlag(world.flags, yWrapFlag) << ",\"polarIce\":" << jsonFlag(world.flags, polarIceFlag)
-        << ",\"continents\":" << jsonOrNull(world.continents) << ",\"startLocations\":" << jsonOrNull(starts);
+        << ",\"continents\":" << jsonOrNull(world.continents) << ",\"startLocations\":" << (features ? std::to_string(features->starts) : "null");
+    if (!features) return;
+    out << ",\"resources\":" << std::to_string(features->resources) << ",\"resourcesByKind\":{";
+    const char* separator = "";
+    for (const auto& [name, count] : resourcesByName(load, *features)) {
+        out << separator;
+        out.jsonString(name) << ':' << std::to_string(count);
+        separator = ",";
+    }
+    out << "},\"goodyHuts\":" << std::to_string(features->goodyHuts)
+        << ",\"barbarianCamps\":" << std::to_string(features->barbarianCamps)
+        << ",\"riverTiles\":" << std::to_string(features->riverTiles)
+        << ",\"bonusGrassland\":" << std::to_string(features->bonusGrassland);
 }
 
 // "wrap: x", "x and y", "y" or "none"; "not found" without a "WMAP" section.
@@ -148,13 +174,25 @@ const char* wrapText(const std::optional<uint32_t>& flags) {
     return x && y ? "x and y" : x ? "x" : y ? "y" : "none";
 }
 
-void worldText(Report& out, const ScenarioWorld& world, const std::optional<size_t>& starts) {
+void worldText(Report& out, const ScenarioWorld& world, const GameFileLoad& load) {
+    const std::optional<ScenarioFeatureCounts> features = featuresOf(load);
     const std::string notFound = "not found";
     out << "world size: " << (world.worldSize ? std::to_string(*world.worldSize) : notFound) << '\n'
         << "wrap: " << wrapText(world.flags) << '\n'
         << "polar ice: " << (world.flags ? ((*world.flags & polarIceFlag) ? "on" : "off") : notFound.c_str()) << '\n'
         << "continents: " << (world.continents ? std::to_string(*world.continents) : notFound) << '\n'
-        << "start locations: " << (starts ? std::to_string(*starts) : notFound) << '\n';
+        << "start locations: " << (features ? std::to_string(features->starts) : notFound) << '\n';
+    if (!features) return;
+    out << "resources: " << std::to_string(features->resources);
+    const char* separator = " (";
+    for (const auto& [name, count] : resourcesByName(load, *features)) {
+        out << separator << name << ' ' << std::to_string(count);
+        separator = ", ";
+    }
+    out << (features->resources ? ")\n" : "\n") << "goody huts: " << std::to_string(features->goodyHuts) << '\n'
+        << "barbarian camps: " << std::to_string(features->barbarianCamps) << '\n'
+        << "river tiles: " << std::to_string(features->riverTiles) << '\n'
+        << "bonus grassland: " << std::to_string(features->bonusGrassland) << '\n';
 }
 
 }  // namespace
@@ -165,7 +203,7 @@ void printInfoJson(std::ostream& stream, const GameFileLoad& load, const std::op
     out << "{\"edition\":\"" << editionName(facts.edition) << "\",\"compressed\":" << (facts.compressed ? "true" : "false")
         << ",\"mapSizeIndex\":" << mapSizeIndex << ",\"width\":" << displaySurface.width
         << ",\"height\":" << displaySurface.height;
-    if (world) worldJson(out, *world, startLocationsOf(load));
+    if (world) worldJson(out, *world, load);
     jsonArray(out, "leaders", leaderList, [&](const LeaderEntry& l) {
         out << "{\"ownerId\":" << l.ownerId << ",\"playerNumber\":" << l.playerNumber << '}';
     });
@@ -188,7 +226,7 @@ void printInfoText(std::ostream& stream, const GameFileLoad& load, const std::op
         << "compressed: " << (facts.compressed ? "yes" : "no") << '\n'
         << "map size index: " << mapSizeIndex << " (" << sizeName(mapSizeIndex) << ")\n"
         << "surface: " << displaySurface.width << "x" << displaySurface.height << '\n';
-    if (world) worldText(out, *world, startLocationsOf(load));
+    if (world) worldText(out, *world, load);
     out << "leaders: " << countOf(leaderList.size(), facts.capsReached.leaders, "leaders") << '\n';
     for (const LeaderEntry& l : leaderList) out << "  ownerId " << l.ownerId << ", player number " << l.playerNumber << '\n';
     out << "units: " << countOf(unitList.size(), facts.capsReached.units, "units") << '\n';

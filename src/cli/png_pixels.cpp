@@ -2,7 +2,7 @@
 #include <algorithm>
 
 bool canEncodePng(const Surface& surface, int zoom) {
-    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > 4) return false;
+    if (surface.width <= 0 || surface.height <= 0 || zoom < 1 || zoom > largestPngZoom) return false;
     return surface.pixels.size() == size_t(surface.width) * size_t(surface.height);
 }
 
@@ -45,4 +45,10 @@ void fillScaledRow(std::vector<uint8_t>& row, const Surface& surface, const PngC
             row[at++] = trailing;
         }
     }
+}
+
+void ScaledSurfacePicture::fillRow(std::vector<uint8_t>& row, int32_t y, RgbOrder order) {
+    if (y / zoom_ == filledRow_) return;
+    filledRow_ = y / zoom_;
+    fillScaledRow(row, surface_, index_ ? &*index_ : nullptr, filledRow_, zoom_, order);
 }

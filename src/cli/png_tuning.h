@@ -21,3 +21,5 @@ PngSettings chosenPngSettings();
 
 // encodePng with the settings given.
 std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zoom, const PngSettings& settings);
+class PngPicture;
+std::optional<std::vector<uint8_t>> encodePngWith(PngPicture& picture, const PngSettings& settings);

@@ -40,21 +40,31 @@ std::optional<std::vector<uint8_t>> encodePng(const Surface& surface, int zoom) 
 
 std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zoom, const PngSettings& settings) {
     if (!canEncodePng(surface, zoom)) return std::nullopt;
-    const std::optional<PngColourIndex> index = indexPngColours(surface);
-    const int channels = index ? 1 : 3;
+    ScaledSurfacePicture picture(surface, zoom);
+    return encodePngWith(picture, settings);
+}
+
+std::optional<std::vector<uint8_t>> encodePngPicture(PngPicture& picture) {
+    return encodePngWith(picture, chosenPngSettings());
+}
+
+std::optional<std::vector<uint8_t>> encodePngWith(PngPicture& picture, const PngSettings& settings) {
+    if (picture.width() <= 0 || picture.height() <= 0) return std::nullopt;
+    const std::vector<ColourRef>* palette = picture.palette();
+    const int channels = palette ? 1 : 3;
     std::vector<uint8_t> out;
-    std::vector<uint8_t> row(size_t(surface.width) * size_t(zoom) * size_t(channels));
+    std::vector<uint8_t> row(size_t(picture.width()) * size_t(channels));
     PngWriteHandle handle;
     if (!handle.info) return std::nullopt;
     // libpng reports its errors by jumping back here; everything with a destructor is made
     // before this point, so the jump skips none.
     if (setjmp(png_jmpbuf(handle.png))) return std::nullopt;
     png_set_write_fn(handle.png, &out, appendToVector, noFlush);
-    png_set_IHDR(handle.png, handle.info, png_uint_32(surface.width) * png_uint_32(zoom),
-                 png_uint_32(surface.height) * png_uint_32(zoom), 8, index ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (index) {
-        setPalette(handle.png, handle.info, index->colours);
+    png_set_IHDR(handle.png, handle.info, png_uint_32(picture.width()), png_uint_32(picture.height()), 8,
+                 palette ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (palette) {
+        setPalette(handle.png, handle.info, *palette);
         // Every index is one of the palette's by construction; libpng's check of each
         // pixel against the palette's length took a fifth of the encoding.
         png_set_check_for_invalid_index(handle.png, 0);
@@ -64,9 +74,9 @@ std::optional<std::vector<uint8_t>> encodePngWith(const Surface& surface, int zo
     png_set_compression_strategy(handle.png, settings.strategy);
     png_set_compression_buffer_size(handle.png, png_size_t(1) << 16);
     png_write_info(handle.png, handle.info);
-    for (int32_t y = 0; y < surface.height; ++y) {
-        fillScaledRow(row, surface, index ? &*index : nullptr, y, zoom, RgbOrder::redFirst);
-        for (int i = 0; i < zoom; ++i) png_write_row(handle.png, row.data());
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        picture.fillRow(row, y, RgbOrder::redFirst);
+        png_write_row(handle.png, row.data());
     }
     png_write_end(handle.png, nullptr);
     return out;

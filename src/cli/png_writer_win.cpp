@@ -61,22 +61,19 @@ bool setPalette(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const
 
 // The frame's pixels in the format asked for; a codec that offers another one instead
 // (SetPixelFormat may substitute) fails the encoding rather than write other colours.
-bool writeFrame(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, const Surface& surface,
-                const PngColourIndex* index, int zoom) {
-    const UINT width = UINT(surface.width) * UINT(zoom);
-    const UINT height = UINT(surface.height) * UINT(zoom);
-    const WICPixelFormatGUID wanted = index ? GUID_WICPixelFormat8bppIndexed : GUID_WICPixelFormat24bppBGR;
+bool writeFrame(IWICImagingFactory* factory, IWICBitmapFrameEncode* frame, PngPicture& picture) {
+    const std::vector<ColourRef>* palette = picture.palette();
+    const WICPixelFormatGUID wanted = palette ? GUID_WICPixelFormat8bppIndexed : GUID_WICPixelFormat24bppBGR;
     WICPixelFormatGUID format = wanted;
-    if (FAILED(frame->SetSize(width, height)) || FAILED(frame->SetPixelFormat(&format))) return false;
+    if (FAILED(frame->SetSize(UINT(picture.width()), UINT(picture.height()))) || FAILED(frame->SetPixelFormat(&format)))
+        return false;
     if (!IsEqualGUID(format, wanted)) return false;
-    if (index && !setPalette(factory, frame, index->colours)) return false;
-    const UINT stride = width * (index ? 1u : 3u);
+    if (palette && !setPalette(factory, frame, *palette)) return false;
+    const UINT stride = UINT(picture.width()) * (palette ? 1u : 3u);
     std::vector<uint8_t> row(stride);
-    for (int32_t y = 0; y < surface.height; ++y) {
-        fillScaledRow(row, surface, index, y, zoom, RgbOrder::blueFirst);  // WIC: blue, green, red
-        for (int i = 0; i < zoom; ++i) {
-            if (FAILED(frame->WritePixels(1, stride, stride, row.data()))) return false;
-        }
+    for (int32_t y = 0; y < picture.height(); ++y) {
+        picture.fillRow(row, y, RgbOrder::blueFirst);  // WIC: blue, green, red
+        if (FAILED(frame->WritePixels(1, stride, stride, row.data()))) return false;
     }
     return SUCCEEDED(frame->Commit());
 }
@@ -104,7 +101,12 @@ std::optional<std::vector<uint8_t>> streamBytes(IStream* stream) {
 
 std::optional<std::vector<uint8_t>> encodePng(const Surface& surface, int zoom) {
     if (!canEncodePng(surface, zoom)) return std::nullopt;
-    const std::optional<PngColourIndex> index = indexPngColours(surface);
+    ScaledSurfacePicture picture(surface, zoom);
+    return encodePngPicture(picture);
+}
+
+std::optional<std::vector<uint8_t>> encodePngPicture(PngPicture& picture) {
+    if (picture.width() <= 0 || picture.height() <= 0) return std::nullopt;
     const ComApartment apartment;
     if (!apartment.usable()) return std::nullopt;
     ComRef<IWICImagingFactory> factory;
@@ -120,7 +122,7 @@ std::optional<std::vector<uint8_t>> encodePng(const Surface& surface, int zoom) 
         FAILED(encoder->CreateNewFrame(frame.put(), frameOptions.put())) || FAILED(frame->Initialize(frameOptions.get()))) {
         return std::nullopt;
     }
-    if (!writeFrame(factory.get(), frame.get(), surface, index ? &*index : nullptr, zoom)) return std::nullopt;
+    if (!writeFrame(factory.get(), frame.get(), picture)) return std::nullopt;
     if (FAILED(encoder->Commit())) return std::nullopt;
     return streamBytes(stream.get());
 }

@@ -91,3 +91,8 @@ bool cityAllowedOn(uint8_t code) {
     const std::optional<Terrain> terrain = terrainOf(code);
     return isLand(terrain) && terrain != T::mountains && terrain != T::marsh && terrain != T::volcano;
 }
+
+const DefaultResource* defaultResourceOfTile(int32_t resourceTypes, int32_t resource) {
+    if (resourceTypes != defaultResourceTypes || resource < 0 || resource >= defaultResourceTypes) return nullptr;
+    return &defaultResources[size_t(resource)];
+}

@@ -47,3 +47,9 @@ bool cityAllowedOn(uint8_t code);
 // (dx, dy) with dx + dy even and |dx| + |dy| <= 4, less (0, +-4) and (+-4, 0). The city's own
 // tile comes first.
 extern const std::array<TileStep, 21> cityRadius;
+
+// The default rule's resource a scenario's tile names: index 0-25 of a file that numbers its
+// resources by the default rules' list (resourceTypes, its "WMAP" count, is theirs). None for
+// no resource (-1), an index beyond the list, or a file with rules of its own, whose list
+// the tiles' numbers refer to instead.
+const DefaultResource* defaultResourceOfTile(int32_t resourceTypes, int32_t resource);
