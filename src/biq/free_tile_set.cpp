@@ -42,8 +42,10 @@ void FreeTileSet::add(const TilePlace& place) {
 }
 
 void FreeTileSet::remove(size_t tile) {
-    if (tile >= grid_.tileCount()) return;
-    const TilePlace place = grid_.placeOf(tile);
+    if (tile < grid_.tileCount()) remove(grid_.placeOf(tile));
+}
+
+void FreeTileSet::remove(const TilePlace& place) {
     const int32_t cx = place.x / cellPixels, cy = place.y / cellPixels;
     const size_t cell = size_t(cy) * size_t(cellsAcross_) + size_t(cx);
     const uint32_t bit = uint32_t(1) << (place.y % cellPixels * 4 + place.x % cellPixels / 2);

@@ -29,6 +29,9 @@ public:
     bool empty() const { return size_ == 0; }
     // Takes the tile out of the set; nothing when it is not in it.
     void remove(size_t tile);
+    // The same for a tile of the grid whose place is known: a tile taken by the repair leaves
+    // every set that holds it, and its place is worked out once for all of them.
+    void remove(const TilePlace& place);
     // The tile of the set other than origin nearest to it by the game's distance, the first
     // in record order among equals; none when there is no such tile.
     std::optional<size_t> nearest(size_t origin) const;
