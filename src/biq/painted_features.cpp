@@ -53,14 +53,20 @@ bool itemFree(const Occupancy& held, size_t tile) {
     return held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
 }
 
-bool fitsAt(const MisplacedItem& item, const LaterMap& map, const Occupancy& held, size_t tile) {
+// Whether a tile of that terrain takes the item, whatever lies on it.
+bool terrainTakes(const MisplacedItem& item, uint8_t code) {
     switch (item.kind) {
-        case PaintedItemKind::resource: return itemFree(held, tile) && resourceAllowedOn(item.resource, map.codes[tile]);
+        case PaintedItemKind::resource: return resourceAllowedOn(item.resource, code);
         case PaintedItemKind::goodyHut:
-        case PaintedItemKind::barbarianCamp: return itemFree(held, tile) && isLand(map, tile);
-        case PaintedItemKind::start: return !held.starts[tile] && cityAllowedOn(map.codes[tile]);
+        case PaintedItemKind::barbarianCamp: return isLandBase(baseOf(code));
+        case PaintedItemKind::start: return cityAllowedOn(code);
     }
     return false;
+}
+
+// Whether nothing on the tile keeps the item off it: another item, or for a start a start.
+bool freeFor(const MisplacedItem& item, const Occupancy& held, size_t tile) {
+    return item.kind == PaintedItemKind::start ? !held.starts[tile] : itemFree(held, tile);
 }
 
 void put(const MisplacedItem& item, Occupancy& held, size_t tile) {
@@ -85,7 +91,11 @@ public:
         const std::optional<size_t> kind = kindOf(item);
         if (!kind) return nullptr;
         if (!sets_[*kind]) {
-            sets_[*kind].emplace(grid_, [&](size_t tile) { return fitsAt(item, map_, held_, tile); });
+            // The terrain's part asked once per terrain code rather than once per tile: the
+            // sets of a repair are built over the whole map.
+            std::array<bool, 256> takes{};
+            for (size_t code = 0; code < takes.size(); ++code) takes[code] = terrainTakes(item, uint8_t(code));
+            sets_[*kind].emplace(grid_, [&](size_t tile) { return takes[map_.codes[tile]] && freeFor(item, held_, tile); });
             if (*kind != startKind) itemKindsBuilt_[itemKindsBuiltCount_++] = uint8_t(*kind);
         }
         return &*sets_[*kind];
