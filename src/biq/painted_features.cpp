@@ -160,7 +160,7 @@ std::vector<MisplacedItem> takeMisplaced(const LaterMap& map, Occupancy& held) {
     std::vector<MisplacedItem> misplaced;
     misplaced.reserve(count);
     forEachMisplaced(map, held, [&](PaintedItemKind kind, int32_t resource, size_t tile) {
-        misplaced.push_back({kind, resource, tile, map.codes[tile], std::nullopt});
+        misplaced.push_back({kind, map.codes[tile], resource, tile, std::nullopt});
         switch (kind) {
             case PaintedItemKind::start: held.starts[tile] = false; break;
             case PaintedItemKind::resource: held.resources[tile] = noResource; break;
