@@ -13,10 +13,12 @@ int32_t countAcross(int32_t length, int32_t step) { return length > 0 ? (length 
 // With X = |dx| (the short way round on a wrapping map) and Y = |dy|, the game's distance is
 // (X + Y) / 2 + floor(|X - Y| / 4) (tile_grid.h: the larger of |du| and |dv| is (X + Y) / 2,
 // the smaller |X - Y| / 2). (X + Y) / 2 + |X - Y| / 4 grows with X and with Y, so no tile of
-// a block is nearer than that at the block's least X and Y, rounded down.
+// a block is nearer than that at the block's least X and Y, rounded down. 2 (X + Y) + |X - Y|
+// is 3 max(X, Y) + min(X, Y), which takes fewer steps: every search asks this of each group,
+// cell, row and tile it looks at.
 int32_t leastDistance(int32_t gapX, int32_t gapY) {
     const uint32_t x = uint32_t(gapX), y = uint32_t(gapY);  // gaps are never negative
-    return int32_t((2 * (x + y) + (x > y ? x - y : y - x)) / 4);
+    return int32_t((3 * std::max(x, y) + std::min(x, y)) / 4);
 }
 
 }  // namespace
