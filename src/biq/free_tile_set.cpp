@@ -82,7 +82,7 @@ void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePl
         // only worked out when it is as near as the best.
         for (uint32_t bits = rowTiles; bits != 0; bits &= bits - 1) {
             const int32_t x = x0 + 2 * __builtin_ctz(bits);
-            const int32_t d = leastDistance(gapX(from.x, x, 1), gy);
+            const int32_t d = leastDistance(gapX(from.x, x), gy);
             if (best.beyond(d)) continue;
             const size_t index = grid_.indexOf(x, y);
             if (index == origin) continue;

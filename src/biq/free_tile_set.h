@@ -58,6 +58,11 @@ private:
         if (ox > x1) return grid_.xWrap() ? std::min(ox - x1, x0 + grid_.width() - ox) : ox - x1;
         return 0;
     }
+    // The same to the single pixel x, the case of every tile looked at: no block end to find.
+    int32_t gapX(int32_t ox, int32_t x) const {
+        const int32_t d = ox > x ? ox - x : x - ox;
+        return grid_.xWrap() ? std::min(d, grid_.width() - d) : d;
+    }
     int32_t gapY(int32_t oy, int32_t y0, int32_t down) const {
         const int32_t y1 = std::min(y0 + down, grid_.height()) - 1;
         return oy < y0 ? y0 - oy : oy > y1 ? oy - y1 : 0;
