@@ -13,10 +13,12 @@ int32_t countAcross(int32_t length, int32_t step) { return length > 0 ? (length 
 // With X = |dx| (the short way round on a wrapping map) and Y = |dy|, the game's distance is
 // (X + Y) / 2 + floor(|X - Y| / 4) (tile_grid.h: the larger of |du| and |dv| is (X + Y) / 2,
 // the smaller |X - Y| / 2). (X + Y) / 2 + |X - Y| / 4 grows with X and with Y, so no tile of
-// a block is nearer than that at the block's least X and Y, rounded down.
+// a block is nearer than that at the block's least X and Y, rounded down. 2 (X + Y) + |X - Y|
+// is 3 max(X, Y) + min(X, Y), which takes fewer steps: every search asks this of each group,
+// cell, row and tile it looks at.
 int32_t leastDistance(int32_t gapX, int32_t gapY) {
     const uint32_t x = uint32_t(gapX), y = uint32_t(gapY);  // gaps are never negative
-    return int32_t((2 * (x + y) + (x > y ? x - y : y - x)) / 4);
+    return int32_t((3 * std::max(x, y) + std::min(x, y)) / 4);
 }
 
 }  // namespace
@@ -42,8 +44,10 @@ void FreeTileSet::add(const TilePlace& place) {
 }
 
 void FreeTileSet::remove(size_t tile) {
-    if (tile >= grid_.tileCount()) return;
-    const TilePlace place = grid_.placeOf(tile);
+    if (tile < grid_.tileCount()) remove(grid_.placeOf(tile));
+}
+
+void FreeTileSet::remove(const TilePlace& place) {
     const int32_t cx = place.x / cellPixels, cy = place.y / cellPixels;
     const size_t cell = size_t(cy) * size_t(cellsAcross_) + size_t(cx);
     const uint32_t bit = uint32_t(1) << (place.y % cellPixels * 4 + place.x % cellPixels / 2);
@@ -78,7 +82,7 @@ void FreeTileSet::searchCell(int32_t cx, int32_t cy, size_t origin, const TilePl
         // only worked out when it is as near as the best.
         for (uint32_t bits = rowTiles; bits != 0; bits &= bits - 1) {
             const int32_t x = x0 + 2 * __builtin_ctz(bits);
-            const int32_t d = leastDistance(gapX(from.x, x, 1), gy);
+            const int32_t d = leastDistance(gapX(from.x, x), gy);
             if (best.beyond(d)) continue;
             const size_t index = grid_.indexOf(x, y);
             if (index == origin) continue;

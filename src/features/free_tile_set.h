@@ -29,6 +29,9 @@ public:
     bool empty() const { return size_ == 0; }
     // Takes the tile out of the set; nothing when it is not in it.
     void remove(size_t tile);
+    // The same for a tile of the grid whose place is known: a tile taken by the repair leaves
+    // every set that holds it, and its place is worked out once for all of them.
+    void remove(const TilePlace& place);
     // The tile of the set other than origin nearest to it by the game's distance, the first
     // in record order among equals; none when there is no such tile.
     std::optional<size_t> nearest(size_t origin) const;
@@ -54,6 +57,11 @@ private:
         if (ox < x0) return grid_.xWrap() ? std::min(x0 - ox, ox + grid_.width() - x1) : x0 - ox;
         if (ox > x1) return grid_.xWrap() ? std::min(ox - x1, x0 + grid_.width() - ox) : ox - x1;
         return 0;
+    }
+    // The same to the single pixel x, the case of every tile looked at: no block end to find.
+    int32_t gapX(int32_t ox, int32_t x) const {
+        const int32_t d = ox > x ? ox - x : x - ox;
+        return grid_.xWrap() ? std::min(d, grid_.width() - d) : d;
     }
     int32_t gapY(int32_t oy, int32_t y0, int32_t down) const {
         const int32_t y1 = std::min(y0 + down, grid_.height()) - 1;

@@ -53,14 +53,20 @@ bool itemFree(const Occupancy& held, size_t tile) {
     return held.resources[tile] == noResource && !(held.overlays[tile] & (overlayGoodyHut | overlayBarbarianCamp));
 }
 
-bool fitsAt(const MisplacedItem& item, const LastMap& map, const Occupancy& held, size_t tile) {
+// Whether a tile of that terrain takes the item, whatever lies on it.
+bool terrainTakes(const MisplacedItem& item, uint8_t code) {
     switch (item.kind) {
-        case PaintedItemKind::resource: return itemFree(held, tile) && resourceAllowedOn(item.resource, map.codes[tile]);
+        case PaintedItemKind::resource: return resourceAllowedOn(item.resource, code);
         case PaintedItemKind::goodyHut:
-        case PaintedItemKind::barbarianCamp: return itemFree(held, tile) && isLand(map, tile);
-        case PaintedItemKind::start: return !held.starts[tile] && cityAllowedOn(map.codes[tile]);
+        case PaintedItemKind::barbarianCamp: return isLandBase(baseTerrainOf(code));
+        case PaintedItemKind::start: return cityAllowedOn(code);
     }
     return false;
+}
+
+// Whether nothing on the tile keeps the item off it: another item, or for a start a start.
+bool freeFor(const MisplacedItem& item, const Occupancy& held, size_t tile) {
+    return item.kind == PaintedItemKind::start ? !held.starts[tile] : itemFree(held, tile);
 }
 
 void put(const MisplacedItem& item, Occupancy& held, size_t tile) {
@@ -84,14 +90,26 @@ public:
     FreeTileSet* setFor(const MisplacedItem& item) {
         const std::optional<size_t> kind = kindOf(item);
         if (!kind) return nullptr;
-        if (!sets_[*kind]) sets_[*kind].emplace(grid_, [&](size_t tile) { return fitsAt(item, map_, held_, tile); });
+        if (!sets_[*kind]) {
+            // The terrain's part asked once per terrain code rather than once per tile: the
+            // sets of a repair are built over the whole map.
+            std::array<bool, 256> takes{};
+            for (size_t code = 0; code < takes.size(); ++code) takes[code] = terrainTakes(item, uint8_t(code));
+            sets_[*kind].emplace(grid_, [&](size_t tile) { return takes[map_.codes[tile]] && freeFor(item, held_, tile); });
+            if (*kind != startKind) itemKindsBuilt_[itemKindsBuiltCount_++] = uint8_t(*kind);
+        }
         return &*sets_[*kind];
     }
     // The item has been put on the tile: no item but a start goes there again, and no start
-    // after a start.
+    // after a start. Called on every move, so it looks only at the sets built (most repairs
+    // build one or two of the 28), each of which tells at once whether it holds the tile.
     void taken(const MisplacedItem& item, size_t tile) {
-        for (size_t kind = 0; kind < sets_.size(); ++kind)
-            if (sets_[kind] && (kind == startKind) == (item.kind == PaintedItemKind::start)) sets_[kind]->remove(tile);
+        const TilePlace place = grid_.placeOf(tile);
+        if (item.kind == PaintedItemKind::start) {
+            if (sets_[startKind]) sets_[startKind]->remove(place);
+            return;
+        }
+        for (size_t k = 0; k < itemKindsBuiltCount_; ++k) sets_[itemKindsBuilt_[k]]->remove(place);
     }
 
 private:
@@ -111,6 +129,9 @@ private:
     const TileGrid& grid_;
     const Occupancy& held_;
     std::array<std::optional<FreeTileSet>, defaultResourceTypes + 2> sets_;
+    // The kinds other than the start whose set has been built, in the order they were.
+    std::array<uint8_t, defaultResourceTypes + 1> itemKindsBuilt_{};
+    size_t itemKindsBuiltCount_ = 0;
 };
 
 // visit(kind, resource, tile) for every item that may not stay where it was painted, in
@@ -130,23 +151,23 @@ void forEachMisplaced(const LastMap& map, const Occupancy& held, Visit visit) {
 
 // Takes every item that may not stay where it was painted off the map, in tile order. The
 // list is counted first: on a layer of misplaced items it holds one per tile, megabytes
-// that growing by doubling would copy and fault in twice over.
+// that growing by doubling would copy and fault in twice over. Each item is taken off as it
+// is listed, not in a pass of its own over those megabytes: what is taken off (a start, the
+// resource, one overlay bit) is never what the walk reads next on that tile.
 std::vector<MisplacedItem> takeMisplaced(const LastMap& map, Occupancy& held) {
     size_t count = 0;
     forEachMisplaced(map, held, [&](PaintedItemKind, int32_t, size_t) { ++count; });
     std::vector<MisplacedItem> misplaced;
     misplaced.reserve(count);
     forEachMisplaced(map, held, [&](PaintedItemKind kind, int32_t resource, size_t tile) {
-        misplaced.push_back({kind, resource, tile, map.codes[tile], std::nullopt});
-    });
-    for (const MisplacedItem& item : misplaced) {
-        switch (item.kind) {
-            case PaintedItemKind::start: held.starts[item.tile] = false; break;
-            case PaintedItemKind::resource: held.resources[item.tile] = noResource; break;
-            case PaintedItemKind::goodyHut: held.overlays[item.tile] &= ~overlayGoodyHut; break;
-            case PaintedItemKind::barbarianCamp: held.overlays[item.tile] &= ~overlayBarbarianCamp; break;
+        misplaced.push_back({kind, map.codes[tile], resource, tile, std::nullopt});
+        switch (kind) {
+            case PaintedItemKind::start: held.starts[tile] = false; break;
+            case PaintedItemKind::resource: held.resources[tile] = noResource; break;
+            case PaintedItemKind::goodyHut: held.overlays[tile] &= ~overlayGoodyHut; break;
+            case PaintedItemKind::barbarianCamp: held.overlays[tile] &= ~overlayBarbarianCamp; break;
         }
-    }
+    });
     return misplaced;
 }
 

@@ -17,14 +17,17 @@
 #include "biq/last_map.h"
 #include "features/map_features.h"
 
-enum class PaintedItemKind { resource, goodyHut, barbarianCamp, start };
+enum class PaintedItemKind : uint8_t { resource, goodyHut, barbarianCamp, start };
 constexpr size_t paintedItemKindCount = 4;
 
+// A layer of misplaced items lists one per tile, megabytes that are paged in afresh for every
+// map: the two bytes come first so that they share the resource's word, 32 bytes in all
+// rather than 40.
 struct MisplacedItem {
     PaintedItemKind kind;
+    uint8_t terrainCode;  // the terrain of the tile it was painted on
     int32_t resource;     // the resource, for a resource
     size_t tile;          // where it was painted
-    uint8_t terrainCode;  // that tile's terrain
     // With repairs: the tile it was moved to; none when no tile of the map allows it (it is
     // left out).
     std::optional<size_t> movedTo;

@@ -16,7 +16,7 @@ LastScenarioReport withMisplaced(size_t moved, size_t leftOut) {
     for (size_t k = 0; moved + leftOut > 0; ++k) {
         const bool move = leftOut == 0 || (moved > 0 && k % 2 == 0);
         (move ? moved : leftOut) -= 1;
-        r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0, k, 0xDD,
+        r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0xDD, 0, k,
                                                move ? std::optional<size_t>(100 + k) : std::nullopt});
     }
     return r;

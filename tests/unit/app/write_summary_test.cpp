@@ -49,7 +49,7 @@ TEST(WriteSummary, WarningsFollowTheFigures) {
     r.sampledPixels = 128;
     r.features.riversDrawn = 1;
     r.features.riverTiles = 1;
-    r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0, 5, 0xDD, size_t(6)});
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0xDD, 0, 5, size_t(6)});
     r.paintedFeatures.riverEdgesLeftOut = 2;
     r.features.floodPlainsWithoutRiver = 3;
     r.features.warnings.push_back("no start locations written: what the game does with a map without them is not known");
@@ -98,7 +98,7 @@ TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
 // and what names a flag: every line of convert's report is in the summary.
 TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
     LastScenarioReport r = smallWorld();
-    r.paintedFeatures.misplaced.push_back({PaintedItemKind::start, 0, 5, 0xDD, std::nullopt});
+    r.paintedFeatures.misplaced.push_back({PaintedItemKind::start, 0xDD, 0, 5, std::nullopt});
     r.paintedFeatures.starts = 1;
     r.paintedFeatures.civs = 6;
     r.features.floodPlainsWithoutRiver = 1;

@@ -144,6 +144,34 @@ TEST(PaintedFeatures, RepairsMoveHutsCampsAndStartsOffTheWater) {
     EXPECT_EQ(r.features.overlays[map.indexOf(2, 2)], 0u);
 }
 
+TEST(PaintedFeatures, RepairsPutNoItemWhereAnItemOfAnyKindWasMoved) {
+    // 16 x 6: ocean in the columns x <= 3, grassland elsewhere (Horses may lie there).
+    std::vector<Tile> others;
+    for (int32_t y = 0; y < 6; ++y)
+        for (int32_t x = y % 2; x <= 3; x += 2) others.push_back({x, y, 0xDD});
+    const LastMap map = mapOf(16, 6, 0x22, others);
+    MapFeatures painted = nothingOn(map);
+    // From (0, 0) the nearest land, at distance 3, is (4, 0) (tile 2) and (4, 2) (tile 18):
+    // the hut goes to tile 2.
+    painted.overlays[map.indexOf(0, 0)] = overlayGoodyHut;
+    // Horses and a camp on (2, 2), the resource first. The Horses go to (4, 2), at distance 1
+    // (du 1, dv -1). For the camp that tile and tile 2 are taken, by the Horses and the hut;
+    // at distance 2 lie (5, 1) (tile 10), (5, 3) (tile 26) and (4, 4) (tile 34).
+    painted.resources[map.indexOf(2, 2)] = horses;
+    painted.overlays[map.indexOf(2, 2)] = overlayBarbarianCamp;
+    const PaintedFeaturesResult r = placePaintedFeatures(painted, map, rulesWith(true));
+    ASSERT_EQ(r.report.misplaced.size(), 3u);
+    EXPECT_EQ(r.report.misplaced[0].movedTo, 2u);
+    EXPECT_EQ(r.report.misplaced[1].kind, PaintedItemKind::resource);
+    EXPECT_EQ(r.report.misplaced[1].movedTo, 18u);
+    EXPECT_EQ(r.report.misplaced[2].kind, PaintedItemKind::barbarianCamp);
+    EXPECT_EQ(r.report.misplaced[2].movedTo, 10u);
+    EXPECT_EQ(r.features.overlays[2], overlayGoodyHut);
+    EXPECT_EQ(r.features.resources[18], horses);
+    EXPECT_EQ(r.features.overlays[18], 0u);
+    EXPECT_EQ(r.features.overlays[10], overlayBarbarianCamp);
+}
+
 TEST(PaintedFeatures, StartsAreKeptAsPaintedWithWhatIsAmiss) {
     // 24 x 16 grassland, distance 12. A (4, 4) to B (8, 8): du 4, dv 0, distance 4; B to
     // C (20, 4): du 4, dv -8, distance 10; A to C: du 8, dv -8, distance 12, far enough.

@@ -14,10 +14,10 @@ TEST(PaintedLayerReport, OfEachKindFiveMovedAndFiveLeftOutAreNamedTheOthersCount
     report.worldSize = 0;
     report.paintedFeatures.civs = 0;  // no warning about too few starts
     std::vector<MisplacedItem>& m = report.paintedFeatures.misplaced;
-    for (size_t t = 0; t < 7; ++t) m.push_back({PaintedItemKind::resource, whales, t, 0x22, size_t(40 + t)});
-    for (size_t t = 8; t < 14; ++t) m.push_back({PaintedItemKind::goodyHut, -1, t, 0xDD, std::nullopt});
-    m.push_back({PaintedItemKind::resource, whales, 16, 0x22, std::nullopt});  // one left out of a kind moved too
-    for (size_t t = 17; t < 22; ++t) m.push_back({PaintedItemKind::start, -1, t, 0x62, size_t(50 + t)});  // five exactly: tiles 67-71
+    for (size_t t = 0; t < 7; ++t) m.push_back({PaintedItemKind::resource, 0x22, whales, t, size_t(40 + t)});
+    for (size_t t = 8; t < 14; ++t) m.push_back({PaintedItemKind::goodyHut, 0xDD, -1, t, std::nullopt});
+    m.push_back({PaintedItemKind::resource, 0x22, whales, 16, std::nullopt});  // one left out of a kind moved too
+    for (size_t t = 17; t < 22; ++t) m.push_back({PaintedItemKind::start, 0x62, -1, t, size_t(50 + t)});  // five exactly: tiles 67-71
     LastEditionOptions options;
     options.features = everyKindPainted();
     options.painted = MapFeatures{};
