@@ -24,9 +24,9 @@ int32_t clampedOffset(int64_t offset, int32_t max) {
     return int32_t(std::clamp<int64_t>(offset, 0, std::max(max, 0)));
 }
 
-int64_t rescaledOffset(int32_t offset, int32_t page, int32_t oldZoom, int32_t newZoom) {
+int64_t rescaledOffset(int32_t offset, int32_t oldZoom, int32_t newZoom) {
     if (oldZoom <= 0) return 0;
-    return (int64_t(offset) + page / 2) * newZoom / oldZoom - page / 2;
+    return int64_t(offset) * newZoom / oldZoom;
 }
 
 int64_t centringOffset(int64_t at, int32_t page) {

@@ -24,8 +24,9 @@ ScrollLayout scrollLayoutFor(int32_t mapWidth, int32_t mapHeight, int32_t zoom, 
 
 // An offset within 0 ... max.
 int32_t clampedOffset(int64_t offset, int32_t max);
-// The offset that keeps the map point at the page's middle there when the zoom changes.
-int64_t rescaledOffset(int32_t offset, int32_t page, int32_t oldZoom, int32_t newZoom);
+// The offset that keeps the map point at the page's top-left corner there when the zoom
+// changes: an unscrolled view stays unscrolled, as a map that fits always was.
+int64_t rescaledOffset(int32_t offset, int32_t oldZoom, int32_t newZoom);
 // The offset that puts the view pixel `at` in the page's middle.
 int64_t centringOffset(int64_t at, int32_t page);
 

@@ -28,7 +28,7 @@ bool scrollByWheel(UINT message, WPARAM wParam, LPARAM screenPoint);
 // when it was taken.
 bool takeWheelForMap(const MSG& message);
 
-// Before the zoom changes: the map point in the view's middle stays there.
+// Before the zoom changes: the map point at the view's top-left corner stays there.
 void keepCentreForZoom(int32_t newZoom);
 // Scrolls so that the tile's pair of pixels lies in the view's middle, as far as the map
 // lets it, and repaints.

@@ -15,6 +15,7 @@ constexpr int32_t lineStep = 16;
 ScrollLayout layout;
 // What was last handed to the bars and the view's context, so that nothing is done twice.
 struct Applied {
+    HWND horizontalBar = nullptr, verticalBar = nullptr;  // the bars it was handed to
     bool horizontal = false, vertical = false;
     RECT horizontalAt{}, verticalAt{};
     SCROLLINFO horizontalInfo{}, verticalInfo{};
@@ -113,6 +114,12 @@ bool overShownMap(POINT screen) {
 const ScrollLayout& currentScrollLayout() { return layout; }
 
 void fitScrollBars() {
+    // New bars (a new main window) start from nothing handed to them.
+    if (applied.horizontalBar != horizontalScrollBar || applied.verticalBar != verticalScrollBar) {
+        applied = Applied{};
+        applied.horizontalBar = horizontalScrollBar;
+        applied.verticalBar = verticalScrollBar;
+    }
     const SurfaceSize map = surfaceSize(displaySurface);
     const bool standard = previewMode == previewStandard;
     layout = scrollLayoutFor(standard ? map.width : 0, standard ? map.height : 0, zoomFactor, viewWidth, viewHeight,
@@ -167,8 +174,8 @@ bool takeWheelForMap(const MSG& message) {
 
 void keepCentreForZoom(int32_t newZoom) {
     if (newZoom == zoomFactor) return;
-    scrollX = clampedOffset(rescaledOffset(scrollX, layout.pageWidth, zoomFactor, newZoom), INT32_MAX);
-    scrollY = clampedOffset(rescaledOffset(scrollY, layout.pageHeight, zoomFactor, newZoom), INT32_MAX);
+    scrollX = clampedOffset(rescaledOffset(scrollX, zoomFactor, newZoom), INT32_MAX);
+    scrollY = clampedOffset(rescaledOffset(scrollY, zoomFactor, newZoom), INT32_MAX);
 }
 
 void scrollToTile(const CheckedTile& tile) {

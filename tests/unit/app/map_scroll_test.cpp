@@ -35,14 +35,16 @@ TEST(MapScroll, BarsOnlyWhereTheMapAtTheZoomIsLargerThanTheView) {
     }
 }
 
-TEST(MapScroll, OffsetsStayInRangeAndAZoomKeepsTheMiddle) {
+TEST(MapScroll, OffsetsStayInRangeAndAZoomKeepsTheCorner) {
     EXPECT_EQ(clampedOffset(-5, 100), 0);
     EXPECT_EQ(clampedOffset(101, 100), 100);
     EXPECT_EQ(clampedOffset(40, 0), 0);
-    // At x1 the page's middle, 100 + 150, is map pixel 250; at x2 it is view pixel 500.
-    EXPECT_EQ(rescaledOffset(100, 300, 1, 2), 500 - 150);
-    EXPECT_EQ(rescaledOffset(500 - 150, 300, 2, 1), 100);
-    EXPECT_EQ(rescaledOffset(100, 300, 4, 1), (250 / 4) - 150);
+    // Map pixel 100 at the corner at x1 is view pixel 200 at x2, 400 at x4; back at x1 from
+    // x4, view pixel 401 is map pixel 100 (its last quarter).
+    EXPECT_EQ(rescaledOffset(100, 1, 2), 200);
+    EXPECT_EQ(rescaledOffset(100, 1, 4), 400);
+    EXPECT_EQ(rescaledOffset(401, 4, 1), 100);
+    EXPECT_EQ(rescaledOffset(0, 1, 4), 0);
     EXPECT_EQ(centringOffset(700, 300), 550);
 }
 
