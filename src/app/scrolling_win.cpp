@@ -148,11 +148,24 @@ bool scrollByBar(UINT message, WPARAM request, LPARAM bar) {
     return false;
 }
 
-bool scrollByWheel(UINT message, WPARAM wParam, LPARAM screenPoint) {
+namespace {
+
+bool sidewaysWheel(UINT message, WPARAM wParam) {
+    return message == WM_MOUSEHWHEEL || (message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT));
+}
+
+// A wheel message over the shown map while it can scroll the way the wheel turns.
+bool wheelScrollsMap(UINT message, WPARAM wParam, LPARAM screenPoint) {
     const POINT at{static_cast<int16_t>(LOWORD(screenPoint)), static_cast<int16_t>(HIWORD(screenPoint))};
-    const bool sideways = message == WM_MOUSEHWHEEL || (message == WM_MOUSEWHEEL && (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT));
     if ((message != WM_MOUSEWHEEL && message != WM_MOUSEHWHEEL) || !overShownMap(at)) return false;
-    if (sideways ? !layout.horizontal : !layout.vertical) return false;
+    return sidewaysWheel(message, wParam) ? layout.horizontal : layout.vertical;
+}
+
+}  // namespace
+
+bool scrollByWheel(UINT message, WPARAM wParam, LPARAM screenPoint) {
+    if (!wheelScrollsMap(message, wParam, screenPoint)) return false;
+    const bool sideways = sidewaysWheel(message, wParam);
     UINT lines = 3;
     SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
     if (lines == WHEEL_PAGESCROLL) lines = 10;
@@ -169,7 +182,10 @@ bool scrollByWheel(UINT message, WPARAM wParam, LPARAM screenPoint) {
 bool takeWheelForMap(const MSG& message) {
     if (message.message != WM_MOUSEWHEEL && message.message != WM_MOUSEHWHEEL) return false;
     if (!mainWindow || message.hwnd == mainWindow || !IsChild(mainWindow, message.hwnd)) return false;
-    return scrollByWheel(message.message, message.wParam, message.lParam);
+    if (!wheelScrollsMap(message.message, message.wParam, message.lParam)) return false;
+    // To the main window, which scrolls and names the tile now under the mouse.
+    SendMessageA(mainWindow, message.message, message.wParam, message.lParam);
+    return true;
 }
 
 void keepCentreForZoom(int32_t newZoom) {

@@ -149,7 +149,13 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         break;
     case WM_MOUSEWHEEL:
     case WM_MOUSEHWHEEL:
-        if (scrollByWheel(message, wParam, lParam)) return 0;
+        if (scrollByWheel(message, wParam, lParam)) {
+            // Another tile lies under the mouse now.
+            POINT at{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+            ScreenToClient(window, &at);
+            showTileStatusAt(MAKELPARAM(at.x, at.y));
+            return 0;
+        }
         break;
     case WM_MOUSEMOVE:
         showTileStatusAt(lParam);

@@ -2,7 +2,10 @@
 // clicks, the painting and the marks follow the offset; the wheel over the map scrolls it
 // whatever has the focus; the status line names the tile under the mouse; a click on a
 // "Check Map" line that names a tile scrolls to it and frames it.
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include "app/input.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
@@ -173,6 +176,9 @@ TEST_F(ScrollingTest, TheWheelOverTheMapScrollsItWhateverHasTheFocus) {
     const auto wheel = [&](int clientX, int clientY, int delta, WPARAM keys = 0) {
         POINT at{clientX, clientY};
         ClientToScreen(mainWindow, &at);
+        // The pointer itself there, as a wheel turns under it (else the window hears that the
+        // mouse left it, and the status line goes blank).
+        SetCursorPos(at.x, at.y);
         PostMessageA(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(keys, WORD(int16_t(delta))), MAKELPARAM(at.x, at.y));
         PostQuitMessage(0);
         EXPECT_EQ(runMessageLoop(), 0);
@@ -180,6 +186,13 @@ TEST_F(ScrollingTest, TheWheelOverTheMapScrollsItWhateverHasTheFocus) {
     wheel(300, 100, -2 * WHEEL_DELTA);  // two notches towards the user: down the map
     EXPECT_EQ(scrollY, int32_t(2 * lines * 16));
     EXPECT_EQ(scrollX, 0);
+    // The status line names the tile now under the unmoved mouse.
+    const int mapY = (100 + int(2 * lines * 16)) / 4;
+    EXPECT_EQ(textOf(GetDlgItem(mainWindow, IDC_TILE_STATUS)).rfind("Tile (" + std::to_string(24 + mapY % 2) + ", " +
+                                                                        std::to_string(mapY) + "), pixel (24, ",
+                                                                    0),
+              0u)
+        << textOf(GetDlgItem(mainWindow, IDC_TILE_STATUS));
     EXPECT_EQ(SendMessageA(playerSelector, CB_GETCURSEL, 0, 0), 0);
     wheel(300, 100, WHEEL_DELTA);
     EXPECT_EQ(scrollY, int32_t(lines * 16));
@@ -188,6 +201,7 @@ TEST_F(ScrollingTest, TheWheelOverTheMapScrollsItWhateverHasTheFocus) {
     EXPECT_EQ(scrollY, int32_t(lines * 16));
     wheel(100, 100, -WHEEL_DELTA);  // over the panel: the selector's own
     EXPECT_EQ(scrollY, int32_t(lines * 16));
+    SetCursorPos(0, 0);  // off the window again, for the tests after
 }
 
 // The status line names the tile under the mouse, scrolled or not, and nothing off the map.
@@ -227,6 +241,47 @@ TEST_F(ScrollingTest, TheStatusLineNamesTheTileUnderTheMouse) {
         mouseAt(200 + x * 4 - 320 + 1, y * 4 - 480 + 3);
         EXPECT_EQ(firstLines(), named(x, y));
     }
+}
+
+// On the reference map, each start location the check lists (in the file's order, with its
+// score) is named on the status line with the same score, numbered in tile order.
+TEST_F(ScrollingTest, TheStatusLineScoresAStartAsTheCheckDoes) {
+    const std::filesystem::path sample = std::filesystem::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "no samples at " << TILEWERK_SAMPLES_DIR;
+    std::filesystem::copy_file(sample, folder() / "custom.biq");
+    start();
+    loadThrough(IDM_LOAD_BIC, "custom.biq");
+    command(IDM_CHECK_MAP);
+    ASSERT_EQ(boxes().size(), 1u);
+    const std::string& report = boxes()[0].editText;
+    struct Listed {
+        int x, y, score;
+    };
+    std::vector<Listed> listed;
+    for (size_t at = report.find("\r\n  ("); at != std::string::npos; at = report.find("\r\n  (", at + 1)) {
+        Listed l{};
+        if (std::sscanf(report.c_str() + at, "\r\n  (%d, %d) %*[^:]: score %d", &l.x, &l.y, &l.score) == 3) {
+            listed.push_back(l);
+        }
+    }
+    ASSERT_EQ(listed.size(), 8u) << report;
+    std::vector<Listed> inTileOrder = listed;
+    std::sort(inTileOrder.begin(), inTileOrder.end(),
+              [](const Listed& a, const Listed& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    command(zoom1Command);
+    int named = 0;
+    for (const Listed& l : listed) {
+        const auto number = std::find_if(inTileOrder.begin(), inTileOrder.end(),
+                                         [&](const Listed& o) { return o.x == l.x && o.y == l.y; }) - inTileOrder.begin() + 1;
+        const int pairX = l.x - l.y % 2;
+        if (pairX >= pageWidth() || l.y >= pageHeight()) continue;  // beyond the unscrolled view
+        ++named;
+        mouseAt(200 + pairX, l.y);
+        EXPECT_NE(statusText().find("\nStart location " + std::to_string(number) + ": score " + std::to_string(l.score)),
+                  std::string::npos)
+            << statusText();
+    }
+    EXPECT_GE(named, 4);
 }
 
 // "Check Map" stays modal; a click on the line of a colour of no terrain scrolls the map
