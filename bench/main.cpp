@@ -109,6 +109,10 @@ const Target targets[] = {
          return timeRatio(r, "BM_RenderFeatures/features:1", "BM_RenderFeatures/features:0"); }, atMost2},
     {"playable .biq, 362x362 / 362x180 (2.01 x the tiles)", "<= 2.5", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLastMap/height:362/playable:1", "BM_BuildLastMap/height:180/playable:1"); }, atMost25},
+    {"window paint at x4: 362x362 scrolled / 60x60 that fits", "<= 2", [](const TableReporter& r) {
+         return timeRatio(r, "BM_PaintStandardView/side:362", "BM_PaintStandardView/side:60"); }, atMost2},
+    {"  packing the whole 362x362 map / its part in sight", "-", [](const TableReporter& r) {
+         return timeRatio(r, "BM_PackWholeMap", "BM_PaintStandardView/side:362"); }, forInformation},
 };
 
 void printTable(const TableReporter& reporter) {

@@ -32,6 +32,11 @@
 #define IDC_MAP_VIEW 2
 #define IDC_SHOW_UNITS 3
 #define IDC_SHOW_CITIES 4
+// Beside the seed's controls: the status line under the tick boxes, which names the tile
+// under the mouse, and the map's two scrollbars.
+#define IDC_TILE_STATUS 10
+#define IDC_MAP_HORIZONTAL_SCROLL 11
+#define IDC_MAP_VERTICAL_SCROLL 12
 
 // The dialogs of the new File items (file_commands_win.cpp, dialogs_win.cpp).
 #define IDD_SCENARIO_OPTIONS 201  // the options of a last-edition scenario

@@ -4,6 +4,7 @@
 // Each runs the system's dialog loop, so Tab moves between the controls, Enter presses the
 // default button and Esc cancels.
 #include <windows.h>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +28,11 @@ bool runOptionsDialog(HWND owner, OptionsChoice& choice);
 // The summary, with a "Details" button that shows the details in a report.
 void showWriteSummary(HWND owner, const std::string& summary, const std::string& details);
 
-// A report (caption, text), its text selectable and copied with Ctrl+C.
-void showReport(HWND owner, const std::string& caption, const std::string& text);
+// A report (caption, text), its text selectable and copied with Ctrl+C. lineClicked, where
+// given, is told the text of each line that a click (not a drag that selects) lands on.
+using ReportLineClicked = std::function<void(const std::string& line)>;
+void showReport(HWND owner, const std::string& caption, const std::string& text,
+                const ReportLineClicked& lineClicked = nullptr);
 
 // A message about a new item's work (a refusal, a failed write), owned by owner.
 void showMessage(HWND owner, const std::string& text, UINT icon = MB_ICONWARNING);

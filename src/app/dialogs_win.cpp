@@ -204,7 +204,53 @@ struct Report {
     const std::string* caption;
     const std::string* text;
     HFONT font;
+    const ReportLineClicked* lineClicked;
 };
+
+// The report text's own procedure, and the report, kept on the text control while it is
+// subclassed to hear its clicks.
+const char reportTextProcProperty[] = "TilewerkReportTextProc";
+const char reportProperty[] = "TilewerkReport";
+
+// The line under the caret after a click that selected nothing, whole.
+std::string clickedLine(HWND text) {
+    DWORD from = 0, to = 0;
+    SendMessageA(text, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (from != to) return "";
+    const LRESULT line = SendMessageA(text, EM_LINEFROMCHAR, from, 0);
+    const LRESULT start = SendMessageA(text, EM_LINEINDEX, WPARAM(line), 0);
+    const LRESULT length = SendMessageA(text, EM_LINELENGTH, WPARAM(start), 0);
+    if (start < 0 || length <= 0) return "";
+    // EM_GETLINE takes the room in the buffer's first word, and ends nothing with a zero.
+    std::string buffer(size_t(std::max<LRESULT>(length, 1)) + 1, '\0');
+    const WORD room = WORD(std::min<size_t>(buffer.size(), 0xFFFF));
+    std::memcpy(buffer.data(), &room, sizeof room);
+    const LRESULT copied = SendMessageA(text, EM_GETLINE, WPARAM(line), reinterpret_cast<LPARAM>(buffer.data()));
+    buffer.resize(size_t(std::clamp<LRESULT>(copied, 0, LRESULT(buffer.size()))));
+    return buffer;
+}
+
+LRESULT CALLBACK reportTextProc(HWND text, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto own = reinterpret_cast<WNDPROC>(GetPropA(text, reportTextProcProperty));
+    const LRESULT result = CallWindowProcA(own, text, message, wParam, lParam);
+    if (message == WM_LBUTTONUP) {
+        const auto* report = static_cast<const Report*>(GetPropA(text, reportProperty));
+        const std::string line = clickedLine(text);
+        if (report && report->lineClicked && *report->lineClicked && !line.empty()) (*report->lineClicked)(line);
+    } else if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(text, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+        RemovePropA(text, reportTextProcProperty);
+        RemovePropA(text, reportProperty);
+    }
+    return result;
+}
+
+void hearLineClicks(HWND text, Report* report) {
+    if (!report->lineClicked || !*report->lineClicked) return;
+    SetPropA(text, reportProperty, report);
+    SetPropA(text, reportTextProcProperty,
+             reinterpret_cast<HANDLE>(SetWindowLongPtrA(text, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(reportTextProc))));
+}
 
 // The edit control's lines end in CR LF.
 std::string withWindowsLineEnds(const std::string& text) {
@@ -268,6 +314,7 @@ INT_PTR CALLBACK reportDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         // The focus in the text, from its start, nothing selected: the arrows and the page
         // keys scroll it, the mouse selects, Ctrl+C copies the selection.
         const HWND text = GetDlgItem(dialog, IDC_REPORT_TEXT);
+        hearLineClicks(text, report);
         SetFocus(text);
         SendMessageA(text, EM_SETSEL, 0, 0);
         return FALSE;
@@ -339,10 +386,10 @@ void showWriteSummary(HWND owner, const std::string& summary, const std::string&
                     reinterpret_cast<LPARAM>(&shown));
 }
 
-void showReport(HWND owner, const std::string& caption, const std::string& text) {
+void showReport(HWND owner, const std::string& caption, const std::string& text, const ReportLineClicked& lineClicked) {
     const GdiObject<HFONT> font(CreateFontA(-12, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
                                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
                                             "Courier New"));
-    Report report{&caption, &text, font.get()};
+    Report report{&caption, &text, font.get(), &lineClicked};
     DialogBoxParamA(appInstance, MAKEINTRESOURCEA(IDD_REPORT), owner, reportDialogProc, reinterpret_cast<LPARAM>(&report));
 }

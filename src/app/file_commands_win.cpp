@@ -7,6 +7,9 @@
 #include "app/main_window.h"
 #include "app/map_options.h"
 #include "app/paint.h"
+#include "app/report_line_tile.h"
+#include "app/scrolling.h"
+#include "app/status_line.h"
 #include "app/write_summary.h"
 #include "report/check_report.h"
 #include "report/feature_counts_text.h"
@@ -78,6 +81,8 @@ const char* filterOf(FileKind kind) {
 void load(FileKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
+    reportedTile.reset();
+    clearTileStatus();
     const std::string whole = wholePath(path);
     if (loaderOf(kind)(path)) shownFile = ShownFile{whole, kind};
 }
@@ -432,7 +437,13 @@ void checkMap() {
         const LastMapCheck check = checkLastMap(picture, options.xWrap);
         checkMarks = tilesConcerned(picture, check);
         requestRepaint();
-        showReport(mainWindow, "Check Map", checkMapText(picture, check, options));
+        // Modal still: a click on a line that names a tile shows that tile behind the report.
+        showReport(mainWindow, "Check Map", checkMapText(picture, check, options), [](const std::string& line) {
+            const std::optional<CheckedTile> tile = reportLineTile(line);
+            if (!tile || tile->x >= terrainSurface.width || tile->y >= terrainSurface.height) return;
+            reportedTile = tile;
+            scrollToTile(*tile);
+        });
     });
 }
 

@@ -7,7 +7,8 @@
 void applyKeyRule(WPARAM virtualKey);
 
 // The map position under a client point of the main window, as the flat view at
-// zoomFactor places it: ((x - 200) / zoom, y / zoom), truncating toward zero.
+// zoomFactor places it, scrolled by (scrollX, scrollY): ((x - 200 + scrollX) / zoom,
+// (y + scrollY) / zoom), truncating toward zero.
 struct MapPosition {
     int32_t x;
     int32_t y;

@@ -52,7 +52,8 @@ MapPosition mapPositionAt(LPARAM clientPoint) {
     // Signed: a press left of or above the client area (captured) has negative coordinates.
     const int32_t x = static_cast<int16_t>(LOWORD(clientPoint));
     const int32_t y = static_cast<int16_t>(HIWORD(clientPoint));
-    return {(x - 200) / zoomFactor, y / zoomFactor};
+    // At offset 0 (a map that fits) exactly the flat view's rule.
+    return {(x - 200 + scrollX) / zoomFactor, (y + scrollY) / zoomFactor};
 }
 
 void applyClickRule(WPARAM buttons, LPARAM clientPoint) {

@@ -3,6 +3,8 @@
 #include "app/file_chooser.h"
 #include "app/file_commands.h"
 #include "app/file_names.h"
+#include "app/scrolling.h"
+#include "app/status_line.h"
 #include "app/window_proc.h"
 #include "map/surface.h"
 #include "map/terrain_palette.h"
@@ -32,6 +34,10 @@ constexpr DWORD mapViewStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | SS_BITMAP;
 constexpr DWORD selectorStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;
 constexpr DWORD tickBoxStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
 static_assert(mapViewStyle == 0x5001000E && selectorStyle == 0x50210003 && tickBoxStyle == 0x50010003);
+// Shown when the map needs them (scrolling.h): made hidden.
+constexpr DWORD horizontalBarStyle = WS_CHILD | SBS_HORZ;
+constexpr DWORD verticalBarStyle = WS_CHILD | SBS_VERT;
+constexpr DWORD statusLineStyle = WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX;
 
 struct ChildWindow {
     HWND* handle;
@@ -50,6 +56,10 @@ void createChildren(HINSTANCE instance) {
         {&playerSelector, "ComboBox", "", selectorStyle, 5, 20, 190, 100, IDC_PLAYER_SELECTOR},
         {&showUnitsBox, "Button", "Show Units", tickBoxStyle, 5, 45, 190, 20, IDC_SHOW_UNITS},
         {&showCitiesBox, "Button", "Show Cities", tickBoxStyle, 5, 65, 190, 20, IDC_SHOW_CITIES},
+        // One tick box's room (y 85) is kept free between the boxes and the status line.
+        {&tileStatusLine, "Static", "", statusLineStyle, 5, 110, 190, 120, IDC_TILE_STATUS},
+        {&horizontalScrollBar, "ScrollBar", "", horizontalBarStyle, 200, 0, 0, 0, IDC_MAP_HORIZONTAL_SCROLL},
+        {&verticalScrollBar, "ScrollBar", "", verticalBarStyle, 200, 0, 0, 0, IDC_MAP_VERTICAL_SCROLL},
     };
     for (const ChildWindow& c : children) {
         *c.handle = CreateWindowExA(0, c.className, c.text, c.style, c.x, c.y, c.width, c.height, mainWindow,
@@ -136,6 +146,7 @@ int runMessageLoop() {
         // Offered to the window the message is for, so Alt+"?" in a focused control goes
         // to that control (which ignores it) rather than to the main window.
         if (TranslateAcceleratorA(message.hwnd, acceleratorTable, &message)) continue;
+        if (takeWheelForMap(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

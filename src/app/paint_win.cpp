@@ -1,12 +1,15 @@
 #include "app/paint.h"
 #include <vector>
 #include "app/gdi_handles.h"
+#include "app/map_scroll.h"
+#include "app/scrolling.h"
 #include "image/colour.h"
 #include "map/surface.h"
 #include "map/view_state.h"
 #include "preview/globe.h"
 
 std::vector<CheckedTile> checkMarks;
+std::optional<CheckedTile> reportedTile;
 
 namespace {
 
@@ -14,24 +17,73 @@ namespace {
 constexpr int civBoxLeft = 44, civBoxTop = 89, civBoxWidth = 228, civBoxHeight = 104;
 
 // Each tile's pair of pixels inverted at the zoom: a mark that shows on every terrain colour
-// and keeps the tile's own colour readable under it.
-void paintCheckMarks() {
+// and keeps the tile's own colour readable under it. Only the marks in sight are drawn, so
+// that a map of many marks costs what shows of it.
+void paintCheckMarks(const MapPart& part) {
     for (const CheckedTile& tile : checkMarks) {
-        PatBlt(viewSurface, tile.x * zoomFactor, tile.y * zoomFactor, 2 * zoomFactor, zoomFactor, DSTINVERT);
+        if (tile.y < part.y || tile.y >= part.y + part.height || tile.x + 1 < part.x || tile.x >= part.x + part.width) {
+            continue;
+        }
+        PatBlt(viewSurface, tile.x * zoomFactor - scrollX, tile.y * zoomFactor - scrollY, 2 * zoomFactor, zoomFactor,
+               DSTINVERT);
     }
+}
+
+// A frame of inverted pixels around the tile, three pixels clear of it: it shows on every
+// colour, at x1 too, where the tile is two pixels, and beside an inverted check mark.
+void paintReportedTile() {
+    if (!reportedTile) return;
+    constexpr int gap = 3, thickness = 2;
+    const int left = reportedTile->x * zoomFactor - scrollX - gap - thickness;
+    const int top = reportedTile->y * zoomFactor - scrollY - gap - thickness;
+    const int width = 2 * zoomFactor + 2 * (gap + thickness), height = zoomFactor + 2 * (gap + thickness);
+    PatBlt(viewSurface, left, top, width, thickness, DSTINVERT);
+    PatBlt(viewSurface, left, top + height - thickness, width, thickness, DSTINVERT);
+    PatBlt(viewSurface, left, top + thickness, thickness, height - 2 * thickness, DSTINVERT);
+    PatBlt(viewSurface, left + width - thickness, top + thickness, thickness, height - 2 * thickness, DSTINVERT);
+}
+
+// Hands the system the pixels of part of the display surface, stretched into a rectangle.
+void stretchDisplayPart(HDC target, const MapPart& part, int x, int y, int width, int height) {
+    if (!target || part.width <= 0 || part.height <= 0) return;
+    std::vector<uint32_t> bits;
+    packMapPart(displaySurface, part, bits);
+    if (bits.empty()) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = part.width;
+    info.bmiHeader.biHeight = -part.height;  // rows from the top, as the surface keeps them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(target, x, y, width, height, 0, 0, part.width, part.height, bits.data(), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
+}
+
+// The Standard view: what is in sight of the map at the zoom, scrolled, and its marks, all
+// within the part of the view the bars leave.
+void paintStandardView() {
+    const SurfaceSize size = surfaceSize(displaySurface);
+    const ScrollLayout& layout = currentScrollLayout();
+    const MapPart part =
+        visibleMapPart(size.width, size.height, zoomFactor, scrollX, scrollY, layout.pageWidth, layout.pageHeight);
+    const int saved = SaveDC(viewSurface);
+    IntersectClipRect(viewSurface, 0, 0, layout.pageWidth, layout.pageHeight);
+    stretchDisplayPart(viewSurface, part, part.viewX, part.viewY, part.width * zoomFactor, part.height * zoomFactor);
+    paintCheckMarks(part);
+    paintReportedTile();
+    RestoreDC(viewSurface, saved);
 }
 
 void paintFlatPreview() {
     clearSurface(viewSurface);
-    const SurfaceSize size = surfaceSize(displaySurface);
     // Where the "CIV III" box shrinks a map, the view's default mode (BLACKONWHITE) would
     // AND the pixels it drops into speckles of no terrain colour; whole pixels are dropped.
     SetStretchBltMode(viewSurface, COLORONCOLOR);
     if (previewMode == previewCivBox) {
         stretchDisplaySurface(viewSurface, civBoxLeft, civBoxTop, civBoxWidth, civBoxHeight);
     } else {
-        stretchDisplaySurface(viewSurface, 0, 0, size.width * zoomFactor, size.height * zoomFactor);
-        paintCheckMarks();
+        paintStandardView();
     }
 }
 
@@ -42,6 +94,8 @@ void paintMainWindow(HWND window) {
     const HDC context = BeginPaint(window, &paint);
     RECT caption{5, 5, 190, 20};
     DrawTextA(context, "Civilization", 12, &caption, DT_CENTER);
+    // Whatever changed since (a load, the zoom, the preview), the bars fit it before drawing.
+    fitScrollBars();
     // The previews draw into the view's own context, which shows at once; the paint
     // context reaches only what was invalid.
     if (previewMode == previewGlobe) {
@@ -55,19 +109,10 @@ void paintMainWindow(HWND window) {
 
 void stretchDisplaySurface(HDC target, int x, int y, int width, int height) {
     const SurfaceSize size = surfaceSize(displaySurface);
-    if (!target || size.width <= 0 || size.height <= 0) return;
-    // A 32-bit DIB keeps each pixel as 0x00RRGGBB; the surface holds colour references.
-    std::vector<uint32_t> bits(displaySurface.pixels.size());
-    for (size_t i = 0; i < bits.size(); ++i) bits[i] = xrgbOf(displaySurface.pixels[i]);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = size.width;
-    info.bmiHeader.biHeight = -size.height;  // rows from the top, as the surface keeps them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(target, x, y, width, height, 0, 0, size.width, size.height, bits.data(), &info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    MapPart whole;
+    whole.width = size.width;
+    whole.height = size.height;
+    stretchDisplayPart(target, whole, x, y, width, height);
 }
 
 void clearSurface(HDC target) {

@@ -3,6 +3,8 @@
 #include "app/input.h"
 #include "app/main_window.h"
 #include "app/paint.h"
+#include "app/scrolling.h"
+#include "app/status_line.h"
 #include "image/colour.h"
 #include "map/surface.h"
 #include "map/view_state.h"
@@ -19,6 +21,11 @@ namespace {
 const char aboutText[] = "Tilewerk File Converter.\nWritten by: the Tilewerk developers";
 
 void showFlat(int32_t mode, int32_t zoom) {
+    if (zoom != zoomFactor) {
+        keepCentreForZoom(zoom);
+        // The tile under the mouse is another one now; the next move names it.
+        clearTileStatus();
+    }
     previewMode = mode;
     zoomFactor = zoom;
     clearSurface(viewSurface);
@@ -72,6 +79,7 @@ void applySizeRule(LPARAM clientSize) {
     viewWidth = width > 200 ? width - 200 : width;
     // No repaint request: the class styles repaint the whole window after a size change.
     MoveWindow(mapView, 200, 0, viewWidth, height, TRUE);
+    fitScrollBars();
 }
 
 // Ticks the shown preview and the zoom, as the menu opens.
@@ -134,6 +142,26 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return 0;
     case WM_DESTROY:
         tearDown();
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (scrollByBar(message, wParam, lParam)) return 0;
+        break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        if (scrollByWheel(message, wParam, lParam)) {
+            // Another tile lies under the mouse now.
+            POINT at{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+            ScreenToClient(window, &at);
+            showTileStatusAt(MAKELPARAM(at.x, at.y));
+            return 0;
+        }
+        break;
+    case WM_MOUSEMOVE:
+        showTileStatusAt(lParam);
+        return 0;
+    case WM_MOUSELEAVE:
+        clearTileStatus();
         return 0;
     case WM_DROPFILES:
         openDroppedFiles(reinterpret_cast<HDROP>(wParam));

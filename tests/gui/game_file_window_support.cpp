@@ -59,8 +59,10 @@ std::vector<std::string> selectorItems() {
                                         const std::function<ColourRef(int, int)>& mapColour, int zoom) {
     int wrong = 0;
     std::ostringstream first;
+    const ScrollBarCover cover = mapScrollBarCover();
     for (int y = 0; y < view.height; ++y) {
         for (int x = 0; x < view.width; ++x) {
+            if (cover.holds(x, y)) continue;
             const bool onMap = x < width * zoom && y < height * zoom;
             const ColourRef want = onMap ? mapColour(x / zoom, y / zoom) : whiteColour;
             if (view.at(x, y) == want) continue;

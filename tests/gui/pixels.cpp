@@ -1,7 +1,31 @@
 #include "app/gdi_handles.h"
+#include "platform/window_handles_win.h"
+#include "resource.h"
 #include "window_test_support.h"
 
 namespace gui_testing {
+
+ScrollBarCover mapScrollBarCover() {
+    ScrollBarCover cover;
+    for (const int id : {IDC_MAP_HORIZONTAL_SCROLL, IDC_MAP_VERTICAL_SCROLL}) {
+        const HWND bar = GetDlgItem(mainWindow, id);
+        RECT at{};
+        if (!bar || !IsWindowVisible(bar) || !GetWindowRect(bar, &at)) continue;
+        MapWindowPoints(HWND_DESKTOP, mapView, reinterpret_cast<POINT*>(&at), 2);
+        cover.bars.push_back(at);
+    }
+    // With both, the square between their ends, which shows no map either.
+    if (cover.bars.size() == 2) cover.bars.push_back({cover.bars[1].left, cover.bars[0].top, cover.bars[1].right, cover.bars[0].bottom});
+    return cover;
+}
+
+bool ScrollBarCover::holds(int x, int y) const {
+    const POINT p{x, y};
+    for (const RECT& bar : bars) {
+        if (PtInRect(&bar, p)) return true;
+    }
+    return false;
+}
 
 // Copies the client area out of a fresh drawing context of the window into a 32-bit
 // DIB section, whose bits we can read; GetPixel on every point would do the same, slowly.

@@ -33,10 +33,11 @@ template <class Expected>
 ::testing::AssertionResult viewShows(const Pixels& view, Expected expected) {
     int wrong = 0;
     std::ostringstream first;
+    const ScrollBarCover cover = mapScrollBarCover();
     for (int y = 0; y < view.height; ++y) {
         for (int x = 0; x < view.width; ++x) {
             std::string why;
-            if (expected(x, y, view.at(x, y), why)) continue;
+            if (cover.holds(x, y) || expected(x, y, view.at(x, y), why)) continue;
             if (wrong++ == 0) first << "(" << x << ", " << y << ") holds 0x" << std::hex << view.at(x, y) << ": " << why;
         }
     }

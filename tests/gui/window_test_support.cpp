@@ -46,6 +46,7 @@ void resetProgramState() {
     saveFileDialog = fakeSaveFileDialog;
     shownFile.reset();
     checkMarks.clear();
+    reportedTile.reset();
     paletteFilePath.clear();
     unitLabeller = labelUnits;
     cityLabeller = labelCity;

@@ -53,6 +53,13 @@ struct Pixels {
     ColourRef at(int x, int y) const { return colours[size_t(y) * size_t(width) + size_t(x)]; }
 };
 Pixels capture(HWND window);
+// The map view's pixels under the map's scrollbars that show, and the square between them:
+// there the bars, not the map, are seen.
+struct ScrollBarCover {
+    std::vector<RECT> bars;  // in the map view's client coordinates
+    bool holds(int x, int y) const;
+};
+ScrollBarCover mapScrollBarCover();
 
 // Paths handed in by CMake, usable whatever the working directory's drive is.
 std::string hostPath(const std::string& path);

@@ -44,6 +44,22 @@ TEST_F(LabelsTest, EveryUnitOnTheTileGetsALineBelowTheCityItsTwoLinesAbove) {
     EXPECT_EQ(labelShown, 1);
 }
 
+// On a scrolled view the tile's corner moves by the offset, and the labels with it.
+TEST_F(LabelsTest, TheLabelsFollowTheScrolledView) {
+    zoomFactor = 4;
+    scrollX = 300;
+    scrollY = 200;
+    unitList = {{100, 60, 1, 4}};
+    cityList = {CityRecord{100, 60, 3, "Tula", 5}};
+    labelUnits(100, 60);
+    labelCity(100, 60);
+    ASSERT_EQ(drawn().size(), 3u);
+    // Tile (100, 60) at x4 has its corner at (400, 240), shown at (100, 40).
+    expectLabel(drawn()[0], 116, 60, "Unit Type: 4");
+    expectLabel(drawn()[1], 116, 20, "Tula");
+    expectLabel(drawn()[2], 116, 36, "Population: 5");
+}
+
 TEST_F(LabelsTest, AnEmptyTileDrawsNothingAndLeavesTheFlag) {
     unitList = {{1, 1, 0, 0}};
     cityList = {CityRecord{2, 2, 0, "A", 1}};
