@@ -214,18 +214,20 @@ else
   # As measured on the file's bytes: resources on 188 tiles, 8 start locations.
   [ "$resources.$starts" = 188.8 ] ||
     fail "the native export of $scenario shows $resources resources and $starts start locations, not 188 and 8"
-  for counted in "Resources: $resources" "Start locations: $starts"; do
-    grep -qE "^$counted([^0-9]|\$)" "$work/summary" ||
-      { sed 's/^/    /' "$work/summary"; fail "the summary does not say \"$counted\""; }
-  done
+  # The summary says it in convert's words: "Features: 188 resources, 8 start locations ...".
+  counted="Features: $resources resources, $starts start locations"
+  grep -qE "^$counted([^0-9]|\$)" "$work/summary" ||
+    { sed 's/^/    /' "$work/summary"; fail "the summary does not say \"$counted\""; }
   # "Details" is the check of the map on show with the options chosen: its features painted
   # from the file itself, which native check reads from the file's export and its features
   # layer, with the file's world. The line that names where the features come from names
-  # the scenario in the window and the layer here, so it is left out of the comparison.
+  # the scenario in the window and the layer here, so it is left out of the comparison, and
+  # so is the file a warning names.
   native_in check "$stem.bmp" --edition last --like "$scenario" --features "$stem-features.bmp" \
     >"$work/details-native" || true
-  diff <(tail -n +2 "$work/details-native" | grep -v '^Features convert would write') \
-    <(tail -n +2 "$work/details" | grep -v '^Features convert would write') >"$work/details-diff" ||
+  # A warning names the map it is about: the scenario in the window, its export here.
+  same_words() { tail -n +2 "$1" | grep -v '^Features convert would write' | sed -E 's/^(tilewerk: warning: )[^:]*: /\1MAP: /'; }
+  diff <(same_words "$work/details-native") <(same_words "$work/details") >"$work/details-diff" ||
     { head -20 "$work/details-diff"; fail "Details is not the report of tilewerk check --edition last"; }
   echo "accept-window: generate: Generate Map As... wrote a scenario with the file's world, terrain," \
     "$resources resources and $starts start locations"
