@@ -9,12 +9,6 @@ constexpr const char* terrainNames[terrainCount] = {
 
 }  // namespace
 
-std::optional<Terrain> terrainOfNibble(uint8_t nibble, TerrainNumbering numbering) {
-    const uint8_t last = numbering == TerrainNumbering::firstEdition ? lastEditionNibble(nibble) : nibble;
-    if (last >= terrainCount) return std::nullopt;
-    return Terrain(last);
-}
-
 const char* terrainName(std::optional<Terrain> terrain) {
     return terrain ? terrainNames[size_t(*terrain)] : "unknown terrain";
 }

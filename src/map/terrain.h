@@ -23,7 +23,12 @@ constexpr size_t terrainCount = 14;
 // Code -> terrain. The terrain of a nibble in its numbering (a first-edition 9, 10, 11 is
 // coast, sea, ocean); none for a nibble that names no terrain (14 and 15 in the last edition,
 // 12-15 in the first).
-std::optional<Terrain> terrainOfNibble(uint8_t nibble, TerrainNumbering numbering = TerrainNumbering::lastEdition);
+// Inline: the placement and the repairs ask it of every tile many times over.
+inline std::optional<Terrain> terrainOfNibble(uint8_t nibble, TerrainNumbering numbering = TerrainNumbering::lastEdition) {
+    const uint8_t last = numbering == TerrainNumbering::firstEdition ? lastEditionNibble(nibble) : nibble;
+    if (last >= terrainCount) return std::nullopt;
+    return Terrain(last);
+}
 // The terrain the game treats a tile of this code as: its high nibble's.
 inline std::optional<Terrain> terrainOf(uint8_t code, TerrainNumbering numbering = TerrainNumbering::lastEdition) {
     return terrainOfNibble(uint8_t(code >> 4), numbering);
