@@ -32,6 +32,7 @@
 #define IDC_MAP_VIEW 2
 #define IDC_SHOW_UNITS 3
 #define IDC_SHOW_CITIES 4
+#define IDC_SHOW_FEATURES 5
 
 // The dialogs of the new File items (file_commands_win.cpp, dialogs_win.cpp).
 #define IDD_SCENARIO_OPTIONS 201  // the options of a last-edition scenario

@@ -50,6 +50,7 @@ void createChildren(HINSTANCE instance) {
         {&playerSelector, "ComboBox", "", selectorStyle, 5, 20, 190, 100, IDC_PLAYER_SELECTOR},
         {&showUnitsBox, "Button", "Show Units", tickBoxStyle, 5, 45, 190, 20, IDC_SHOW_UNITS},
         {&showCitiesBox, "Button", "Show Cities", tickBoxStyle, 5, 65, 190, 20, IDC_SHOW_CITIES},
+        {&showFeaturesBox, "Button", "Show Features", tickBoxStyle, 5, 85, 190, 20, IDC_SHOW_FEATURES},
     };
     for (const ChildWindow& c : children) {
         *c.handle = CreateWindowExA(0, c.className, c.text, c.style, c.x, c.y, c.width, c.height, mainWindow,

@@ -5,4 +5,5 @@ HWND mapView = nullptr;
 HWND playerSelector = nullptr;
 HWND showUnitsBox = nullptr;
 HWND showCitiesBox = nullptr;
+HWND showFeaturesBox = nullptr;
 HDC viewSurface = nullptr;

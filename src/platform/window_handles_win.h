@@ -9,6 +9,7 @@ extern HWND mapView;         // static control the map is drawn on; its context 
 extern HWND playerSelector;  // drop-down list of player numbers
 extern HWND showUnitsBox;
 extern HWND showCitiesBox;
+extern HWND showFeaturesBox;  // "Show Features", under "Show Cities"
 
 // The map view's drawing context: painting, tile labels and the flat previews draw
 // straight into it. Taken once at start-up and given back at exit.
