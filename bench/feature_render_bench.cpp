@@ -13,6 +13,8 @@
 #include "map/surface.h"
 #include "painted_maps.h"
 #include "preview/feature_marks.h"
+#include "preview/featured_view.h"
+#include "preview/zoomed_view.h"
 
 namespace {
 
@@ -45,5 +47,27 @@ void BM_RenderFeatures(benchmark::State& state) {
     state.counters["startTiles"] = double(map->startTiles.size());
 }
 BENCHMARK(BM_RenderFeatures)->ArgName("features")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The window's Standard view of the same map at x4 with "Show Features" ticked: the part in
+// sight (a 640 x 480 view, scrolled into the middle of the map) built as pixels and the marks
+// drawn over it, against building the same part without the marks. The hand-over to the
+// screen is the same for both and is the system's. Arg: 1 with the features, 0 without.
+void BM_PaintVisibleFeatures(benchmark::State& state) {
+    const std::optional<LastEditionScenario> map = loadPlayableMap();
+    if (!map) return state.SkipWithError("the map was not built or not read");
+    const bool features = state.range(0) == 1;
+    constexpr int32_t zoom = 4, width = 640, height = 480;
+    const int32_t left = (displaySurface.width * zoom - width) / 2, top = (displaySurface.height * zoom - height) / 2;
+    Image view;
+    for (auto _ : state) {
+        if (features) {
+            drawFeaturedView(view, displaySurface, *map, zoom, left, top, width, height);
+        } else {
+            takeZoomedView(view, displaySurface, zoom, left, top, width, height);
+        }
+        benchmark::DoNotOptimize(view.pixels.data());
+    }
+}
+BENCHMARK(BM_PaintVisibleFeatures)->ArgName("features")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -107,6 +107,8 @@ const Target targets[] = {
          return timeRatio(r, "BM_BuildWithPaintedLayer/worst:1", "BM_BuildWithPaintedLayer/worst:0"); }, atMost3},
     {"render --show-features / without, 362x362 at x8", "<= 2", [](const TableReporter& r) {
          return timeRatio(r, "BM_RenderFeatures/features:1", "BM_RenderFeatures/features:0"); }, atMost2},
+    {"window view with features / without, 362x362 at x4", "<= 2", [](const TableReporter& r) {
+         return timeRatio(r, "BM_PaintVisibleFeatures/features:1", "BM_PaintVisibleFeatures/features:0"); }, atMost2},
     {"playable .biq, 362x362 / 362x180 (2.01 x the tiles)", "<= 2.5", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLastMap/height:362/playable:1", "BM_BuildLastMap/height:180/playable:1"); }, atMost25},
     {"window paint at x4: 362x362 scrolled / 60x60 that fits", "<= 2", [](const TableReporter& r) {

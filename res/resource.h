@@ -32,6 +32,7 @@
 #define IDC_MAP_VIEW 2
 #define IDC_SHOW_UNITS 3
 #define IDC_SHOW_CITIES 4
+#define IDC_SHOW_FEATURES 5
 // Beside the seed's controls: the status line under the tick boxes, which names the tile
 // under the mouse, and the map's two scrollbars.
 #define IDC_TILE_STATUS 10

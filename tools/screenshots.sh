@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `make screenshots`: runs the window under Wine in a virtual display, loads the sample map
-# at each zoom and in the "CIV III" box, then a saved game made on its terrain with a
+# at each zoom, with its planned features ticked, and in the "CIV III" box, then a saved game made on its terrain with a
 # player's markers, a tile's labels and the globe at each zoom, and saves PNGs of the
 # window in build/screenshots/.
 set -euo pipefail

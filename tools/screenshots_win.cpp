@@ -203,6 +203,14 @@ int main(int argc, char** argv) {
         }
         shots.take(shot.name);
     }
+    // What "Generate Map As..." would place on the bitmap with the options it offers.
+    send(32777);  // "Standard"
+    send(32782);  // "x2"
+    SendMessageA(showFeaturesBox, BM_CLICK, 0, 0);
+    pump();
+    shots.take("standard-features-x2");
+    SendMessageA(showFeaturesBox, BM_CLICK, 0, 0);
+    pump();
     // Made after start-up, which loads the palette its terrain is classified by.
     const std::string gamePath = "screenshots-game.sav";
     if (!writeFile(gamePath, screenshots::gameOnMap(*map))) {

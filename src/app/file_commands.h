@@ -9,6 +9,7 @@
 #include <vector>
 #include "app/file_names.h"
 #include "gamefiles/file_kind.h"
+#include "gamefiles/last_edition_scenario.h"
 
 // The file whose map the view shows: the last file a load took a picture from. None before
 // the first; a refused bitmap or a file without a map leaves it as it was.
@@ -25,6 +26,12 @@ void generateMap();
 void generateLaterMap();
 
 void generateMapAs();
+
+// What "Show Features" draws over the map on show: a loaded last-edition scenario's own
+// features; for a loaded bitmap, those "Generate Map As..." would place with the options its
+// dialog last accepted for this load (those it offers until then), built once per load and
+// choice; null for any other file, before any load and where the writer would refuse the map.
+const LastEditionScenario* featuresOnShow();
 void exportMapAsBitmap();
 void checkMap();
 

@@ -10,6 +10,7 @@
 #include "app/report_line_tile.h"
 #include "app/scrolling.h"
 #include "app/status_line.h"
+#include "app/planned_features.h"
 #include "app/write_summary.h"
 #include "report/check_report.h"
 #include "report/feature_counts_text.h"
@@ -37,6 +38,11 @@
 std::optional<ShownFile> shownFile;
 
 namespace {
+
+// The options "Generate Map As..." last wrote the map on show with, and the features they
+// place on a loaded bitmap; both go with each load.
+std::optional<LastEditionOptions> acceptedOptions;
+PlannedFeatures plannedFeatures;
 
 const char* const noMapText = "There is no map yet: load a bitmap, a scenario or a saved game first.";
 const char* const exportNeedsGameFileText =
@@ -77,14 +83,18 @@ const char* filterOf(FileKind kind) {
 // and ends the marks of an earlier check. The file is the one on show when its loader says
 // so; a refused or empty file leaves shownFile as it was. The loader's word counts, not what
 // happened to the picture meanwhile: the refusal's box has no owner, so while it is up
-// another load may run and put its own map on show, which stays the one named.
+// another load may run and put its own map on show, which stays the one named. The options
+// "Generate Map As..." accepted, and the features they place, are of the map they were for.
 void load(FileKind kind, const std::string& path) {
     previewMode = previewStandard;
     checkMarks.clear();
     reportedTile.reset();
     clearTileStatus();
     const std::string whole = wholePath(path);
-    if (loaderOf(kind)(path)) shownFile = ShownFile{whole, kind};
+    if (!loaderOf(kind)(path)) return;
+    shownFile = ShownFile{whole, kind};
+    acceptedOptions.reset();
+    plannedFeatures.forget();
 }
 
 // ---- Writing ----
@@ -200,6 +210,21 @@ OfferedFeatures offeredFeatures() {
     return {shownFile->path, std::move(held.features)};
 }
 
+// The options "Generate Map As..." would write the map on show with: those its dialog last
+// accepted, else those it offers, with the features of the source it offers.
+LastEditionOptions generateAsOptions() {
+    if (acceptedOptions) return *acceptedOptions;
+    const Surface& map = terrainSurface;
+    const OfferedFeatures offered = offeredFeatures();
+    const MapOptions options =
+        offeredMapOptions(map.width, map.height, baseOptions(), offered.source, offered.held ? &*offered.held : nullptr);
+    std::optional<MapFeatures> painted;
+    if (!options.terrainOnly && !options.featuresSource.empty()) {
+        painted = readFeaturesSource(options.featuresSource, map.width, map.height).features;
+    }
+    return lastEditionOptionsOf(options, painted);
+}
+
 // A first-edition scenario holds a map of one of the six sizes, at that size: the map on
 // show, not the size a loaded scenario's header names (that is "Generate Map"'s way).
 void writeFirstEditionAs(const std::string& path) {
@@ -228,6 +253,8 @@ void writeLastEditionAs(const std::string& path) {
                          map.width, map.height, std::nullopt, {}};
     if (!runOptionsDialog(mainWindow, choice)) return;
     const LastEditionOptions options = lastEditionOptionsOf(choice.options, choice.features);
+    acceptedOptions = options;
+    plannedFeatures.forget();
     const LastScenarioReport written = writeShownLastScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
@@ -400,6 +427,14 @@ void generateMapAs() {
             writeLastEditionAs(output.path);
         }
     });
+}
+
+const LastEditionScenario* featuresOnShow() {
+    if (!shownFile) return nullptr;
+    if (shownFile->kind != FileKind::bitmap) {
+        return loadedGameMap && loadedGameMap->features ? &*loadedGameMap->features : nullptr;
+    }
+    return plannedFeatures.of(terrainSurface, generateAsOptions);
 }
 
 void exportMapAsBitmap() {

@@ -9,7 +9,7 @@
 extern HINSTANCE appInstance;
 extern char windowTitle[100];      // string 103, "Map"
 extern char windowClassName[100];  // string 109, "MAP"
-// mainWindow, mapView, playerSelector, showUnitsBox and showCitiesBox: see
+// mainWindow, mapView, playerSelector, showUnitsBox, showCitiesBox and showFeaturesBox: see
 // platform/window_handles_win.h, where the layers below the shell read them.
 
 // Accelerator table 109, loaded at start-up.

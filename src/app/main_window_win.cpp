@@ -56,7 +56,7 @@ void createChildren(HINSTANCE instance) {
         {&playerSelector, "ComboBox", "", selectorStyle, 5, 20, 190, 100, IDC_PLAYER_SELECTOR},
         {&showUnitsBox, "Button", "Show Units", tickBoxStyle, 5, 45, 190, 20, IDC_SHOW_UNITS},
         {&showCitiesBox, "Button", "Show Cities", tickBoxStyle, 5, 65, 190, 20, IDC_SHOW_CITIES},
-        // One tick box's room (y 85) is kept free between the boxes and the status line.
+        {&showFeaturesBox, "Button", "Show Features", tickBoxStyle, 5, 85, 190, 20, IDC_SHOW_FEATURES},
         {&tileStatusLine, "Static", "", statusLineStyle, 5, 110, 190, 120, IDC_TILE_STATUS},
         {&horizontalScrollBar, "ScrollBar", "", horizontalBarStyle, 200, 0, 0, 0, IDC_MAP_HORIZONTAL_SCROLL},
         {&verticalScrollBar, "ScrollBar", "", verticalBarStyle, 200, 0, 0, 0, IDC_MAP_VERTICAL_SCROLL},

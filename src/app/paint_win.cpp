@@ -1,11 +1,15 @@
 #include "app/paint.h"
+#include <algorithm>
+#include <new>
 #include <vector>
+#include "app/file_commands.h"
 #include "app/gdi_handles.h"
 #include "app/map_scroll.h"
 #include "app/scrolling.h"
 #include "image/colour.h"
 #include "map/surface.h"
 #include "map/view_state.h"
+#include "preview/featured_view.h"
 #include "preview/globe.h"
 
 std::vector<CheckedTile> checkMarks;
@@ -43,25 +47,62 @@ void paintReportedTile() {
     PatBlt(viewSurface, left + width - thickness, top + thickness, thickness, height - 2 * thickness, DSTINVERT);
 }
 
+// Hands the system pixels of bitsWidth x bitsHeight as a 32-bit top-down device-independent
+// bitmap holds them (0x00RRGGBB, rows from the top), stretched into a rectangle.
+void stretchBits(HDC target, int x, int y, int width, int height, const std::vector<uint32_t>& bits, int32_t bitsWidth,
+                 int32_t bitsHeight) {
+    if (!target || bitsWidth <= 0 || bitsHeight <= 0 || bits.size() != size_t(bitsWidth) * size_t(bitsHeight)) return;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = bitsWidth;
+    info.bmiHeader.biHeight = -bitsHeight;  // rows from the top, as the surface keeps them
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    StretchDIBits(target, x, y, width, height, 0, 0, bitsWidth, bitsHeight, bits.data(), &info, DIB_RGB_COLORS,
+                  SRCCOPY);
+}
+
 // Hands the system the pixels of part of the display surface, stretched into a rectangle.
 void stretchDisplayPart(HDC target, const MapPart& part, int x, int y, int width, int height) {
     if (!target || part.width <= 0 || part.height <= 0) return;
     std::vector<uint32_t> bits;
     packMapPart(displaySurface, part, bits);
-    if (bits.empty()) return;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = part.width;
-    info.bmiHeader.biHeight = -part.height;  // rows from the top, as the surface keeps them
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    StretchDIBits(target, x, y, width, height, 0, 0, part.width, part.height, bits.data(), &info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    stretchBits(target, x, y, width, height, bits, part.width, part.height);
 }
 
-// The Standard view: what is in sight of the map at the zoom, scrolled, and its marks, all
-// within the part of the view the bars leave.
+bool isShowFeaturesTicked() {
+    return showFeaturesBox && SendMessageA(showFeaturesBox, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The part of the map in sight with the features' marks over it, built as pixels of its own
+// and handed over whole; the view's pixel (originX, originY) (the scroll offset) is at its
+// top-left corner, and it fills at most the page the bars leave. Kept from paint to paint,
+// so that its memory is had once. False, with nothing drawn, where the memory for the part
+// is not there.
+bool paintFeaturedView(const LastEditionScenario& map, int32_t originX, int32_t originY, int32_t pageWidth,
+                       int32_t pageHeight) {
+    static Image part;
+    static std::vector<uint32_t> bits;
+    const SurfaceSize size = surfaceSize(displaySurface);
+    const int32_t width = int32_t(std::clamp<int64_t>(int64_t(size.width) * zoomFactor - originX, 0, pageWidth));
+    const int32_t height = int32_t(std::clamp<int64_t>(int64_t(size.height) * zoomFactor - originY, 0, pageHeight));
+    try {
+        drawFeaturedView(part, displaySurface, map, zoomFactor, originX, originY, width, height);
+        bits.resize(part.pixels.size());
+    } catch (const std::bad_alloc&) {
+        part = Image{};
+        bits = {};
+        return false;
+    }
+    for (size_t i = 0; i < bits.size(); ++i) bits[i] = xrgbOf(part.pixels[i]);
+    stretchBits(viewSurface, 0, 0, part.width, part.height, bits, part.width, part.height);
+    return true;
+}
+
+// The Standard view: what is in sight of the map at the zoom, scrolled, with the features'
+// marks while "Show Features" is ticked, and the marks of a check, all within the part of
+// the view the bars leave.
 void paintStandardView() {
     const SurfaceSize size = surfaceSize(displaySurface);
     const ScrollLayout& layout = currentScrollLayout();
@@ -69,7 +110,10 @@ void paintStandardView() {
         visibleMapPart(size.width, size.height, zoomFactor, scrollX, scrollY, layout.pageWidth, layout.pageHeight);
     const int saved = SaveDC(viewSurface);
     IntersectClipRect(viewSurface, 0, 0, layout.pageWidth, layout.pageHeight);
-    stretchDisplayPart(viewSurface, part, part.viewX, part.viewY, part.width * zoomFactor, part.height * zoomFactor);
+    const LastEditionScenario* features = isShowFeaturesTicked() ? featuresOnShow() : nullptr;
+    if (!features || !paintFeaturedView(*features, scrollX, scrollY, layout.pageWidth, layout.pageHeight)) {
+        stretchDisplayPart(viewSurface, part, part.viewX, part.viewY, part.width * zoomFactor, part.height * zoomFactor);
+    }
     paintCheckMarks(part);
     paintReportedTile();
     RestoreDC(viewSurface, saved);

@@ -50,6 +50,10 @@ LRESULT runCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case IDC_SHOW_CITIES:
         if (code == BN_CLICKED) refreshOverlays();
         return 0;
+    case IDC_SHOW_FEATURES:
+        // The marks are drawn over the view at each paint; the markers stay as they are.
+        if (code == BN_CLICKED) requestRepaint();
+        return 0;
     case IDM_ABOUT: platform::showInformation(mainWindow, aboutText, "About"); return 0;
     case IDM_EXIT: DestroyWindow(mainWindow); return 0;
     case IDM_LOAD_BITMAP: loadThroughChooser(FileKind::bitmap); return 0;

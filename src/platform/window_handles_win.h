@@ -9,6 +9,7 @@ inline HWND mapView = nullptr;         // static control the map is drawn on; it
 inline HWND playerSelector = nullptr;  // drop-down list of player numbers
 inline HWND showUnitsBox = nullptr;
 inline HWND showCitiesBox = nullptr;
+inline HWND showFeaturesBox = nullptr;  // "Show Features", under "Show Cities"
 
 // The map view's drawing context: painting, tile labels and the flat previews draw
 // straight into it. Taken once at start-up and given back at exit.

@@ -88,6 +88,7 @@ TEST_F(StartUpTest, MainWindowAndChildrenFollowTheLayout) {
         {playerSelector, "ComboBox", "", 0x50210003, {5, 20, 195, 0}, 1},
         {showUnitsBox, "Button", "Show Units", 0x50010003, {5, 45, 195, 65}, 3},
         {showCitiesBox, "Button", "Show Cities", 0x50010003, {5, 65, 195, 85}, 4},
+        {showFeaturesBox, "Button", "Show Features", 0x50010003, {5, 85, 195, 105}, 5},
     };
     for (const auto& c : children) {
         SCOPED_TRACE(c.className + std::string(" ") + c.text);
