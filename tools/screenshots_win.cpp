@@ -171,13 +171,22 @@ void showSavedGame(Shots& shots, const std::string& gamePath) {
 
 }  // namespace
 
+// A whole path for one given relative to the folder the tool starts in: loading a map makes
+// its folder the current one, as the window does for every file chosen.
+std::string wholePathOf(const char* path) {
+    char whole[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path, MAX_PATH, whole, nullptr);
+    return length > 0 && length < MAX_PATH ? std::string(whole) : std::string(path);
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: tilewerk_screenshots MAP.bmp OUT_DIR\n");
         return 2;
     }
-    const std::string mapPath = argv[1];
-    Shots shots(argv[2]);
+    const std::string mapPath = wholePathOf(argv[1]);
+    Shots shots(wholePathOf(argv[2]));
+    const std::string gamePath = wholePathOf("screenshots-game.sav");
     openFileDialog = chooseNextFile;
     globeBufferSwap = keepFrameThenSwap;
     const std::optional<Image> map = readMap(mapPath);
@@ -212,7 +221,6 @@ int main(int argc, char** argv) {
     SendMessageA(showFeaturesBox, BM_CLICK, 0, 0);
     pump();
     // Made after start-up, which loads the palette its terrain is classified by.
-    const std::string gamePath = "screenshots-game.sav";
     if (!writeFile(gamePath, screenshots::gameOnMap(*map))) {
         std::fprintf(stderr, "tilewerk_screenshots: cannot write %s\n", gamePath.c_str());
         return 1;

@@ -36,7 +36,11 @@ int chooseFile(char* path, const char* filter, DWORD bufferSize, HWND owner) {
     if (!openFileDialog(&record)) return 0;
     // The dialog changes the working directory only for a file reached by browsing: Wine's
     // leaves it where it was for a whole path typed in. Entered here, "Generate Map" writes
-    // beside the chosen file however it was chosen.
+    // beside the chosen file however it was chosen. The loader opens the path once the
+    // folder has changed, so a path relative to the folder left (a tool's or a test's
+    // choice) is made whole first.
+    const std::string whole = wholePath(path);
+    if (whole.size() < bufferSize) std::memcpy(path, whole.c_str(), whole.size() + 1);
     enterFolderOf(path);
     return 1;
 }
