@@ -31,12 +31,16 @@ std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& g
     }
     const int64_t land = cityLandTiles(map.codes);
     int64_t count = report.startsWanted;
-    if (land < landPerStart * count) {
-        count = land == 0 ? 0 : std::max<int64_t>(1, land / landPerStart);
+    // An explicit number is placed wherever the city land has that many tiles, however close;
+    // the world size's number needs room for each start's city.
+    const int64_t room = choices.startCount ? land : land / landPerStart;
+    if (room < count) {
+        count = land == 0 ? 0 : std::max<int64_t>(1, room);
         report.warnings.push_back("the map has " + std::to_string(land) +
-                                  " tiles of land where a city may stand, room for " + startsText(count) + " (" +
-                                  std::to_string(landPerStart) + " tiles each): placed " + std::to_string(count) +
-                                  " of " + std::to_string(report.startsWanted));
+                                  " tiles of land where a city may stand, room for " + startsText(count) +
+                                  (choices.startCount ? std::string()
+                                                      : " (" + std::to_string(landPerStart) + " tiles each)") +
+                                  ": placed " + std::to_string(count) + " of " + std::to_string(report.startsWanted));
     }
     const StartChoice choice = placeStarts(grid, map.codes, ground.continentOfTile, closedToStarts(painted, map.tileCount()),
                                            int32_t(count), world.distanceBetweenCivs, ground.seed);

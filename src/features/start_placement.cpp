@@ -142,6 +142,29 @@ int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& tiles) {
     return closest;
 }
 
+// The spacing the land surely allows for count starts: a greedy farthest-point search over
+// the places (from the first in tile order, each next the place farthest from those taken,
+// the first in tile order among equals) reaches it, so no placement need come out closer.
+// Returns the search's starts; spacing is their closest two's distance.
+std::vector<size_t> farthestPointStarts(Places& p, int32_t count, int32_t width, bool wrap) {
+    for (int32_t& nearest : p.nearest) nearest = INT_MAX;
+    std::vector<size_t> tiles;
+    size_t next = 0;
+    while (tiles.size() < size_t(count) && next < p.size()) {
+        p.nearest[next] = -1;
+        tiles.push_back(p.tile[next]);
+        nearer(p, p.x[next], p.y[next], width, wrap);
+        next = p.size();
+        int32_t farthest = -1;
+        for (size_t k = 0; k < p.size(); ++k)
+            if (p.nearest[k] > farthest) {
+                farthest = p.nearest[k];
+                next = k;
+            }
+    }
+    return tiles;
+}
+
 // A greedy run can leave the land too tight for the last starts where another first start
 // would not; a map whose starts come out closer than the distance gets this many runs, each
 // with new tie-breaks, and keeps the one whose closest two are farthest apart.
@@ -174,6 +197,16 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         const int32_t closest = closestOf(grid, tiles);
         if (attempt == 0 || closest > choice.closest) {
             choice.tiles = std::move(tiles);
+            choice.closest = closest;
+        }
+    }
+    if (choice.closest >= 0 && choice.closest < distance) {
+        // The runs by quality came out closer than the land surely allows: the search that
+        // reaches that spacing wins, as spacing matters more to a player than a better tile.
+        std::vector<size_t> spread = farthestPointStarts(p, count, grid.width(), grid.xWrap());
+        const int32_t closest = closestOf(grid, spread);
+        if (closest > choice.closest) {
+            choice.tiles = std::move(spread);
             choice.closest = closest;
         }
     }

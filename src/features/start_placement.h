@@ -11,8 +11,10 @@
 //      starts come out alike rather than one far ahead;
 //   3. the one farthest from the starts already taken.
 // Where that leaves two starts closer than the distance, it is run again a few times with
-// other tie-breaks, and the run whose closest two are farthest apart is kept. Deterministic
-// from the seed, which breaks the remaining ties.
+// other tie-breaks, and the run whose closest two are farthest apart is kept. Should even that
+// come out closer than a greedy farthest-point search over the places reaches (from the first
+// in tile order), the search's own starts are taken: no map is spaced worse than it surely
+// allows. Deterministic from the seed, which breaks the remaining ties.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,7 @@
 // world size's civilisations, none), kinds left out, the seed, and a painted layer taken as
 // painted. Read back from the bytes as written_map.h reads them.
 #include <gtest/gtest.h>
+#include <climits>
 #include <set>
 #include "biq/last_scenario_build.h"
 #include "biq/painted_shapes.h"
@@ -71,6 +72,96 @@ TEST(FeaturePlacement, StartsAsFarApartAsTheLandAllowsAndSaidWhenCloser) {
     EXPECT_EQ(b.report.features.closestStarts, closest);
     EXPECT_TRUE(saysSomething(b, "the closest two start locations are " + std::to_string(closest) + " apart"));
     EXPECT_FALSE(saysSomething(b, "fewer than")) << "more starts than civilisations is no cause for a warning";
+}
+
+// The spacing a greedy farthest-point search over the city land reaches for count starts:
+// from the first such tile in tile order, each next the one farthest from those taken (the
+// first among equals), the game's distance as docs/formats.md defines it.
+int farthestPointSpacing(const written::Map& m, size_t count) {
+    std::vector<const written::Tile*> land;
+    for (const auto& t : m.tiles)
+        if (measured::cityMayStand(t.terrain)) land.push_back(&t);
+    std::vector<int> nearest(land.size(), INT_MAX);
+    int spacing = INT_MAX;
+    size_t next = 0;
+    for (size_t taken = 0; taken < count && next < land.size(); ++taken) {
+        spacing = std::min(spacing, nearest[next]);
+        nearest[next] = -1;
+        const written::Tile& t = *land[next];
+        int farthest = -1;
+        for (size_t k = 0; k < land.size(); ++k) {
+            if (nearest[k] >= 0) nearest[k] = std::min(nearest[k], m.apart(t, *land[k], false));
+            if (nearest[k] > farthest) {
+                farthest = nearest[k];
+                next = k;
+            }
+        }
+    }
+    return spacing;
+}
+
+TEST(FeaturePlacement, AutomaticStartsAtLeastAsFarApartAsAFarthestPointSearchReaches) {
+    // Continents and islands of several world sizes; the island at seed 2 came out 17 apart
+    // where the search reaches 18.
+    struct Shape {
+        const char* name;
+        Surface map;
+    };
+    const Shape shapes[] = {{"continent 180", painted::oneContinent(180, 180)},
+                            {"continent 100", painted::oneContinent(100, 100)},
+                            {"thin archipelago", painted::thinArchipelago(120, 120)},
+                            {"island", painted::oneIsland(140, 140, 45)}};
+    for (const Shape& shape : shapes)
+        for (uint32_t seed : {1u, 2u, 5u}) {
+            LastEditionOptions options;
+            options.seed = seed;
+            const LastScenarioBuild b = buildLastScenario(shape.map, options);
+            ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
+            const written::Map m = written::read(b.bytes);
+            ASSERT_GE(m.slocs.size(), 2u) << shape.name;
+            const int bound = std::min(m.distance, farthestPointSpacing(m, m.slocs.size()));
+            EXPECT_GE(closestStarts(m), bound) << shape.name << " seed " << seed;
+        }
+}
+
+TEST(FeaturePlacement, AnExplicitCountIsPlacedWhereverTheLandHasTheTiles) {
+    // 16 x 16 all land: 128 tiles, less than 63 a start, but 4 tiles are all 4 starts need.
+    const Surface land = painted::paint(16, 16, [](int32_t, int32_t) { return true; });
+    LastEditionOptions four;
+    four.features.startCount = 4;
+    const LastScenarioBuild b = buildLastScenario(land, four);
+    ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
+    const written::Map m = written::read(b.bytes);
+    ASSERT_EQ(m.slocs.size(), 4u);
+    std::set<std::pair<int, int>> at;
+    for (const auto& s : m.slocs) {
+        EXPECT_TRUE(measured::cityMayStand(m.at(s.x, s.y).terrain));
+        at.insert({s.x, s.y});
+    }
+    EXPECT_EQ(at.size(), 4u);
+    const int closest = closestStarts(m);
+    EXPECT_LT(closest, m.distance);
+    EXPECT_TRUE(saysSomething(b, "the closest two start locations are " + std::to_string(closest) + " apart, less than the " +
+                                     std::to_string(m.distance)));
+    EXPECT_FALSE(saysSomething(b, "placed")) << "no start left out";
+}
+
+TEST(FeaturePlacement, AnExplicitCountBeyondTheCityLandGetsAsManyAsItHas) {
+    // A speck of an island: fewer tiles where a city may stand than the 31 starts asked for.
+    const Surface speck = painted::paint(40, 40, [](int32_t x, int32_t y) { return x >= 18 && x < 22 && y >= 18 && y < 24; });
+    LastEditionOptions many;
+    many.features.startCount = 31;
+    const LastScenarioBuild b = buildLastScenario(speck, many);
+    ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
+    const written::Map m = written::read(b.bytes);
+    int cityLand = 0;
+    for (const auto& t : m.tiles) cityLand += measured::cityMayStand(t.terrain);
+    ASSERT_GT(cityLand, 1);
+    ASSERT_LT(cityLand, 31);
+    EXPECT_EQ(int(m.slocs.size()), cityLand);
+    const std::string n = std::to_string(cityLand);
+    EXPECT_TRUE(saysSomething(b, "the map has " + n + " tiles of land where a city may stand, room for " + n +
+                                     " start locations: placed " + n + " of 31"));
 }
 
 TEST(FeaturePlacement, AnIslandPerPlayerGivesEachIslandOne) {
