@@ -39,6 +39,9 @@ MapFeatures mapFeaturesOfFile(const LastEditionScenario& file) {
     f.overlays.reserve(file.overlays.size());
     for (uint32_t o : file.overlays) f.overlays.push_back(o & (overlayGoodyHut | overlayBarbarianCamp));
     for (size_t tile : file.startTiles) f.starts.push_back({tile});
+    // The bonus grassland bits only: the start bits follow from the starts when written.
+    f.bonuses.reserve(file.bonuses.size());
+    for (uint32_t b : file.bonuses) f.bonuses.push_back(b & bonusGrassland);
     f.resourceTypes = file.resourceTypes;
     return f;
 }

@@ -1,6 +1,7 @@
 #include "features/feature_placement.h"
 #include <algorithm>
 #include "features/automatic_rivers.h"
+#include "features/bonus_grassland.h"
 #include "features/hut_placement.h"
 #include "biq/world_sizes.h"
 #include "features/resource_placement.h"
@@ -106,6 +107,26 @@ std::vector<bool> closedToResources(const MapFeatures& features, const std::vect
     return closed;
 }
 
+bool holdsBonusGrassland(const std::vector<uint32_t>& bonuses) {
+    return std::any_of(bonuses.begin(), bonuses.end(), [](uint32_t b) { return (b & bonusGrassland) != 0; });
+}
+
+// Bonus grassland where the source holds none: a source's own bits are its author's choice,
+// kept as they are and not added to. Placed last, on tiles left without any other feature.
+void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes, uint32_t seed) {
+    if (holdsBonusGrassland(features.bonuses)) return;
+    const size_t tiles = codes.size();
+    std::vector<bool> closed(tiles, false);
+    for (size_t i = 0; i < features.resources.size() && i < tiles; ++i) closed[i] = features.resources[i] != noResource;
+    for (size_t i = 0; i < features.overlays.size() && i < tiles; ++i) closed[i] = closed[i] || features.overlays[i] != 0;
+    for (const StartLocation& s : features.starts)
+        if (s.tile < tiles) closed[s.tile] = true;
+    const std::vector<size_t> chosen = placeBonusGrassland(codes, closed, seed);
+    if (chosen.empty()) return;
+    features.bonuses.resize(tiles, 0);
+    for (size_t tile : chosen) features.bonuses[tile] |= bonusGrassland;
+}
+
 }  // namespace
 
 FeatureChoices everyKindPainted() {
@@ -162,6 +183,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     }
     if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
     if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
+    addBonusGrassland(features, map.codes, seed);
 
     for (int32_t r : features.resources) report.resources += r >= 0;
     for (uint8_t r : features.rivers) report.riverTiles += r != 0;
