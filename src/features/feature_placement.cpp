@@ -107,14 +107,12 @@ std::vector<bool> closedToResources(const MapFeatures& features, const std::vect
     return closed;
 }
 
-bool holdsBonusGrassland(const std::vector<uint32_t>& bonuses) {
-    return std::any_of(bonuses.begin(), bonuses.end(), [](uint32_t b) { return (b & bonusGrassland) != 0; });
-}
-
-// Bonus grassland where the source holds none: a source's own bits are its author's choice,
-// kept as they are and not added to. Placed last, on tiles left without any other feature.
+// Bonus grassland unless the features come from a scenario: its bits (taken with its other
+// features, bonuses not empty) are its author's choice, kept as they are, even where there are
+// none; a features bitmap has no colours for them. Placed last, on tiles left without any
+// other feature.
 void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes, uint32_t seed) {
-    if (holdsBonusGrassland(features.bonuses)) return;
+    if (!features.bonuses.empty()) return;
     const size_t tiles = codes.size();
     std::vector<bool> closed(tiles, false);
     for (size_t i = 0; i < features.resources.size() && i < tiles; ++i) closed[i] = features.resources[i] != noResource;
