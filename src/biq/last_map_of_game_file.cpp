@@ -40,6 +40,20 @@ MapFeatures mapFeaturesOfFile(const LastEditionScenario& file) {
     for (uint32_t o : file.overlays) f.overlays.push_back(o & (overlayGoodyHut | overlayBarbarianCamp));
     for (size_t tile : file.startTiles) f.starts.push_back({tile});
     f.resourceTypes = file.resourceTypes;
+    // The bonus grassland bits only (the start bits follow from the starts when written), of a
+    // file that holds features: its bonus grassland, even none, is then its maker's choice. A
+    // file of terrain alone gives none, so that it is written as its terrain painted would be.
+    std::vector<uint32_t> bonuses;
+    bool anyBonus = false;
+    for (uint32_t b : file.bonuses) {
+        bonuses.push_back(b & bonusGrassland);
+        anyBonus = anyBonus || bonuses.back() != 0;
+    }
+    bool anyFeature = anyBonus || !f.starts.empty();
+    for (int32_t r : f.resources) anyFeature = anyFeature || r != noResource;
+    for (uint8_t r : f.rivers) anyFeature = anyFeature || r != 0;
+    for (uint32_t o : f.overlays) anyFeature = anyFeature || o != 0;
+    if (anyFeature) f.bonuses = std::move(bonuses);
     return f;
 }
 

@@ -24,8 +24,9 @@ LastEditionOptions lastOptionsLike(const ScenarioWorld& world, LastEditionOption
 // What a last-edition scenario holds beside its terrain (last_edition_scenario.h) as the
 // writer takes it: its start locations, goody huts, barbarian camps and river bytes, and its
 // resources only when it numbers them in the default rules' list (a file with rules of its
-// own names others by those numbers; an index outside the list is none). Its bonus bits and
-// the overlays other than huts and camps (roads, mines and the like) are left out.
+// own names others by those numbers; an index outside the list is none), and its bonus
+// grassland bits when it holds any feature (the writer then adds none). Its other bonus bits and the overlays other than huts and camps (roads,
+// mines and the like) are left out.
 MapFeatures mapFeaturesOfFile(const LastEditionScenario& file);
 // Whether the file numbers its resources in the default rules' list of 26.
 bool usesDefaultResources(const LastEditionScenario& file);

@@ -1,6 +1,7 @@
 #include "features/feature_placement.h"
 #include <algorithm>
 #include "features/automatic_rivers.h"
+#include "features/bonus_grassland.h"
 #include "features/hut_placement.h"
 #include "biq/world_sizes.h"
 #include "features/resource_placement.h"
@@ -110,6 +111,24 @@ std::vector<bool> closedToResources(const MapFeatures& features, const std::vect
     return closed;
 }
 
+// Bonus grassland unless the features come from a scenario: its bits (taken with its other
+// features, bonuses not empty) are its author's choice, kept as they are, even where there are
+// none; a features bitmap has no colours for them. Placed last, on tiles left without any
+// other feature.
+void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes, uint32_t seed) {
+    if (!features.bonuses.empty()) return;
+    const size_t tiles = codes.size();
+    std::vector<bool> closed(tiles, false);
+    for (size_t i = 0; i < features.resources.size() && i < tiles; ++i) closed[i] = features.resources[i] != noResource;
+    for (size_t i = 0; i < features.overlays.size() && i < tiles; ++i) closed[i] = closed[i] || features.overlays[i] != 0;
+    for (const StartLocation& s : features.starts)
+        if (s.tile < tiles) closed[s.tile] = true;
+    const std::vector<size_t> chosen = placeBonusGrassland(codes, closed, seed);
+    if (chosen.empty()) return;
+    features.bonuses.resize(tiles, 0);
+    for (size_t tile : chosen) features.bonuses[tile] |= bonusGrassland;
+}
+
 }  // namespace
 
 FeatureChoices everyKindPainted() {
@@ -166,6 +185,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     }
     if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
     if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
+    addBonusGrassland(features, map.codes, seed);
 
     for (int32_t r : features.resources) report.resources += r >= 0;
     for (uint8_t r : features.rivers) report.riverTiles += r != 0;

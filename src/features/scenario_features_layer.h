@@ -2,8 +2,8 @@
 // A game file's features as a features layer: what "tilewerk export FILE --features LAYER"
 // writes beside the terrain bitmap and the window's "Export Map as Bitmap..." beside its
 // bitmap, and what a loaded last-edition scenario keeps when it is written again. A
-// last-edition scenario gives its start locations, goody huts, barbarian camps and river
-// edges, and its resources when it numbers them as the default rules do; every other file
+// last-edition scenario gives its start locations, goody huts, barbarian camps, river edges
+// and bonus grassland, and its resources when it numbers them as the default rules do; every other file
 // gives none, and the reason.
 #include <cstddef>
 #include <cstdint>

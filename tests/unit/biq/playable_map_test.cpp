@@ -74,7 +74,12 @@ void expectTheRules(const Map& m) {
                 << std::hex << int(t.terrain);
         }
         if (t.bonuses & 0x08) startBits.insert({t.x, t.y});
-        EXPECT_EQ(t.bonuses & ~0x08u, 0u) << "no bonus grassland or other bits";
+        EXPECT_EQ(t.bonuses & ~0x09u, 0u) << "no bits but the start and bonus grassland";
+        if (t.bonuses & 0x01) {
+            EXPECT_EQ(t.terrain, 0x22) << "bonus grassland on plain grassland only";
+            EXPECT_TRUE(t.resource == -1 && t.overlays == 0 && !(t.bonuses & 0x08))
+                << "bonus grassland alone on its tile at (" << t.x << ", " << t.y << ")";
+        }
         if (t.overlays & 0x20) huts.push_back(&t);
         EXPECT_EQ(t.overlays & ~0x20u, 0u) << "no camps or improvements";
         EXPECT_EQ(t.tribe, -1);
