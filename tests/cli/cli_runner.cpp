@@ -150,3 +150,7 @@ std::vector<uint8_t> CliFolderTest::read(const std::string& name) const {
 std::string CliFolderTest::scratchName() {
     return "tilewerk-cli-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
 }
+
+void CliFolderTest::copyPalette() const {
+    std::filesystem::copy_file(std::filesystem::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+}

@@ -57,6 +57,8 @@ protected:
     CliResult run(const std::string& args) { return runTilewerk(folder.string(), args); }
     void write(const std::string& name, const std::vector<uint8_t>& bytes);
     std::vector<uint8_t> read(const std::string& name) const;
+    // The shipped palette image into the folder, where the command line looks first.
+    void copyPalette() const;
 
 private:
     static std::string scratchName();

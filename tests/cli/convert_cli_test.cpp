@@ -15,7 +15,7 @@ class CliTest : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
     }
     // A map in one built-in terrain colour, with one pixel in another colour.
     void writeMap(const std::string& name, int32_t w, int32_t h, ColourRef stray = 0, int32_t x = 0, int32_t y = 0) {

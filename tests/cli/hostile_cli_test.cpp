@@ -23,7 +23,7 @@ class HostileCliTest : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
     }
     void writeMap(const std::string& name, int32_t side, size_t slot) {
         write(name, encodeBmp24(Image{side, side, std::vector<uint32_t>(size_t(side) * size_t(side), builtInPalette()[slot])}));

@@ -15,7 +15,7 @@ class LastConvertCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
     }
     // Grassland, with the given pixels in other colours.
     void writeMap(const std::string& name, int32_t w, int32_t h, std::vector<std::array<uint32_t, 3>> pixels = {}) {

@@ -19,7 +19,7 @@ class LastRoundTripCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
     }
 
     // convert FROM -o first.biq, export it, convert the export -o second.biq, all with the

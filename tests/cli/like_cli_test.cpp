@@ -61,7 +61,7 @@ class LikeCliTest : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
         write("map.bmp", encodeBmp24(Image{60, 40, std::vector<uint32_t>(2400, builtInPalette()[2])}));
     }
     void expectWorld(const std::string& name, int32_t worldSize, uint32_t flags) {

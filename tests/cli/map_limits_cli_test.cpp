@@ -17,7 +17,7 @@ class MapLimitsCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
     }
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 };

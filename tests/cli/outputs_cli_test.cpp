@@ -21,7 +21,7 @@ class OutputsCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
         write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, builtInPalette()[2])}));
         write("small.bic", GameFileBuilder().raw(wmapBlock(4, 2)).raw(tileSection(4, {0x22, 0x22, 0x22, 0x22})).bytes());
     }

@@ -18,7 +18,7 @@ class PlayableCli : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
         // 80 x 80: a Small world, 6 civilisations 11 apart, with room for them.
         writeMap("continent.bmp", painted::oneContinent(80, 80));
         writeMap("islet.bmp", painted::oneIsland(60, 60, 9));

@@ -20,7 +20,7 @@ class UsageCliTest : public CliFolderTest {
 protected:
     void SetUp() override {
         CliFolderTest::SetUp();
-        fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+        copyPalette();
         write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, grassland)}));
     }
 };
@@ -170,7 +170,7 @@ class StandardOutputCli : public CliFolderTest {};
 
 TEST_F(StandardOutputCli, AFullStandardOutputIsAFailureWithItsReason) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
-    fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "Tilewerk Palette.bmp", folder / "Tilewerk Palette.bmp");
+    copyPalette();
     write("map.bmp", encodeBmp24(Image{60, 60, std::vector<uint32_t>(3600, builtInPalette()[2])}));
     const std::string full = "tilewerk: cannot write to standard output: No space left on device; what the command "
                              "printed is incomplete\n";

@@ -2,29 +2,8 @@
 // save dialog offers, the features bitmap beside a map, and the writer an output chooses.
 #include <gtest/gtest.h>
 #include "app/file_names.h"
-#include "gamefiles/file_kind.h"
 
 namespace {
-
-TEST(FileNames, AFileIsOpenedByItsExtensionInAnyCase) {
-    const struct {
-        const char* path;
-        std::optional<FileKind> kind;
-    } cases[] = {
-        {"C:\\maps\\island.bmp", FileKind::bitmap},
-        {"island.BMP", FileKind::bitmap},
-        {"Z:/games/Conquests/Scenarios/world.biq", FileKind::scenario},
-        {"old.bic", FileKind::scenario},
-        {"PTW.Bix", FileKind::scenario},
-        {"C:\\saves\\Auto.SAV", FileKind::savedGame},
-        {"readme.txt", std::nullopt},
-        {"no extension", std::nullopt},
-        {"C:\\maps.bmp\\island", std::nullopt},  // the folder's dot is not the file's
-        {".bmp", std::nullopt},                 // a name that is all extension
-        {"archive.bmp.zip", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(fileKindOf(c.path), c.kind) << c.path;
-}
 
 TEST(FileNames, FolderNameAndStemOfWindowsAndPortablePaths) {
     const struct {

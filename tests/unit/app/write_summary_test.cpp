@@ -26,6 +26,17 @@ LastScenarioReport smallWorld() {
     return r;
 }
 
+// A write from the map m.bmp with the layer f.bmp, whose items of one kind were taken as
+// painted.
+WrittenFrom fromLayer(FeatureSource FeatureChoices::*paintedKind) {
+    WrittenFrom from;
+    from.options.painted = MapFeatures{};
+    from.options.features.*paintedKind = FeatureSource::painted;
+    from.map = "m.bmp";
+    from.layer = "f.bmp";
+    return from;
+}
+
 TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
     EXPECT_EQ(lastEditionWriteSummary("island (Tilewerk).biq", smallWorld(), WrittenFrom{}),
               "Wrote island (Tilewerk).biq, a scenario of the last edition.\n\n"
@@ -81,12 +92,7 @@ TEST(WriteSummary, MoreThan31PaintedStartsAreWarnedOf) {
         LastScenarioReport r = smallWorld();
         r.paintedFeatures.paintedStarts = count;
         r.paintedFeatures.starts = count;
-        WrittenFrom from;
-        from.options.painted = MapFeatures{};
-        from.options.features.starts = FeatureSource::painted;
-        from.map = "m.bmp";
-        from.layer = "f.bmp";
-        const std::string text = lastEditionWriteSummary("m.biq", r, from);
+        const std::string text = lastEditionWriteSummary("m.biq", r, fromLayer(&FeatureChoices::starts));
         EXPECT_EQ(text.find("\nf.bmp: 32 start locations are painted, more than the 31 civilisations a map plays\n") !=
                       std::string::npos,
                   count == 32)
@@ -103,11 +109,7 @@ TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
     r.paintedFeatures.civs = 6;
     r.features.floodPlainsWithoutRiver = 1;
     r.features.warnings.push_back("a warning of the placement");
-    WrittenFrom from;
-    from.options.painted = MapFeatures{};
-    from.options.features.starts = FeatureSource::painted;
-    from.map = "m.bmp";
-    from.layer = "f.bmp";
+    const WrittenFrom from = fromLayer(&FeatureChoices::starts);
     const std::string summary = lastEditionWriteSummary("m.biq", r, from);
     const std::string prefix = "tilewerk: warning: ";
     size_t warnings = 0;
@@ -126,6 +128,56 @@ TEST(WriteSummary, TheCommandLinesWordsForTheSameFacts) {
     const std::string pointer = " (tilewerk check --edition last lists each tile)";
     repairs.erase(repairs.find(pointer), pointer.size());
     EXPECT_NE(summary.find(repairs), std::string::npos) << summary;
+}
+
+// The painted items that were misplaced: those moved and those left out told apart, each
+// item on a line of its own.
+LastScenarioReport withMisplaced(size_t moved, size_t leftOut) {
+    LastScenarioReport r;
+    r.written = true;
+    r.width = 16;
+    r.height = 16;
+    r.continents = 1;
+    r.paintedFeatures.repaired = true;
+    // Taken in turns while both last, so that neither the order nor the first item decides.
+    for (size_t k = 0; moved + leftOut > 0; ++k) {
+        const bool move = leftOut == 0 || (moved > 0 && k % 2 == 0);
+        (move ? moved : leftOut) -= 1;
+        r.paintedFeatures.misplaced.push_back({PaintedItemKind::goodyHut, 0xDD, 0, k,
+                                               move ? std::optional<size_t>(100 + k) : std::nullopt});
+    }
+    return r;
+}
+
+// The summary's lines that begin with start, and those that end with end.
+size_t linesBeginning(const std::string& text, const std::string& start) {
+    size_t n = 0;
+    for (size_t at = text.find("\n" + start); at != std::string::npos; at = text.find("\n" + start, at + 1)) ++n;
+    return n;
+}
+size_t linesEnding(const std::string& text, const std::string& end) {
+    size_t n = 0;
+    for (size_t at = text.find(end + "\n"); at != std::string::npos; at = text.find(end + "\n", at + 1)) ++n;
+    return n;
+}
+
+TEST(WriteSummaryPaintedItems, MovedAndLeftOutEachWithTheirOwnLines) {
+    const struct {
+        size_t moved, leftOut;
+    } cases[] = {{3, 2}, {1, 4}, {5, 0}, {0, 1}};
+    for (const auto& c : cases) {
+        const LastScenarioReport r = withMisplaced(c.moved, c.leftOut);
+        size_t moved = 0;
+        for (const MisplacedItem& m : r.paintedFeatures.misplaced) moved += m.movedTo.has_value();
+        ASSERT_EQ(moved, c.moved) << "the fixture's own count";
+        const std::string text = lastEditionWriteSummary("a.biq", r, fromLayer(&FeatureChoices::huts));
+        SCOPED_TRACE(text);
+        // Each moved item on a line of its own, naming where it went; each left-out one as a
+        // warning about the layer.
+        EXPECT_EQ(linesBeginning(text, "Moved "), c.moved);
+        EXPECT_EQ(linesEnding(text, "is left out: no tile of the map allows it"), c.leftOut);
+        EXPECT_EQ(linesBeginning(text, "f.bmp: "), c.leftOut);
+    }
 }
 
 }  // namespace
