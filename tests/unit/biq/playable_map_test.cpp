@@ -8,8 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include "biq/last_scenario_build.h"
-#include "painted_shapes.h"
+#include "playable_table.h"
 #include "rules_as_measured.h"
 #include "written_map.h"
 
@@ -18,25 +17,10 @@ namespace {
 using written::Map;
 using written::Tile;
 
-// The 21 tiles of a city's radius around a tile, as (dx, dy): dx + dy even, |dx| + |dy| <= 4,
-// not the four at distance 4 on an axis.
-std::vector<std::pair<int32_t, int32_t>> radiusSteps() {
-    std::vector<std::pair<int32_t, int32_t>> steps;
-    for (int32_t dy = -4; dy <= 4; ++dy)
-        for (int32_t dx = -4; dx <= 4; ++dx)
-            if ((dx + dy) % 2 == 0 && std::abs(dx) + std::abs(dy) <= 4 && std::abs(dx) != 4 && std::abs(dy) != 4)
-                steps.push_back({dx, dy});
-    return steps;
-}
-
-const Tile* tileAt(const Map& m, int32_t x, int32_t y) {
-    if (y < 0 || y >= m.height) return nullptr;
-    if (x < 0 || x >= m.width) {
-        if (!m.xWrap) return nullptr;
-        x = (x % m.width + m.width) % m.width;
-    }
-    return &m.at(x, y);
-}
+using playable::radiusSteps;
+using playable::startsOf;
+using playable::tileAt;
+using playable::writtenMap;
 
 struct Radius {
     int score = 0, land = 0;
@@ -51,12 +35,6 @@ Radius radiusOf(const Map& m, const Tile& centre) {
         r.land += measured::isLand(t->terrain);
     }
     return r;
-}
-
-std::vector<const Tile*> startsOf(const Map& m) {
-    std::vector<const Tile*> starts;
-    for (const auto& s : m.slocs) starts.push_back(&m.at(s.x, s.y));
-    return starts;
 }
 
 // The rules every written map keeps.
@@ -194,33 +172,7 @@ void expectTheKinds(const Map& m, bool spread) {
     EXPECT_GE(clustered * 2, luxuries) << clustered << " of " << luxuries << " luxuries have their kind beside them";
 }
 
-Map writtenMap(const Surface& painted, LastEditionOptions options = {}) {
-    const LastScenarioBuild build = buildLastScenario(painted, options);
-    EXPECT_FALSE(build.bytes.empty()) << build.report.refusal;
-    if (build.bytes.empty()) return {};
-    return written::read(build.bytes);
-}
-
-// Maps with room for the world size's civilisations, where the land allows the world size's
-// distance between them.
-struct Shape {
-    const char* name;
-    Surface (*paint)();
-    size_t starts;  // the world size's civilisations
-};
-void PrintTo(const Shape& s, std::ostream* out) { *out << s.name; }
-
-const Shape shapes[] = {
-    {"IslandPerPlayerTiny", [] { return painted::islandPerPlayer(60, 60, 2, 2, 11); }, 4},
-    {"IslandPerPlayerStandard", [] { return painted::islandPerPlayer(100, 100, 4, 2, 10.5); }, 8},
-    {"IslandPerPlayerWide", [] { return painted::islandPerPlayer(160, 80, 4, 2, 13); }, 8},
-    {"OneContinentSmall", [] { return painted::oneContinent(80, 80); }, 6},
-    {"OneContinentStandard", [] { return painted::oneContinent(100, 100); }, 8},
-    {"OneContinentLarge", [] { return painted::oneContinent(130, 130); }, 12},
-    {"OneContinentHuge", [] { return painted::oneContinent(300, 150); }, 16},
-    {"ThinArchipelagoStandard", [] { return painted::thinArchipelago(100, 100); }, 8},
-    {"ThinArchipelagoTall", [] { return painted::thinArchipelago(80, 120); }, 8},
-};
+using playable::Shape;
 
 class PlayableShapes : public ::testing::TestWithParam<Shape> {};
 
@@ -229,6 +181,11 @@ TEST_P(PlayableShapes, KeepTheRulesAndAreFair) {
     const Map m = writtenMap(shape.paint());
     ASSERT_FALSE(m.tiles.empty());
     expectTheRules(m);
+    if (shape.starved) {
+        // No room promised: the rules hold, but the counts and fairness of a map with room are
+        // not owed.
+        return;
+    }
     EXPECT_EQ(m.slocs.size(), shape.starts);
     const Outcome o = outcomeOf(m);
     EXPECT_GE(o.weakest * 100, o.strongest * 85) << "scores " << o.weakest << " to " << o.strongest;
@@ -240,6 +197,6 @@ TEST_P(PlayableShapes, KeepTheRulesAndAreFair) {
     EXPECT_GT(huts, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(, PlayableShapes, ::testing::ValuesIn(shapes), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, PlayableShapes, ::testing::ValuesIn(playable::shapes), playable::nameOf);
 
 }  // namespace
