@@ -24,13 +24,13 @@ BmpError decodePixels(const bytes::ByteReader& reader, const bmp::BmpLayout& lay
 DecodedBmp decodeBmpExplained(const uint8_t* data, size_t size) {
     const bytes::ByteReader reader(data, size);
     bmp::BmpLayout layout;
-    if (const BmpError error = bmp::readLayout(reader, layout); error != BmpError::none) return {std::nullopt, error};
+    if (const BmpError error = bmp::readLayout(reader, layout); error != BmpError::none) return {std::nullopt, error, {}};
     try {
         Image image;
-        if (const BmpError error = decodePixels(reader, layout, image); error != BmpError::none) return {std::nullopt, error};
-        return {std::move(image), BmpError::none};
+        if (const BmpError error = decodePixels(reader, layout, image); error != BmpError::none) return {std::nullopt, error, {}};
+        return {std::move(image), BmpError::none, {ImageOrigin::Format::bmp, int32_t(layout.bitsPerPixel)}};
     } catch (const std::bad_alloc&) {
-        return {std::nullopt, BmpError::noMemory};
+        return {std::nullopt, BmpError::noMemory, {}};
     }
 }
 

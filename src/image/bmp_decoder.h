@@ -25,6 +25,7 @@
 struct DecodedBmp {
     std::optional<Image> image;
     BmpError error = BmpError::none;  // why there is no image; none when there is one
+    ImageOrigin origin{};             // the depth it was stored in, when there is an image
 };
 DecodedBmp decodeBmpExplained(const uint8_t* data, size_t size);
 

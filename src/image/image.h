@@ -2,6 +2,15 @@
 #include <cstdint>
 #include <vector>
 #include "image/colour.h"
+// Where a picture's pixels came from, as far as matching them to a palette cares: a file that
+// stores fewer bits per colour than the palette's, or one from a program that blends, explains
+// many pixels matching no colour.
+struct ImageOrigin {
+    enum class Format { bmp, png };
+    Format format = Format::bmp;
+    int32_t bitsPerPixel = 24;  // as stored: a BMP's bit count; a PNG's bits per sample times its channels
+};
+
 // A decoded picture: colour references (colour.h), rows from the top, width * height entries.
 struct Image {
     int32_t width = 0;
