@@ -15,9 +15,9 @@ uint8_t swapped(uint8_t byte, uint8_t a, uint8_t b) {
 template <typename T>
 std::vector<T> movedWithTiles(const std::vector<T>& values, const MirrorPlan& plan, T none) {
     if (values.empty()) return values;
-    std::vector<T> out(plan.origins.size(), none);
+    std::vector<T> out(plan.grid.tileCount(), none);
     for (size_t tile = 0; tile < out.size(); ++tile) {
-        const size_t from = plan.origins[tile].tile;
+        const size_t from = plan.originOf(tile).tile;
         if (from < values.size()) out[tile] = values[from];
     }
     return out;
@@ -42,7 +42,7 @@ std::vector<uint8_t> mirroredRivers(const std::vector<uint8_t>& painted, const M
             if (mirrorImage(grid, map, tile) == tile) whole[tile] = uint8_t(whole[tile] | mirroredRiverByte(edges[tile], map));
     std::vector<uint8_t> out(whole.size(), 0);
     for (size_t tile = 0; tile < out.size(); ++tile) {
-        const MirrorOrigin& origin = plan.origins[tile];
+        const MirrorOrigin origin = plan.originOf(tile);
         out[tile] = mirroredRiverByte(whole[origin.tile], origin.map);
     }
     return edgesOnBothTiles(out, grid);
@@ -71,10 +71,10 @@ MapFeatures mirroredFeatures(const MapFeatures& painted, const MirrorPlan& plan)
     out.overlays = movedWithTiles(painted.overlays, plan, uint32_t(0));
     out.bonuses = movedWithTiles(painted.bonuses, plan, uint32_t(0));
     out.rivers = mirroredRivers(painted.rivers, plan);
-    std::vector<bool> start(plan.origins.size(), false);
+    std::vector<bool> start(plan.grid.tileCount(), false);
     for (const StartLocation& s : painted.starts)
         if (s.tile < start.size()) start[s.tile] = true;
     for (size_t tile = 0; tile < start.size(); ++tile)
-        if (start[plan.origins[tile].tile]) out.starts.push_back({tile});
+        if (start[plan.originOf(tile).tile]) out.starts.push_back({tile});
     return out;
 }

@@ -65,8 +65,19 @@ bool inMirrorSource(const TileGrid& grid, MirrorAxis axis, size_t tile) {
     return true;
 }
 
+MirrorOrigin MirrorPlan::originOf(size_t tile) const {
+    if (inMirrorSource(grid, axis, tile)) return {tile, MirrorMap{}};
+    // At most one map sends a tile outside the part into it: the parts are disjoint halves or
+    // quarters, each map's image of the source another one.
+    for (const MirrorMap& map : maps) {
+        const std::optional<size_t> to = mirrorImage(grid, map, tile);
+        if (to && inMirrorSource(grid, axis, *to)) return {*to, map};
+    }
+    return {tile, MirrorMap{}};
+}
+
 MirrorPlan planMirror(const TileGrid& grid, MirrorAxis axis) {
-    MirrorPlan plan{grid, axis, {}, {}};
+    MirrorPlan plan{grid, axis, {}};
     const int32_t w = grid.width(), h = grid.height();
     const MirrorMap acrossX{true, false, w - 2, 0}, acrossY{false, true, 0, h - 2};
     switch (axis) {
@@ -75,24 +86,9 @@ MirrorPlan planMirror(const TileGrid& grid, MirrorAxis axis) {
         case MirrorAxis::halfTurn: plan.maps = {MirrorMap{true, true, w - 1, h - 1}}; break;
         case MirrorAxis::quarters: plan.maps = {acrossX, acrossY, MirrorMap{true, true, w - 2, h - 2}}; break;
     }
-    plan.origins.reserve(grid.tileCount());
     for (size_t tile = 0; tile < grid.tileCount(); ++tile) {
-        MirrorOrigin origin{tile, MirrorMap{}};
-        if (inMirrorSource(grid, axis, tile)) {
-            ++plan.sourceTiles;
-        } else {
-            // At most one map sends a tile outside the part into it: the parts are disjoint
-            // halves or quarters, each map's image of the source another one.
-            for (const MirrorMap& map : plan.maps) {
-                const std::optional<size_t> to = mirrorImage(grid, map, tile);
-                if (to && inMirrorSource(grid, axis, *to)) {
-                    origin = {*to, map};
-                    break;
-                }
-            }
-            ++(origin.map.identity() ? plan.unpairedTiles : plan.imageTiles);
-        }
-        plan.origins.push_back(origin);
+        if (inMirrorSource(grid, axis, tile)) ++plan.sourceTiles;
+        else ++(plan.originOf(tile).map.identity() ? plan.unpairedTiles : plan.imageTiles);
     }
     return plan;
 }

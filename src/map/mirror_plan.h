@@ -57,14 +57,17 @@ struct MirrorOrigin {
     MirrorMap map;  // the map that sends the tile there; the identity when it is kept
 };
 
+// Each tile's origin is worked out when asked for rather than held: a map of millions of
+// tiles would otherwise hold a record per tile beside its pixels.
 struct MirrorPlan {
     TileGrid grid;
     MirrorAxis axis;
-    std::vector<MirrorMap> maps;        // the axis's maps other than the identity
-    std::vector<MirrorOrigin> origins;  // per tile, record order
-    size_t sourceTiles = 0;             // in the source part
-    size_t imageTiles = 0;              // taking a source tile's content
-    size_t unpairedTiles = 0;           // outside the source part without a partner in it
+    std::vector<MirrorMap> maps;  // the axis's maps other than the identity
+    size_t sourceTiles = 0;       // in the source part
+    size_t imageTiles = 0;        // taking a source tile's content
+    size_t unpairedTiles = 0;     // outside the source part without a partner in it
+
+    MirrorOrigin originOf(size_t tile) const;
 };
 
 // The tile a map sends a tile to; none where that falls off the map.

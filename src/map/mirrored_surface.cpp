@@ -7,8 +7,8 @@ Surface mirroredSurface(const Surface& map, const MirrorPlan& plan) {
     auto pairStart = [&](size_t tile) {
         return size_t(grid.yOf(tile)) * size_t(map.width) + 2 * size_t(grid.xOf(tile) / 2);
     };
-    for (size_t tile = 0; tile < plan.origins.size(); ++tile) {
-        const MirrorOrigin& origin = plan.origins[tile];
+    for (size_t tile = 0; tile < grid.tileCount(); ++tile) {
+        const MirrorOrigin origin = plan.originOf(tile);
         if (origin.tile == tile) continue;
         const size_t to = pairStart(tile), from = pairStart(origin.tile);
         out.pixels[to] = map.pixels[from];

@@ -14,7 +14,7 @@ struct Pos {
 
 // The position a tile takes its content from.
 Pos originOf(const MirrorPlan& plan, Pos tile) {
-    const MirrorOrigin& o = plan.origins.at(plan.grid.indexOf(tile.x, tile.y));
+    const MirrorOrigin o = plan.originOf(plan.grid.indexOf(tile.x, tile.y));
     return {plan.grid.xOf(o.tile), plan.grid.yOf(o.tile)};
 }
 
