@@ -83,6 +83,24 @@ TEST_F(MirrorCli, WritesTheMapAndItsLayerMirroredAndMarked) {
     EXPECT_EQ(pairOf(layer, 15, 5), (std::vector<ColourRef>{featureItemColour(0), white}));
 }
 
+// The converter's own continents (docs/formats.md, "Continents") of each completed map: the
+// painted pair and one whole image of it per other part; a paint program's flip would give 3.
+TEST_F(MirrorCli, TheConverterFindsOneLandmassPerPart) {
+    copyPalette();
+    const struct {
+        const char* axis;
+        const char* land;
+    } cases[] = {{"lr", "of which 2 land"}, {"tb", "of which 2 land"}, {"rot180", "of which 2 land"},
+                 {"quad", "of which 4 land"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.axis);
+        ASSERT_EQ(run(std::string("mirror map.bmp -o out.bmp --axis ") + c.axis).exitCode, 0);
+        const CliResult r = run("convert out.bmp -o out.biq --terrain-only");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(c.land), std::string::npos) << r.out;
+    }
+}
+
 TEST_F(MirrorCli, RefusesWhatItCannotMirrorAndWritesNothing) {
     const struct {
         std::string args;
