@@ -9,3 +9,4 @@ void addPaletteCommand(CLI::App& app, int& status);
 void addRenderCommand(CLI::App& app, int& status);
 void addInfoCommand(CLI::App& app, int& status);
 void addExportCommand(CLI::App& app, int& status);
+void addMirrorCommand(CLI::App& app, int& status);

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
     addRenderCommand(app, status);
     addInfoCommand(app, status);
     addExportCommand(app, status);
+    addMirrorCommand(app, status);
     return runCommandLine(app, argc, argv, status);
 }

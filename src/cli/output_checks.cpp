@@ -103,7 +103,7 @@ bool mayWrite(const PlannedOutput& output, const std::vector<std::string>& input
         }
     } else if (replacing == Replacing::onlyMarked && looksPainted(target->path)) {
         std::cerr << "tilewerk: will not replace " << output.path
-                  << ": it looks painted (not written by Tilewerk's export, or saved since); use --force to replace it\n";
+                  << ": it looks painted (not written by Tilewerk, or saved since); use --force to replace it\n";
         return false;
     }
     otherNames = platform::otherNamesWarning(*target);

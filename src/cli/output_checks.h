@@ -3,8 +3,8 @@
 // that a refusal leaves every file as it was: the name's extension against the kind of file
 // the command writes (a scenario named mine.bmp would destroy a painted map), that the
 // output is none of the inputs, that the target can be written at all (not a folder, not a
-// dangling link, in a folder that exists), that two outputs are two files, and, for export,
-// that an existing bitmap is Tilewerk's own and not a user's painted work.
+// dangling link, in a folder that exists), that two outputs are two files, and, for export
+// and mirror, that an existing bitmap is Tilewerk's own and not a user's painted work.
 #include <string>
 #include <vector>
 
@@ -20,8 +20,8 @@ enum class OutputKind {
 // Which existing file at an output may be replaced.
 enum class Replacing {
     anyFile,
-    // Only a bitmap that carries Tilewerk's mark (image/bmp_encoder.h): export's own earlier
-    // output. A file that cannot be read counts as unmarked.
+    // Only a bitmap that carries Tilewerk's mark (image/bmp_encoder.h): export's or mirror's
+    // own earlier output. A file that cannot be read counts as unmarked.
     onlyMarked,
 };
 

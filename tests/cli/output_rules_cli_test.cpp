@@ -119,7 +119,7 @@ TEST_F(OutputRulesCli, ExportMarksItsBitmapsAndReplacesOnlyThoseUnlessForced) {
     write("saved.bmp", savedSince);
     write("short.bmp", {'B', 'M', 'T', 'w'});
     const std::string looksPainted =
-        ": it looks painted (not written by Tilewerk's export, or saved since); use --force to replace it\n";
+        ": it looks painted (not written by Tilewerk, or saved since); use --force to replace it\n";
     const struct { std::string args, refused; } cases[] = {
         {"export small.bic -o mine.bmp", "mine.bmp"},
         {"export small.bic -o new.bmp --features mine.bmp", "mine.bmp"},

@@ -71,7 +71,7 @@ TEST(WindowsManual, DescribesEveryMenuItem) {
 }
 
 TEST(WindowsManual, GivesEachConsoleCommandWithACommandPromptExample) {
-    for (const char* command : {"convert", "check", "export", "info", "render", "palette"}) {
+    for (const char* command : {"convert", "check", "export", "info", "render", "palette", "mirror"}) {
         EXPECT_NE(manual().find("\n" + std::string(command) + " "), std::string::npos) << command;
         EXPECT_NE(manual().find("    tilewerk-cli " + std::string(command) + " "), std::string::npos) << command;
     }
