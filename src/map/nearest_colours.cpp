@@ -1,0 +1,177 @@
+#include "map/nearest_colours.h"
+#include <array>
+#include <unordered_map>
+#include "image/cielab.h"
+#include "map/last_terrain_slots.h"
+#include "map/terrain_palette.h"
+#include "map/terrain_slots.h"
+
+std::vector<MatchedColour> matchedTerrainColours(bool lastEdition) {
+    std::vector<MatchedColour> colours;
+    for (size_t slot = 0; slot < size_t(terrainSlotCount); ++slot)
+        colours.push_back({terrainPalette[slot], terrainSlots[slot].name});
+    if (lastEdition) {
+        for (size_t k = 0; k < lastTerrainSlotCount; ++k) colours.push_back({lastTerrainColours[k], lastTerrainSlots[k].name});
+    }
+    return colours;
+}
+
+namespace {
+
+// A colour reference with its high byte set is no colour of a picture's visible pixels.
+bool isPaintedColour(ColourRef colour) {
+    return (colour & 0xFF000000u) == 0;
+}
+
+// The nearest colour of the list in CIELAB, the list's own colours converted once.
+class NearestFinder {
+public:
+    NearestFinder(const std::vector<MatchedColour>& colours, double within) : within_(within) {
+        for (const MatchedColour& c : colours) labs_.push_back(labOf(c.colour));
+        for (const MatchedColour& c : colours) painted_.push_back(isPaintedColour(c.colour));
+    }
+    std::optional<NearestColour> find(ColourRef colour) const {
+        if (!isPaintedColour(colour)) return std::nullopt;
+        return find(labOf(colour));
+    }
+    std::optional<NearestColour> find(const Lab& lab) const {
+        std::optional<NearestColour> best;
+        for (size_t i = 0; i < labs_.size(); ++i) {
+            if (!painted_[i]) continue;
+            const double d = deltaE76(lab, labs_[i]);
+            if (d <= within_ && (!best || d <= best->deltaE)) best = NearestColour{i, d};
+        }
+        return best;
+    }
+    double distance(ColourRef colour, size_t index) const { return deltaE76(labOf(colour), labs_[index]); }
+
+private:
+    double within_;
+    std::vector<Lab> labs_;
+    std::vector<bool> painted_;
+};
+
+enum class Way : uint8_t { none, exact, nearest, neighbours };
+constexpr int8_t noColour = -1;
+
+struct PixelMatch {
+    int8_t colour = noColour;
+    Way way = Way::none;
+};
+
+// The first step for one colour: equal to a colour of the list (the last of equal ones), or
+// within the tolerance of one.
+PixelMatch firstStepOf(ColourRef colour, const std::vector<MatchedColour>& colours, const NearestFinder& finder) {
+    if (!isPaintedColour(colour)) return {};
+    PixelMatch match;
+    for (size_t i = 0; i < colours.size(); ++i) {
+        if (colours[i].colour == colour) match = {int8_t(i), Way::exact};
+    }
+    if (match.way == Way::exact) return match;
+    if (const std::optional<NearestColour> near = finder.find(colour)) return {int8_t(near->index), Way::nearest};
+    return {};
+}
+
+// The colour an unmatched pixel takes from its 8 neighbours: the one most of them were matched
+// to. Of equally common ones the nearest to the pixel's own colour, which keeps a blend of
+// two terrains with the one it looks more like; of those, and for a pixel of no colour of its
+// own, the first of the list. Decided on the matches as they stood before this round, so that
+// the order the pixels are visited in changes nothing.
+int8_t neighboursChoice(const Surface& picture, const std::vector<PixelMatch>& matches, size_t pixel,
+                        const NearestFinder& finder) {
+    const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
+    std::array<int, 128> votes{};
+    int8_t best = noColour;
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+            const PixelMatch& m = matches[size_t(ny) * size_t(picture.width) + size_t(nx)];
+            if (m.colour == noColour) continue;
+            ++votes[size_t(m.colour)];
+        }
+    }
+    const ColourRef own = picture.pixels[pixel];
+    double bestDistance = 0;
+    for (size_t i = 0; i < votes.size(); ++i) {
+        if (votes[i] == 0) continue;
+        const double d = isPaintedColour(own) ? finder.distance(own, i) : 0;
+        const bool better = best == noColour || votes[i] > votes[size_t(best)] ||
+                            (votes[i] == votes[size_t(best)] && d < bestDistance);
+        if (better) {
+            best = int8_t(i);
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// Adds the unmatched neighbours of a pixel not queued before to the next round.
+void queueNeighbours(const Surface& picture, const std::vector<PixelMatch>& matches, size_t pixel,
+                     std::vector<bool>& queued, std::vector<size_t>& next) {
+    const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+            const size_t q = size_t(ny) * size_t(picture.width) + size_t(nx);
+            if (matches[q].colour != noColour || queued[q]) continue;
+            queued[q] = true;
+            next.push_back(q);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<NearestColour> nearestColour(ColourRef colour, const std::vector<MatchedColour>& colours, double within) {
+    return NearestFinder(colours, within).find(colour);
+}
+
+NearestMatching matchNearestColours(Surface& picture, const std::vector<MatchedColour>& colours, double within) {
+    NearestMatching result;
+    result.counts.assign(colours.size(), MatchCounts{});
+    // The votes of neighboursChoice are counted per colour in a small table.
+    if (colours.size() > 127 || picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) return result;
+    const NearestFinder finder(colours, within);
+    std::vector<PixelMatch> matches(picture.pixels.size());
+    std::unordered_map<ColourRef, PixelMatch> known;  // a picture holds few colours, each many times
+    for (size_t p = 0; p < picture.pixels.size(); ++p) {
+        const ColourRef colour = picture.pixels[p];
+        auto [it, added] = known.try_emplace(colour);
+        if (added) it->second = firstStepOf(colour, colours, finder);
+        matches[p] = it->second;
+    }
+    // The second step, round by round: the first round decides every unmatched pixel beside a
+    // matched one, each later round those beside a pixel the round before decided.
+    std::vector<bool> queued(matches.size(), false);
+    std::vector<size_t> round;
+    for (size_t p = 0; p < matches.size(); ++p) {
+        if (matches[p].colour != noColour) queueNeighbours(picture, matches, p, queued, round);
+    }
+    std::vector<std::pair<size_t, int8_t>> decided;
+    while (!round.empty()) {
+        decided.clear();
+        for (size_t p : round) decided.emplace_back(p, neighboursChoice(picture, matches, p, finder));
+        for (const auto& [p, colour] : decided) {
+            if (colour != noColour) matches[p] = {colour, Way::neighbours};
+        }
+        round.clear();
+        for (const auto& [p, colour] : decided) {
+            if (colour != noColour) queueNeighbours(picture, matches, p, queued, round);
+        }
+    }
+    for (size_t p = 0; p < matches.size(); ++p) {
+        const PixelMatch& m = matches[p];
+        if (m.way == Way::nearest || m.way == Way::neighbours) picture.pixels[p] = colours[size_t(m.colour)].colour;
+        if ((p % size_t(picture.width)) % 2 != 0) continue;
+        ++result.sampled;
+        switch (m.way) {
+            case Way::none: ++result.unmatched; break;
+            case Way::exact: ++result.counts[size_t(m.colour)].exact; break;
+            case Way::nearest: ++result.counts[size_t(m.colour)].nearest; break;
+            case Way::neighbours: ++result.counts[size_t(m.colour)].neighbours; break;
+        }
+    }
+    return result;
+}
