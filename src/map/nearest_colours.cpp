@@ -124,6 +124,13 @@ void queueNeighbours(const Surface& picture, const std::vector<PixelMatch>& matc
 
 }  // namespace
 
+bool anyMatchableColour(const std::vector<MatchedColour>& colours) {
+    for (const MatchedColour& c : colours) {
+        if (isPaintedColour(c.colour)) return true;
+    }
+    return false;
+}
+
 std::optional<NearestColour> nearestColour(ColourRef colour, const std::vector<MatchedColour>& colours, double within) {
     return NearestFinder(colours, within).find(colour);
 }

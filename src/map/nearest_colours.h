@@ -28,6 +28,9 @@ struct MatchedColour {
 // volcano after them. The marker slots are no terrain and take no part. A slot whose sample
 // point lies outside the palette image (invalidColour) is listed and matches nothing.
 std::vector<MatchedColour> matchedTerrainColours(bool lastEdition);
+// Whether any colour of the list can be matched at all: a palette image too small for every
+// sample point leaves none, and then no way of matching helps.
+bool anyMatchableColour(const std::vector<MatchedColour>& colours);
 
 // A palette colour stored in 16 bits moves by at most 5.7 (3.0 where the channels are rounded
 // rather than cut), and the closest two terrain colours, forest over plains and forest over

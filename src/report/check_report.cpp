@@ -86,7 +86,7 @@ void appendNearMisses(std::string& text, const std::string& name, const std::vec
                       int64_t sampled, const std::vector<NearMissColour>& nearMisses, bool lastEdition,
                       const ColourCheck& colours) {
     text += nearMissText(nearMisses, matchedTerrainColours(lastEdition), colours.within, colours.front);
-    if (colours.nearest) return;
+    if (colours.nearest || !anyMatchableColour(matchedTerrainColours(lastEdition))) return;
     int64_t nearMissPixels = 0;
     for (const NearMissColour& n : nearMisses) nearMissPixels += n.colour.count;
     if (const auto cause = unmatchedCauseLine(pixelsOf(unmatched), sampled, nearMissPixels, colours.origin,
