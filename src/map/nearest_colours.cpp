@@ -43,7 +43,8 @@ public:
         }
         return best;
     }
-    double distance(ColourRef colour, size_t index) const { return deltaE76(labOf(colour), labs_[index]); }
+    double distance(const Lab& lab, size_t index) const { return deltaE76(lab, labs_[index]); }
+    size_t size() const { return labs_.size(); }
 
 private:
     double within_;
@@ -92,10 +93,12 @@ int8_t neighboursChoice(const Surface& picture, const std::vector<PixelMatch>& m
         }
     }
     const ColourRef own = picture.pixels[pixel];
+    const bool painted = isPaintedColour(own);
+    const Lab ownLab = painted ? labOf(own) : Lab{};
     double bestDistance = 0;
-    for (size_t i = 0; i < votes.size(); ++i) {
+    for (size_t i = 0; i < finder.size(); ++i) {
         if (votes[i] == 0) continue;
-        const double d = isPaintedColour(own) ? finder.distance(own, i) : 0;
+        const double d = painted ? finder.distance(ownLab, i) : 0;
         const bool better = best == noColour || votes[i] > votes[size_t(best)] ||
                             (votes[i] == votes[size_t(best)] && d < bestDistance);
         if (better) {
@@ -106,9 +109,10 @@ int8_t neighboursChoice(const Surface& picture, const std::vector<PixelMatch>& m
     return best;
 }
 
-// Adds the unmatched neighbours of a pixel not queued before to the next round.
+// Adds the unmatched neighbours of a pixel not queued before to the next round. A picture
+// holds at most maxImagePixels pixels, so their indices fit 32 bits.
 void queueNeighbours(const Surface& picture, const std::vector<PixelMatch>& matches, size_t pixel,
-                     std::vector<bool>& queued, std::vector<size_t>& next) {
+                     std::vector<bool>& queued, std::vector<uint32_t>& next) {
     const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
     for (int32_t dy = -1; dy <= 1; ++dy) {
         for (int32_t dx = -1; dx <= 1; ++dx) {
@@ -117,7 +121,7 @@ void queueNeighbours(const Surface& picture, const std::vector<PixelMatch>& matc
             const size_t q = size_t(ny) * size_t(picture.width) + size_t(nx);
             if (matches[q].colour != noColour || queued[q]) continue;
             queued[q] = true;
-            next.push_back(q);
+            next.push_back(uint32_t(q));
         }
     }
 }
@@ -139,34 +143,46 @@ NearestMatching matchNearestColours(Surface& picture, const std::vector<MatchedC
     NearestMatching result;
     result.counts.assign(colours.size(), MatchCounts{});
     // The votes of neighboursChoice are counted per colour in a small table.
-    if (colours.size() > 127 || picture.pixels.size() != size_t(picture.width) * size_t(picture.height)) return result;
+    if (colours.size() > 127 || !isSensibleImageSize(picture.width, picture.height) ||
+        picture.pixels.size() != size_t(picture.width) * size_t(picture.height))
+        return result;
     const NearestFinder finder(colours, within);
     std::vector<PixelMatch> matches(picture.pixels.size());
-    std::unordered_map<ColourRef, PixelMatch> known;  // a picture holds few colours, each many times
+    // A painted map holds few colours, each many times: each is looked up once. A photograph
+    // may hold millions; past knownColoursKept the others are looked up at every pixel, so
+    // that the memory stays small whatever the picture.
+    constexpr size_t knownColoursKept = size_t(1) << 16;
+    std::unordered_map<ColourRef, PixelMatch> known;
     for (size_t p = 0; p < picture.pixels.size(); ++p) {
         const ColourRef colour = picture.pixels[p];
-        auto [it, added] = known.try_emplace(colour);
-        if (added) it->second = firstStepOf(colour, colours, finder);
-        matches[p] = it->second;
+        const auto it = known.find(colour);
+        if (it != known.end()) {
+            matches[p] = it->second;
+            continue;
+        }
+        matches[p] = firstStepOf(colour, colours, finder);
+        if (known.size() < knownColoursKept) known.emplace(colour, matches[p]);
     }
     // The second step, round by round: the first round decides every unmatched pixel beside a
     // matched one, each later round those beside a pixel the round before decided.
     std::vector<bool> queued(matches.size(), false);
-    std::vector<size_t> round;
+    std::vector<uint32_t> round;
     for (size_t p = 0; p < matches.size(); ++p) {
         if (matches[p].colour != noColour) queueNeighbours(picture, matches, p, queued, round);
     }
-    std::vector<std::pair<size_t, int8_t>> decided;
+    std::vector<uint32_t> next;
+    std::vector<int8_t> decided;  // of each pixel of the round, in its order
     while (!round.empty()) {
         decided.clear();
-        for (size_t p : round) decided.emplace_back(p, neighboursChoice(picture, matches, p, finder));
-        for (const auto& [p, colour] : decided) {
-            if (colour != noColour) matches[p] = {colour, Way::neighbours};
+        for (const uint32_t p : round) decided.push_back(neighboursChoice(picture, matches, p, finder));
+        for (size_t i = 0; i < round.size(); ++i) {
+            if (decided[i] != noColour) matches[round[i]] = {decided[i], Way::neighbours};
         }
-        round.clear();
-        for (const auto& [p, colour] : decided) {
-            if (colour != noColour) queueNeighbours(picture, matches, p, queued, round);
+        next.clear();
+        for (size_t i = 0; i < round.size(); ++i) {
+            if (decided[i] != noColour) queueNeighbours(picture, matches, round[i], queued, next);
         }
+        round.swap(next);
     }
     for (size_t p = 0; p < matches.size(); ++p) {
         const PixelMatch& m = matches[p];
