@@ -43,6 +43,9 @@ namespace {
 // The options "Generate Map As..." last wrote the map on show with, and the features they
 // place on a loaded bitmap; both go with each load.
 std::optional<LastEditionOptions> acceptedOptions;
+// The bitmap's pixels as "Match nearest colours" matched them, when it was ticked: what those
+// options were written with, and so what "Show Features" places on.
+std::optional<Surface> acceptedPicture;
 PlannedFeatures plannedFeatures;
 
 const char* const noMapText = "There is no map yet: load a bitmap, a scenario or a saved game first.";
@@ -102,6 +105,7 @@ void load(FileKind kind, const std::string& path) {
     if (!loaderOf(kind)(path)) return;
     shownFile = ShownFile{whole, kind};
     acceptedOptions.reset();
+    acceptedPicture.reset();
     plannedFeatures.forget();
 }
 
@@ -271,13 +275,17 @@ void writeLastEditionAs(const std::string& path) {
     if (!runOptionsDialog(mainWindow, choice)) return;
     const LastEditionOptions options = lastEditionOptionsOf(choice.options, choice.features);
     acceptedOptions = options;
+    acceptedPicture.reset();
     plannedFeatures.forget();
     // "Match nearest colours" matches a copy of the bitmap's pixels: the picture on show stays
     // as painted.
     ColourCheck colours = windowColourCheck();
     Surface picture = checkedPicture();
     const bool matching = choice.options.matchNearest && shownFile->kind == FileKind::bitmap;
-    if (matching) colours.nearest = matchNearestColours(picture, matchedTerrainColours(true));
+    if (matching) {
+        colours.nearest = matchNearestColours(picture, matchedTerrainColours(true));
+        acceptedPicture = picture;
+    }
     const LastScenarioReport written =
         matching ? writeLastScenario(path, picture, options) : writeShownLastScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
@@ -458,7 +466,7 @@ const LastEditionScenario* featuresOnShow() {
     if (shownFile->kind != FileKind::bitmap) {
         return loadedGameMap && loadedGameMap->features ? &*loadedGameMap->features : nullptr;
     }
-    return plannedFeatures.of(terrainSurface, generateAsOptions);
+    return plannedFeatures.of(acceptedPicture ? *acceptedPicture : terrainSurface, generateAsOptions);
 }
 
 void exportMapAsBitmap() {

@@ -47,12 +47,9 @@ struct MatchedPicture {
 void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const ConvertOptions& o, const Surface& picture,
                         const MatchedPicture& matched, bool lastEdition) {
     if (const auto line = unmatchedPixelsLine(unmatched, sampled, o.map, Front::commandLine)) warnOf(*line);
-    if (matched.nearest || !anyMatchableColour(matchedTerrainColours(lastEdition))) return;
-    int64_t nearMissPixels = 0;
-    const MapCheck check = checkMap(picture);
-    for (const NearMissColour& n : nearMissColours(check.unmatched, matchedTerrainColours(lastEdition), o.nearest.within))
-        nearMissPixels += n.colour.count;
-    if (const auto cause = unmatchedCauseLine(unmatched, sampled, nearMissPixels, matched.origin, o.map, Front::commandLine))
+    if (matched.nearest || unmatched * 10 <= sampled) return;
+    if (const auto cause = unmatchedCauseOf(checkMap(picture).unmatched, sampled, lastEdition, o.nearest.within,
+                                            matched.origin, o.map, Front::commandLine))
         warnOf(*cause);
 }
 

@@ -86,11 +86,9 @@ void appendNearMisses(std::string& text, const std::string& name, const std::vec
                       int64_t sampled, const std::vector<NearMissColour>& nearMisses, bool lastEdition,
                       const ColourCheck& colours) {
     text += nearMissText(nearMisses, matchedTerrainColours(lastEdition), colours.within, colours.front);
-    if (colours.nearest || !anyMatchableColour(matchedTerrainColours(lastEdition))) return;
-    int64_t nearMissPixels = 0;
-    for (const NearMissColour& n : nearMisses) nearMissPixels += n.colour.count;
-    if (const auto cause = unmatchedCauseLine(pixelsOf(unmatched), sampled, nearMissPixels, colours.origin,
-                                              colours.front == Front::commandLine ? name : std::string(), colours.front))
+    if (colours.nearest) return;
+    if (const auto cause = unmatchedCauseOf(unmatched, sampled, lastEdition, colours.within, colours.origin,
+                                            colours.front == Front::commandLine ? name : std::string(), colours.front))
         text += reportLineText(*cause, colours.front) + "\n";
 }
 

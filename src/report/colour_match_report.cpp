@@ -1,4 +1,5 @@
 #include "report/colour_match_report.h"
+#include <algorithm>
 #include <cstdio>
 #include "report/feature_counts_text.h"
 
@@ -98,4 +99,19 @@ std::optional<FeaturesReportLine> unmatchedCauseLine(int64_t unmatched, int64_t 
                 : "tick \"Match nearest colours\" in the options of \"Generate Map As...\" to match each pixel to "
                   "the nearest palette colour, and one between colours to its neighbours'";
     return FeaturesReportLine{true, std::move(text), map};
+}
+
+std::optional<FeaturesReportLine> unmatchedCauseOf(const std::vector<UnmatchedColour>& unmatched, int64_t sampled,
+                                                   bool lastEdition, double within, const ImageOrigin& origin,
+                                                   const std::string& map, Front front) {
+    const std::vector<MatchedColour> colours = matchedTerrainColours(lastEdition);
+    if (!anyMatchableColour(colours)) return std::nullopt;
+    int64_t unmatchedPixels = 0, nearMissPixels = 0;
+    for (const UnmatchedColour& u : unmatched) {
+        const bool listed =
+            std::any_of(colours.begin(), colours.end(), [&](const MatchedColour& c) { return c.colour == u.colour; });
+        if (!listed) unmatchedPixels += u.count;
+    }
+    for (const NearMissColour& n : nearMissColours(unmatched, colours, within)) nearMissPixels += n.colour.count;
+    return unmatchedCauseLine(unmatchedPixels, sampled, nearMissPixels, origin, map, front);
 }

@@ -30,3 +30,10 @@ std::string nearMissText(const std::vector<NearMissColour>& nearMisses, const st
 // None for a tenth or fewer. nearMissPixels: the sampled pixels of near-miss colours.
 std::optional<FeaturesReportLine> unmatchedCauseLine(int64_t unmatched, int64_t sampled, int64_t nearMissPixels,
                                                      const ImageOrigin& origin, const std::string& map, Front front);
+// The same of a picture's colours of no slot as checkMap gives them (a colour of the
+// edition's list among them, marsh or volcano, is no unmatched one), its near misses judged
+// within `within` of the edition's terrain colours. None where the palette leaves no colour
+// to match: then neither the file nor --nearest is the matter.
+std::optional<FeaturesReportLine> unmatchedCauseOf(const std::vector<UnmatchedColour>& unmatched, int64_t sampled,
+                                                   bool lastEdition, double within, const ImageOrigin& origin,
+                                                   const std::string& map, Front front);

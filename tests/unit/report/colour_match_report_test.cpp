@@ -1,7 +1,10 @@
 // The likely cause of many unmatched pixels, told from the file's origin, in both fronts'
 // words; and nothing said for a tenth or fewer.
 #include <gtest/gtest.h>
+#include "map/last_terrain_slots.h"
+#include "map/terrain_palette.h"
 #include "report/colour_match_report.h"
+#include "test_support.h"
 
 namespace {
 
@@ -58,6 +61,31 @@ TEST(ColourMatchReportTest, NearMissesNameTheirNearestColour) {
     EXPECT_EQ(nearMissText({}, colours, 6.0, Front::commandLine), "");
     EXPECT_NE(nearMissText(near, colours, 6.0, Front::window).find("\"Match nearest colours\" matches them"),
               std::string::npos);
+}
+
+// Of a picture's colours of no slot: marsh is one of the last edition's own, not unmatched
+// there; a colour one step off a slot's is a near miss; a palette of no colour explains
+// nothing.
+class UnmatchedCauseOfTest : public testing_support::ProgramStateTest {};
+
+TEST_F(UnmatchedCauseOfTest, TheEditionsColoursAndTheNearMissesCount) {
+    const ColourRef marsh = lastTerrainColours[0];
+    const ColourRef desert = builtInPalette()[0];
+    const ColourRef nearDesert = makeColour(uint8_t(redOf(desert) - 1), greenOf(desert), blueOf(desert));
+    const ImageOrigin plain{ImageOrigin::Format::bmp, 24};
+    const std::vector<UnmatchedColour> marshOnly = {{marsh, 200, 0, 0}};
+    EXPECT_TRUE(unmatchedCauseOf(marshOnly, 1000, false, 6.0, plain, "m", Front::commandLine));
+    EXPECT_FALSE(unmatchedCauseOf(marshOnly, 1000, true, 6.0, plain, "m", Front::commandLine));
+    const std::vector<UnmatchedColour> nearMisses = {{nearDesert, 150, 0, 0}, {makeColour(1, 2, 3), 100, 2, 0}};
+    const auto cause = unmatchedCauseOf(nearMisses, 1000, true, 6.0, plain, "m", Front::commandLine);
+    ASSERT_TRUE(cause);
+    EXPECT_NE(cause->text.find("most of them are near-miss colours"), std::string::npos) << cause->text;
+    const auto blend = unmatchedCauseOf(nearMisses, 1000, true, 0.1, plain, "m", Front::commandLine);
+    ASSERT_TRUE(blend);
+    EXPECT_NE(blend->text.find("they lie between the palette's colours"), std::string::npos) << blend->text;
+    terrainPalette.fill(invalidColour);
+    lastTerrainColours.fill(invalidColour);
+    EXPECT_FALSE(unmatchedCauseOf(nearMisses, 1000, true, 6.0, plain, "m", Front::commandLine));
 }
 
 }  // namespace
