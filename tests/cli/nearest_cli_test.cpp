@@ -206,6 +206,12 @@ TEST_F(NearestCliTest, NearestIsForBitmapsAndItsToleranceNeedsIt) {
     EXPECT_EQ(run("convert island.bmp --nearest-within 8 -o out.bic").exitCode, 2);
     EXPECT_EQ(run("check island.bmp --nearest-within -1 --nearest").exitCode, 2);
     EXPECT_EQ(run("convert island.bmp --nearest --nearest-within 8 -o out.bic").exitCode, 0);
+    // A game file's map is in the palette's own colours: nothing to match.
+    const CliResult render = run("render out.bic --nearest -o out.png");
+    EXPECT_EQ(render.exitCode, 2);
+    EXPECT_NE(render.err.find("--nearest matches the colours of a terrain bitmap"), std::string::npos) << render.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.png"));
+    EXPECT_EQ(run("check out.bic --nearest").exitCode, 2);
 }
 
 }  // namespace
