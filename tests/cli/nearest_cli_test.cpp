@@ -69,6 +69,11 @@ TEST_F(NearestCliTest, ARgb565SaveConvertsToTheOriginalsBytes) {
             EXPECT_NE(r.out.find("Matched with --nearest (within delta E 6)"), std::string::npos) << r.out;
         }
     }
+    // render's preview of the last-edition scenario matches as convert does.
+    ASSERT_EQ(run("render island.bmp --edition last -o original.png").exitCode, 0);
+    write("copy.bmp", encodeRgb565(island, false));
+    ASSERT_EQ(run("render copy.bmp --edition last --nearest -o near.png").exitCode, 0);
+    EXPECT_EQ(read("near.png"), read("original.png"));
 }
 
 TEST_F(NearestCliTest, ASoftBrushAlongTheCoastsKeepsTheLandContinents) {
