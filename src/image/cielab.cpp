@@ -1,12 +1,21 @@
 #include "image/cielab.h"
+#include <array>
 #include <cmath>
 
 namespace {
 
-// sRGB's transfer curve undone: the channel as linear light, 0 to 1.
+// sRGB's transfer curve undone: the channel as linear light, 0 to 1. Of 256 values, worked
+// out once: a picture of many colours asks it of every pixel.
 double linearOf(uint8_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> t{};
+        for (size_t v = 0; v < t.size(); ++v) {
+            const double c = double(v) / 255.0;
+            t[v] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table[channel];
 }
 
 // CIELAB's cube root, with its straight piece near black where the root is too steep.

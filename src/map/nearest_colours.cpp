@@ -60,6 +60,19 @@ struct PixelMatch {
     Way way = Way::none;
 };
 
+// Calls visit with the index of each of the up to 8 pixels around pixel inside the picture.
+template <class Visit>
+void forEachNeighbour(const Surface& picture, size_t pixel, Visit visit) {
+    const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
+    for (int32_t dy = -1; dy <= 1; ++dy) {
+        for (int32_t dx = -1; dx <= 1; ++dx) {
+            const int32_t nx = x + dx, ny = y + dy;
+            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
+            visit(size_t(ny) * size_t(picture.width) + size_t(nx));
+        }
+    }
+}
+
 // The first step for one colour: equal to a colour of the list (the last of equal ones), or
 // within the tolerance of one.
 PixelMatch firstStepOf(ColourRef colour, const std::vector<MatchedColour>& colours, const NearestFinder& finder) {
@@ -80,18 +93,11 @@ PixelMatch firstStepOf(ColourRef colour, const std::vector<MatchedColour>& colou
 // the order the pixels are visited in changes nothing.
 int8_t neighboursChoice(const Surface& picture, const std::vector<PixelMatch>& matches, size_t pixel,
                         const NearestFinder& finder) {
-    const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
     std::array<int, 128> votes{};
+    forEachNeighbour(picture, pixel, [&](size_t q) {
+        if (matches[q].colour != noColour) ++votes[size_t(matches[q].colour)];
+    });
     int8_t best = noColour;
-    for (int32_t dy = -1; dy <= 1; ++dy) {
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            const int32_t nx = x + dx, ny = y + dy;
-            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
-            const PixelMatch& m = matches[size_t(ny) * size_t(picture.width) + size_t(nx)];
-            if (m.colour == noColour) continue;
-            ++votes[size_t(m.colour)];
-        }
-    }
     const ColourRef own = picture.pixels[pixel];
     const bool painted = isPaintedColour(own);
     const Lab ownLab = painted ? labOf(own) : Lab{};
@@ -113,17 +119,11 @@ int8_t neighboursChoice(const Surface& picture, const std::vector<PixelMatch>& m
 // holds at most maxImagePixels pixels, so their indices fit 32 bits.
 void queueNeighbours(const Surface& picture, const std::vector<PixelMatch>& matches, size_t pixel,
                      std::vector<bool>& queued, std::vector<uint32_t>& next) {
-    const int32_t x = int32_t(pixel % size_t(picture.width)), y = int32_t(pixel / size_t(picture.width));
-    for (int32_t dy = -1; dy <= 1; ++dy) {
-        for (int32_t dx = -1; dx <= 1; ++dx) {
-            const int32_t nx = x + dx, ny = y + dy;
-            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= picture.width || ny >= picture.height) continue;
-            const size_t q = size_t(ny) * size_t(picture.width) + size_t(nx);
-            if (matches[q].colour != noColour || queued[q]) continue;
-            queued[q] = true;
-            next.push_back(uint32_t(q));
-        }
-    }
+    forEachNeighbour(picture, pixel, [&](size_t q) {
+        if (matches[q].colour != noColour || queued[q]) return;
+        queued[q] = true;
+        next.push_back(uint32_t(q));
+    });
 }
 
 }  // namespace
