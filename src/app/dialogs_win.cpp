@@ -84,6 +84,7 @@ void fillOptions(HWND dialog, const MapOptions& o) {
     CheckDlgButton(dialog, IDC_POLAR_ICE, o.polarIce ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemTextA(dialog, IDC_SEED, o.seed ? std::to_string(*o.seed).c_str() : "");
     CheckDlgButton(dialog, IDC_TERRAIN_ONLY, o.terrainOnly ? BST_CHECKED : BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_MATCH_NEAREST, o.matchNearest ? BST_CHECKED : BST_UNCHECKED);
     SetDlgItemTextA(dialog, IDC_FEATURES, o.featuresSource.c_str());
     CheckDlgButton(dialog, IDC_MOVE_MISPLACED, o.moveMisplaced ? BST_CHECKED : BST_UNCHECKED);
     fillChoices(dialog, IDC_RESOURCES, {"Automatic", "Painted", "None"}, int(o.resources));
@@ -125,6 +126,7 @@ bool takeOptions(HWND dialog, OptionsChoice& choice) {
     taken.polarIce = isTicked(dialog, IDC_POLAR_ICE);
     taken.seed = seed->seed;
     taken.terrainOnly = isTicked(dialog, IDC_TERRAIN_ONLY);
+    taken.matchNearest = isTicked(dialog, IDC_MATCH_NEAREST);
     taken.resources = Placement(chosenItem(dialog, IDC_RESOURCES));
     taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
     taken.huts = Placement(chosenItem(dialog, IDC_HUTS));

@@ -20,6 +20,7 @@
 #include "biq/last_scenario_writer.h"
 #include "features/scenario_features_layer.h"
 #include "map/loaded_game_map.h"
+#include "map/nearest_colours.h"
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
 #include "gamefiles/terrain_export.h"
@@ -42,6 +43,9 @@ namespace {
 // The options "Generate Map As..." last wrote the map on show with, and the features they
 // place on a loaded bitmap; both go with each load.
 std::optional<LastEditionOptions> acceptedOptions;
+// The bitmap's pixels as "Match nearest colours" matched them, when it was ticked: what those
+// options were written with, and so what "Show Features" places on.
+std::optional<Surface> acceptedPicture;
 PlannedFeatures plannedFeatures;
 
 const char* const noMapText = "There is no map yet: load a bitmap, a scenario or a saved game first.";
@@ -54,8 +58,15 @@ const char* const exportNeedsGameFileText =
 // "Load Bitmap": the import refuses a bitmap of another size and one that cannot be read or
 // loaded alike, with the one message. Like the readers, it tells whether the file's map is
 // now on show.
+// How the bitmap on show was stored, for "Check Map" to name the cause of many unmatched pixels.
+ImageOrigin shownBitmapOrigin;
+
 bool importBitmap(const std::string& path) {
-    if (importBitmapFromFile(path).refusal == BitmapRefusal::none) return true;
+    const BitmapImport import = importBitmapFromFile(path);
+    if (import.refusal == BitmapRefusal::none) {
+        shownBitmapOrigin = import.origin;
+        return true;
+    }
     platform::showInformation(noOwner, mapSizeRefusalText, mapSizeRefusalCaption);
     return false;
 }
@@ -94,6 +105,7 @@ void load(FileKind kind, const std::string& path) {
     if (!loaderOf(kind)(path)) return;
     shownFile = ShownFile{whole, kind};
     acceptedOptions.reset();
+    acceptedPicture.reset();
     plannedFeatures.forget();
 }
 
@@ -182,6 +194,15 @@ Surface checkedPicture() {
     return terrainSurface;
 }
 
+// What a check in the window says of the colours: in its own words, with the cause told from
+// a loaded bitmap's file (a game file's picture is in the palette's own colours).
+ColourCheck windowColourCheck() {
+    ColourCheck colours;
+    colours.front = Front::window;
+    if (shownFile && shownFile->kind == FileKind::bitmap) colours.origin = shownBitmapOrigin;
+    return colours;
+}
+
 // The features of the game file on show, read from it again: a last-edition scenario's own.
 ScenarioFeatures shownFileFeatures() {
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(shownFile->path);
@@ -254,15 +275,26 @@ void writeLastEditionAs(const std::string& path) {
     if (!runOptionsDialog(mainWindow, choice)) return;
     const LastEditionOptions options = lastEditionOptionsOf(choice.options, choice.features);
     acceptedOptions = options;
+    acceptedPicture.reset();
     plannedFeatures.forget();
-    const LastScenarioReport written = writeShownLastScenario(path, options);
+    // "Match nearest colours" matches a copy of the bitmap's pixels: the picture on show stays
+    // as painted.
+    ColourCheck colours = windowColourCheck();
+    Surface picture = checkedPicture();
+    const bool matching = choice.options.matchNearest && shownFile->kind == FileKind::bitmap;
+    if (matching) {
+        colours.nearest = matchNearestColours(picture, matchedTerrainColours(true));
+        acceptedPicture = picture;
+    }
+    const LastScenarioReport written =
+        matching ? writeLastScenario(path, picture, options) : writeShownLastScenario(path, options);
     if (!written.writeError.empty()) return reportCannotWrite(path, written.writeError);
     if (!written.written) {
         showMessage(mainWindow, "Nothing was written: " + refusalText(written, Front::window) + ".");
         return;
     }
     const CheckReport details =
-        lastEditionCheckReport(nameOf(shownFile->path), checkedPicture(), options, nameOf(choice.options.featuresSource));
+        lastEditionCheckReport(nameOf(shownFile->path), picture, options, nameOf(choice.options.featuresSource), colours);
     const WrittenFrom from{options, nameOf(shownFile->path), nameOf(choice.options.featuresSource),
                            std::move(choice.notes)};
     showWriteSummary(mainWindow, lastEditionWriteSummary(nameOf(path), written, from), details.text);
@@ -434,7 +466,7 @@ const LastEditionScenario* featuresOnShow() {
     if (shownFile->kind != FileKind::bitmap) {
         return loadedGameMap && loadedGameMap->features ? &*loadedGameMap->features : nullptr;
     }
-    return plannedFeatures.of(terrainSurface, generateAsOptions);
+    return plannedFeatures.of(acceptedPicture ? *acceptedPicture : terrainSurface, generateAsOptions);
 }
 
 void exportMapAsBitmap() {
@@ -452,7 +484,7 @@ void exportMapAsBitmap() {
 // "Generate Map (later editions)" would place.
 std::string checkMapText(const Surface& picture, const LastMapCheck& check, const LastEditionOptions& options) {
     const std::string name = nameOf(shownFile->path);
-    std::string text = lastCheckReportText(name, check);
+    std::string text = lastCheckReportText(name, check, windowColourCheck());
     if (check.sizeProblem) return text;
     if (shownFile->kind == FileKind::scenario) {
         if (const auto bytes = platform::readFile(shownFile->path)) {

@@ -33,6 +33,9 @@ struct MapOptions {
     // Empty: none.
     std::string featuresSource;
     bool moveMisplaced = false;  // move painted items their terrain does not allow, as --repair-features
+    // Match a bitmap's pixels to the nearest terrain colours first, as --nearest (within its
+    // default tolerance); a game file's map is in the palette's own colours already.
+    bool matchNearest = false;
 };
 
 constexpr int32_t minStartCount = 1;

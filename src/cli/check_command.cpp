@@ -8,6 +8,7 @@
 #include "cli/file_path.h"
 #include "cli/last_edition_options.h"
 #include "cli/last_options_reading.h"
+#include "cli/nearest_options.h"
 #include "cli/palette_choice.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct CheckOptions {
     std::string edition;  // empty: first
     LastEditionArguments lastEdition;
     FeaturesOptions features;
+    NearestOptions nearest;
 };
 
 // A scenario file, by its extension, whose start locations check lists instead of checking a
@@ -42,9 +44,10 @@ int checkScenarioStarts(const std::string& path) {
 
 int runCheck(const CheckOptions& o) {
     if (isScenarioPath(o.map)) {
-        if (!o.edition.empty() || o.lastEdition.given() || o.features.given() || o.palette.given) {
+        if (!o.edition.empty() || o.lastEdition.given() || o.features.given() || o.palette.given || o.nearest.nearest) {
             std::cerr << "tilewerk check: " << o.map << " is a scenario: its start locations are read from the file, "
-                      << "and --edition, --palette and convert's options are for bitmaps; see tilewerk check --help\n";
+                      << "and --edition, --palette, --nearest and convert's options are for bitmaps; see tilewerk check "
+                         "--help\n";
             return usageErrorStatus;
         }
         return checkScenarioStarts(o.map);
@@ -59,18 +62,25 @@ int runCheck(const CheckOptions& o) {
         return usageErrorStatus;
     }
     if (!loadChosenPalette(o.palette)) return 1;
-    const std::optional<Surface> read = readBitmapSurface(o.map);
+    std::optional<ImageOrigin> origin;
+    std::optional<Surface> read = readBitmapSurface(o.map, &origin);
     if (!read) return 1;
-    if (o.edition != "last") {
-        const CheckReport report = firstEditionCheckReport(o.map, *read);
+    const bool last = o.edition == "last";
+    ColourCheck colours{origin.value_or(ImageOrigin{}), matchAsAsked(*read, o.nearest, last), o.nearest.within,
+                        Front::commandLine};
+    if (!last) {
+        const CheckReport report = firstEditionCheckReport(o.map, *read, colours);
         std::cout << report.text << std::flush;
         return report.convertWouldWrite ? 0 : 1;
     }
     const std::optional<LastEditionOptions> options = readLastOptions(o.lastEdition, o.features, *read, o.map);
     if (!options) return 1;
-    const CheckReport report = lastEditionCheckReport(o.map, *read, *options, o.features.layer);
+    const CheckReport report = lastEditionCheckReport(o.map, *read, *options, o.features.layer, colours);
     std::cout << report.text << std::flush;
-    return report.convertWouldWrite ? 0 : 1;
+    // --strict refuses what convert would repair, and here also the near-miss colours that
+    // convert writes as ocean though they are meant as terrain.
+    const bool strictlyFine = !o.lastEdition.strict || !report.nearMisses;
+    return report.convertWouldWrite && strictlyFine ? 0 : 1;
 }
 
 }  // namespace
@@ -88,5 +98,6 @@ void addCheckCommand(CLI::App& app, int& status) {
         ->check(CLI::IsMember({"first", "last"}));
     addLastEditionOptions(*command, options->lastEdition);
     addFeaturesOptions(*command, options->features);
+    addNearestOptions(*command, options->nearest);
     command->callback([options, &status] { status = runCheck(*options); });
 }

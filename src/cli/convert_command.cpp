@@ -7,12 +7,14 @@
 #include "cli/game_file_loading.h"
 #include "cli/last_edition_options.h"
 #include "cli/last_options_reading.h"
+#include "cli/nearest_options.h"
 #include "cli/output_checks.h"
 #include "cli/palette_choice.h"
 #include "cli/scenario_refusal.h"
 #include "cli/warnings.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
+#include "report/colour_match_report.h"
 #include "report/feature_counts_text.h"
 #include "report/features_report.h"
 #include "biq/world_sizes.h"
@@ -30,10 +32,31 @@ struct ConvertOptions {
     std::string edition;  // empty: chosen by the output's extension
     LastEditionArguments lastEdition;
     FeaturesOptions features;
+    NearestOptions nearest;
 };
 
-void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const std::string& map) {
-    if (const auto line = unmatchedPixelsLine(unmatched, sampled, map, Front::commandLine)) warnOf(*line);
+// The colours of the picture as the writer will take them: matched by looks first where
+// asked, the counts of each way then said before what was written.
+struct MatchedPicture {
+    ImageOrigin origin;
+    std::optional<NearestMatching> nearest;
+};
+
+// Pixels of no terrain colour, and without --nearest where they are many the likely cause
+// told from the file: its depth, its format, near-miss colours.
+void warnAboutUnmatched(int64_t unmatched, int64_t sampled, const ConvertOptions& o, const Surface& picture,
+                        const MatchedPicture& matched, bool lastEdition) {
+    if (const auto line = unmatchedPixelsLine(unmatched, sampled, o.map, Front::commandLine)) warnOf(*line);
+    if (matched.nearest || unmatched * 10 <= sampled) return;
+    if (const auto cause = unmatchedCauseOf(checkMap(picture).unmatched, sampled, lastEdition, o.nearest.within,
+                                            matched.origin, o.map, Front::commandLine))
+        warnOf(*cause);
+}
+
+void printMatching(const MatchedPicture& matched, const ConvertOptions& o, bool lastEdition) {
+    if (matched.nearest)
+        std::cout << nearestMatchingText(*matched.nearest, matchedTerrainColours(lastEdition), o.nearest.within,
+                                         Front::commandLine);
 }
 
 // The window's fixed name for the first edition; --edition last gives it the last edition's
@@ -50,24 +73,30 @@ OutputKind outputKindOf(const std::string& edition) {
 int convertFirstEdition(const ConvertOptions& o) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.map);
     if (!bytes) return 1;
-    if (!importBitmapFile(o.map, *bytes)) return 1;
+    std::optional<ImageOrigin> origin = importBitmapFile(o.map, *bytes);
+    if (!origin) return 1;
+    const MatchedPicture matched{*origin, matchAsAsked(terrainSurface, o.nearest, false)};
     const MapCheck check = checkMap(terrainSurface);
     int64_t unmatched = 0;
     for (const UnmatchedColour& u : check.unmatched) unmatched += u.count;
-    warnAboutUnmatched(unmatched, int64_t(terrainSurface.width / 2) * terrainSurface.height, o.map);
+    warnAboutUnmatched(unmatched, int64_t(terrainSurface.width / 2) * terrainSurface.height, o, terrainSurface, matched,
+                       false);
     std::string whyNot;
     if (!writeScenario(o.output, whyNot)) {
         reportCannotWrite(o.output, whyNot);
         return 1;
     }
+    printMatching(matched, o, false);
     std::cout << "Wrote " << o.output << " (" << mapSizeTable[size_t(mapSizeIndex)].sizeName << ", "
               << mapSizeTable[size_t(mapSizeIndex)].side << "x" << mapSizeTable[size_t(mapSizeIndex)].side << ")\n";
     return 0;
 }
 
 int convertLastEdition(const ConvertOptions& o) {
-    const std::optional<Surface> terrain = readBitmapSurface(o.map);
+    std::optional<ImageOrigin> origin;
+    std::optional<Surface> terrain = readBitmapSurface(o.map, &origin);
     if (!terrain) return 1;
+    const MatchedPicture matched{origin.value_or(ImageOrigin{}), matchAsAsked(*terrain, o.nearest, true)};
     const std::optional<LastEditionOptions> options = readLastOptions(o.lastEdition, o.features, *terrain, o.map);
     if (!options) return 1;
     const LastScenarioReport r = writeLastScenario(o.output, *terrain, *options);
@@ -79,7 +108,8 @@ int convertLastEdition(const ConvertOptions& o) {
         reportRefusal(r, o.features, o.map);
         return 1;
     }
-    warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o.map);
+    warnAboutUnmatched(r.unmatchedPixels, r.sampledPixels, o, *terrain, matched, true);
+    printMatching(matched, o, true);
     std::cout << "Wrote " << o.output << " (last edition, " << r.width << "x" << r.height << ", "
               << r.width / 2 * r.height << " tiles, world size " << r.worldSize << " "
               << worldSizes[r.worldSize].name << ", " << counted(size_t(r.continents), "continent", "continents")
@@ -129,5 +159,6 @@ void addConvertCommand(CLI::App& app, int& status) {
         ->check(CLI::IsMember({"first", "last"}));
     addLastEditionOptions(*command, options->lastEdition);
     addFeaturesOptions(*command, options->features);
+    addNearestOptions(*command, options->nearest);
     command->callback([options, &status] { status = runConvert(*options); });
 }

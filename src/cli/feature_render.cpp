@@ -30,9 +30,11 @@ std::optional<std::string> featureRenderProblem(const FeatureRenderOptions& opti
     return std::nullopt;
 }
 
-std::optional<GameFileLoad> loadScenarioPreview(const std::string& path, const FeatureRenderOptions& options) {
-    const std::optional<Surface> terrain = readBitmapSurface(path);
+std::optional<GameFileLoad> loadScenarioPreview(const std::string& path, const FeatureRenderOptions& options,
+                                                const NearestOptions& nearest) {
+    std::optional<Surface> terrain = readBitmapSurface(path);
     if (!terrain) return std::nullopt;
+    matchAsAsked(*terrain, nearest, true);
     const std::optional<LastEditionOptions> later = readLastOptions(options.later, options.features, *terrain, path);
     if (!later) return std::nullopt;
     LastScenarioBuild build = buildLastScenario(*terrain, *later);

@@ -9,6 +9,7 @@
 #include <vector>
 #include "cli/features_options.h"
 #include "cli/last_edition_options.h"
+#include "cli/nearest_options.h"
 #include "gamefiles/file_kind.h"
 #include "gamefiles/game_file_load.h"
 #include "map/surface.h"
@@ -32,4 +33,6 @@ std::optional<std::string> featureRenderProblem(const FeatureRenderOptions& opti
 // The scenario convert would write of the bitmap at path, built in memory and loaded through
 // the readers a written file goes through. None, after convert's line on stderr, when the
 // bitmap, the layer or the --like file cannot be read or convert would refuse the map.
-std::optional<GameFileLoad> loadScenarioPreview(const std::string& path, const FeatureRenderOptions& options);
+// With --nearest the bitmap's colours are matched by looks first, as convert matches them.
+std::optional<GameFileLoad> loadScenarioPreview(const std::string& path, const FeatureRenderOptions& options,
+                                                const NearestOptions& nearest = {});

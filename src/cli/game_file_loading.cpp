@@ -31,10 +31,10 @@ std::optional<std::vector<uint8_t>> readMapFile(const std::string& path) {
 
 // The window shows one message for every refusal; the command line tells a file that is no
 // bitmap from a bitmap of a wrong size, and gives that size.
-bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+std::optional<ImageOrigin> importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     const BitmapImport import = importBitmapBytes(bytes);
     switch (import.refusal) {
-        case BitmapRefusal::none: return true;
+        case BitmapRefusal::none: return import.origin;
         case BitmapRefusal::unreadable:  // not met: the bytes were read (readMapFile)
         case BitmapRefusal::notABitmap:
             std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(import.notABitmapBecause)
@@ -47,7 +47,7 @@ bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes
             break;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 std::optional<GameFileLoad> loadMapFile(const std::string& path, const std::vector<uint8_t>& bytes, FileKind kind) {
@@ -67,7 +67,7 @@ std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uin
     return kind == FileKind::scenario ? readScenarioBytes(std::move(bytes)) : readSavedGameBytes(std::move(bytes));
 }
 
-std::optional<Surface> readBitmapSurface(const std::string& path) {
+std::optional<Surface> readBitmapSurface(const std::string& path, std::optional<ImageOrigin>* origin) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
     DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
@@ -75,5 +75,6 @@ std::optional<Surface> readBitmapSurface(const std::string& path) {
         std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(decoded.error) << '\n';
         return std::nullopt;
     }
+    if (origin) *origin = decoded.origin;
     return Surface{decoded.image->width, decoded.image->height, std::move(decoded.image->pixels)};
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include "gamefiles/file_kind.h"
 #include "gamefiles/game_file_load.h"
+#include "image/image.h"
 #include "map/surface.h"
 
 // The kind that --kind names ("bic" or "sav"), or else the one the extension tells (.bic,
@@ -21,11 +22,13 @@ std::optional<std::vector<uint8_t>> readMapFile(const std::string& path);
 
 // A bitmap of any size read and decoded as the map the commands check and convert for the
 // last edition; none, after one line on stderr (unreadable, or no bitmap), when it cannot be.
-std::optional<Surface> readBitmapSurface(const std::string& path);
+// origin, where given, takes how the file stored the picture.
+std::optional<Surface> readBitmapSurface(const std::string& path, std::optional<ImageOrigin>* origin = nullptr);
 
-// The window's bitmap import of a file already read. False, after one line on stderr that
-// says whether the file is no bitmap or a bitmap of which wrong size, when it is refused.
-bool importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes);
+// The window's bitmap import of a file already read, giving how the file stored the picture.
+// None, after one line on stderr that says whether the file is no bitmap or a bitmap of
+// which wrong size, when it is refused.
+std::optional<ImageOrigin> importBitmapFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // Starts from the start-up surfaces (one white pixel each) and loads the file's bytes; gives
 // what the load found: the game file's edition and whether it was compressed (a bitmap:

@@ -5,6 +5,7 @@
 #include "cli/feature_picture.h"
 #include "cli/feature_render.h"
 #include "cli/game_file_loading.h"
+#include "cli/nearest_options.h"
 #include "cli/unpacking_problem.h"
 #include "cli/palette_choice.h"
 #include "cli/output_checks.h"
@@ -27,6 +28,7 @@ struct RenderOptions {
     bool units = false;
     bool cities = false;
     FeatureRenderOptions features;
+    NearestOptions nearest;
 
     int chosenZoom() const { return zoom.value_or(features.show ? fullMarksZoom : 1); }
 };
@@ -39,11 +41,16 @@ void showOverlays(const RenderOptions& o) {
 }
 
 // The file as loaded, or for --edition last the scenario convert would write of the bitmap.
+// A bitmap's colours matched by looks first, with --nearest, to every terrain colour of either
+// edition, so that marsh and volcano show as painted.
 std::optional<GameFileLoad> loadRendered(const RenderOptions& o, FileKind kind) {
-    if (o.features.preview()) return loadScenarioPreview(o.file, o.features);
+    if (o.features.preview()) return loadScenarioPreview(o.file, o.features, o.nearest);
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(o.file);
     if (!bytes) return std::nullopt;
-    return loadMapFile(o.file, *bytes, kind);
+    std::optional<GameFileLoad> load = loadMapFile(o.file, *bytes, kind);
+    if (load && kind == FileKind::bitmap && matchAsAsked(terrainSurface, o.nearest, true))
+        copyTerrainToDisplay(terrainSurface.width, terrainSurface.height);
+    return load;
 }
 
 // What the window's flat view shows: the display surface, here at the chosen zoom.
@@ -52,6 +59,11 @@ int runRender(const RenderOptions& o) {
     if (!kind) return 1;
     if (const std::optional<std::string> problem = featureRenderProblem(o.features, *kind)) {
         std::cerr << "tilewerk render: " << *problem << "; see tilewerk render --help\n";
+        return usageErrorStatus;
+    }
+    if (o.nearest.nearest && *kind != FileKind::bitmap) {
+        std::cerr << "tilewerk render: --nearest matches the colours of a terrain bitmap (.bmp); see tilewerk render "
+                     "--help\n";
         return usageErrorStatus;
     }
     if (const int status = checkOutputs("render", {{o.output, OutputKind::picture}},
@@ -115,5 +127,6 @@ void addRenderCommand(CLI::App& app, int& status) {
     command->add_flag("--units", options->units, "mark the chosen player's units");
     command->add_flag("--cities", options->cities, "mark the chosen player's cities");
     addFeatureRenderOptions(*command, options->features);
+    addNearestOptions(*command, options->nearest);
     command->callback([options, &status] { status = runRender(*options); });
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <unordered_set>
 #include "features/default_rules.h"
+#include "report/colour_match_report.h"
 #include "report/feature_counts_text.h"
 #include "report/features_report.h"
 #include "biq/last_map.h"
@@ -73,9 +74,32 @@ int32_t sampledPixelX(int32_t tileX, int32_t tileY) {
     return tileX - tileY % 2;
 }
 
+int64_t pixelsOf(const std::vector<UnmatchedColour>& colours) {
+    int64_t pixels = 0;
+    for (const UnmatchedColour& u : colours) pixels += u.count;
+    return pixels;
+}
+
+// After the colours of no terrain: the near-miss ones, and where many pixels match no colour
+// the likely cause. A picture already matched by looks needs no cure.
+void appendNearMisses(std::string& text, const std::string& name, const std::vector<UnmatchedColour>& unmatched,
+                      int64_t sampled, const std::vector<NearMissColour>& nearMisses, bool lastEdition,
+                      const ColourCheck& colours) {
+    text += nearMissText(nearMisses, matchedTerrainColours(lastEdition), colours.within, colours.front);
+    if (colours.nearest) return;
+    if (const auto cause = unmatchedCauseOf(unmatched, sampled, lastEdition, colours.within, colours.origin,
+                                            colours.front == Front::commandLine ? name : std::string(), colours.front))
+        text += reportLineText(*cause, colours.front) + "\n";
+}
+
+void appendNearestMatching(std::string& text, bool lastEdition, const ColourCheck& colours) {
+    if (colours.nearest)
+        text += nearestMatchingText(*colours.nearest, matchedTerrainColours(lastEdition), colours.within, colours.front);
+}
+
 }  // namespace
 
-CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain) {
+CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain, const ColourCheck& colours) {
     CheckReport report;
     const int32_t row = findMapSize(terrain.width);
     report.convertWouldWrite = row >= 0 && terrain.height == mapSizeTable[size_t(row)].side;
@@ -84,12 +108,19 @@ CheckReport firstEditionCheckReport(const std::string& name, const Surface& terr
                                               : std::string("not a valid map size (60, 80, 100, 140, 180 or 256, square)"));
     const MapCheck check = checkMap(terrain);
     appendSlotCounts(report.text, check);
+    appendNearestMatching(report.text, false, colours);
     appendUnmatched(report.text, check, "Every sampled colour matches a terrain slot.\n",
                     "Colours that match no slot (written as ocean):\n");
+    int64_t sampled = pixelsOf(check.unmatched);
+    for (const int64_t count : check.slotCounts) sampled += count;
+    const std::vector<NearMissColour> nearMisses =
+        nearMissColours(check.unmatched, matchedTerrainColours(false), colours.within);
+    appendNearMisses(report.text, name, check.unmatched, sampled, nearMisses, false, colours);
+    report.nearMisses = !nearMisses.empty();
     return report;
 }
 
-LastMapCheck checkLastMap(const Surface& terrain, bool xWrap) {
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within) {
     LastMapCheck result;
     result.width = terrain.width;
     result.height = terrain.height;
@@ -105,11 +136,12 @@ LastMapCheck checkLastMap(const Surface& terrain, bool xWrap) {
         }
         if (!lastSlot) result.stray.push_back(u);
     }
+    result.nearMisses = nearMissColours(result.stray, matchedTerrainColours(true), within);
     if (!result.sizeProblem) result.repairs = repairsNeeded(sampleLastMap(terrain).map, xWrap);
     return result;
 }
 
-std::string lastCheckReportText(const std::string& name, const LastMapCheck& check) {
+std::string lastCheckReportText(const std::string& name, const LastMapCheck& check, const ColourCheck& colours) {
     std::string text = sizeLine(name, check.width, check.height,
                                 check.sizeProblem ? "not allowed for the last edition: " + *check.sizeProblem
                                                   : "allowed for the last edition (" +
@@ -119,10 +151,12 @@ std::string lastCheckReportText(const std::string& name, const LastMapCheck& che
         appendFormatted(text, "     %-13s %s %8lld\n", lastTerrainSlots[k].name, hexColour(lastTerrainColours[k]).c_str(),
                         static_cast<long long>(check.lastSlotCounts[k]));
     }
+    appendNearestMatching(text, true, colours);
     MapCheck stray = check.colours;
     stray.unmatched = check.stray;
     appendUnmatched(text, stray, "Every sampled colour matches a terrain colour.\n",
                     "Colours that match no terrain (written as ocean):\n");
+    appendNearMisses(text, name, check.stray, int64_t(check.width / 2) * check.height, check.nearMisses, true, colours);
     if (check.sizeProblem) return text;
     if (check.repairs.empty()) return text + "No tile needs a repair: the game can draw every junction.\n";
     const size_t tiles = check.repairs.repairs.size();
@@ -168,12 +202,12 @@ std::string plannedFeaturesText(const Surface& terrain, const LastEditionOptions
 }
 
 CheckReport lastEditionCheckReport(const std::string& name, const Surface& terrain, const LastEditionOptions& options,
-                                    const std::string& layer) {
-    const LastMapCheck check = checkLastMap(terrain, options.xWrap);
-    CheckReport report{lastCheckReportText(name, check), false};
+                                    const std::string& layer, const ColourCheck& colours) {
+    const LastMapCheck check = checkLastMap(terrain, options.xWrap, colours.within);
+    CheckReport report{lastCheckReportText(name, check, colours), false, !check.nearMisses.empty()};
     if (check.sizeProblem) return report;
     const CheckReport planned = plannedFeatures(terrain, options, layer, name);
-    return {report.text + planned.text, planned.convertWouldWrite};
+    return {report.text + planned.text, planned.convertWouldWrite, report.nearMisses};
 }
 
 ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector<uint8_t>& bytes) {

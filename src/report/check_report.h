@@ -14,7 +14,10 @@
 #include "biq/last_scenario_options.h"
 #include "biq/map_repairs.h"
 #include "map/last_terrain_slots.h"
+#include "image/image.h"
+#include "map/nearest_colours.h"
 #include "map/surface.h"
+#include "report/features_report.h"
 #include "scenario/map_check.h"
 
 struct CheckReport {
@@ -23,10 +26,23 @@ struct CheckReport {
     // one the edition takes and, for the last edition, nothing else refuses it (--strict
     // with a repair to make, a painted item its terrain refuses without --repair-features).
     bool convertWouldWrite = false;
+    // Near-miss colours were listed (colour_match_report.h): check --strict fails for them,
+    // as a map that --nearest would match differently than convert without it.
+    bool nearMisses = false;
+};
+
+// What a check says of the colours beside their counts: the file's origin names the likely
+// cause where many pixels match no colour; a picture matched by looks first (--nearest) has
+// its counts of each way; near-miss colours are those within `within` of a terrain colour.
+struct ColourCheck {
+    ImageOrigin origin{};
+    std::optional<NearestMatching> nearest;
+    double within = defaultNearestWithin;
+    Front front = Front::commandLine;
 };
 
 // The first edition: one of the six square sizes, the slot counts and the colours of no slot.
-CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain);
+CheckReport firstEditionCheckReport(const std::string& name, const Surface& terrain, const ColourCheck& colours = {});
 
 // What the last edition's check finds in a painted map.
 struct LastMapCheck {
@@ -36,12 +52,13 @@ struct LastMapCheck {
     MapCheck colours;                        // the sampled pixels by slot, and every colour of no slot
     std::array<int64_t, lastTerrainSlotCount> lastSlotCounts{};  // marsh and volcano pixels
     std::vector<UnmatchedColour> stray;  // the colours of no terrain at all: written as ocean
+    std::vector<NearMissColour> nearMisses;  // of those, the ones near a terrain colour
     RepairReport repairs;                // what the writer would repair; none when the size is refused
 };
-LastMapCheck checkLastMap(const Surface& terrain, bool xWrap);
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within = defaultNearestWithin);
 
 // The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
-std::string lastCheckReportText(const std::string& name, const LastMapCheck& check);
+std::string lastCheckReportText(const std::string& name, const LastMapCheck& check, const ColourCheck& colours = {});
 // What convert would write beside the terrain with these options, painted or placed: its
 // warnings (as warningLine gives them: "tilewerk: warning: FILE: ..."), the counts and every
 // start location it would place. layer: the features layer's name, or empty; map: the
@@ -51,7 +68,7 @@ std::string plannedFeaturesText(const Surface& terrain, const LastEditionOptions
 // The whole text of "tilewerk check NAME --edition last" with convert's options: the terrain
 // part, then (for an allowed size) the planned features.
 CheckReport lastEditionCheckReport(const std::string& name, const Surface& terrain, const LastEditionOptions& options,
-                                    const std::string& layer = "");
+                                    const std::string& layer = "", const ColourCheck& colours = {});
 
 // "tilewerk check FILE.biq": the start locations a last-edition scenario holds, each with its
 // score (terrain alone where the file numbers its resources in rules of its own), read by

@@ -45,10 +45,12 @@ BitmapImport importBitmapFromFile(const std::string& path) {
 BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     std::optional<Image> image;
     std::vector<ColourRef> display;
+    ImageOrigin origin;
     try {
         DecodedBmp decoded = decodeBmpExplained(bytes.data(), bytes.size());
         if (!decoded.image) return refuseAsNoBitmap(decoded.error);
         image = std::move(decoded.image);
+        origin = decoded.origin;
         const int32_t row = findMapSize(image->width);
         if (row < 0 || image->height != mapSizeTable[size_t(row)].side)
             return refuse(BitmapRefusal::wrongSize, image->width, image->height);
@@ -64,5 +66,5 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     loadedGameMap.reset();  // the picture is a painted map now, of no game file
     copyTerrainToDisplay(width, height);
     requestRepaint();
-    return {BitmapRefusal::none, width, height};
+    return {BitmapRefusal::none, width, height, BmpError::none, origin};
 }

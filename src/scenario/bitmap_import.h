@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "image/bmp_error.h"
+#include "image/image.h"
 
 // The message the window refuses every bitmap with that the import refuses (caption
 // "About", no owner): the import itself shows nothing, and the command line explains more.
@@ -16,6 +17,7 @@ struct BitmapImport {
     int32_t width;  // the size found, when the bytes decode as a bitmap
     int32_t height;
     BmpError notABitmapBecause = BmpError::none;  // why, when the bytes are no bitmap
+    ImageOrigin origin{};                         // how an accepted bitmap was stored
 };
 
 // Loads a terrain bitmap into the surfaces when it is square and of one of the six map

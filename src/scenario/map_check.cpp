@@ -43,3 +43,18 @@ UnmatchedSummary summariseUnmatched(const MapCheck& check, size_t most) {
     }
     return summary;
 }
+
+std::vector<NearMissColour> nearMissColours(const std::vector<UnmatchedColour>& unmatched,
+                                            const std::vector<MatchedColour>& colours, double within) {
+    std::vector<NearMissColour> near;
+    for (const UnmatchedColour& u : unmatched) {
+        // A colour of the list is no near miss, even where the caller's unmatched colours hold
+        // one (marsh and volcano are of no slot of the first edition's).
+        if (std::any_of(colours.begin(), colours.end(), [&](const MatchedColour& c) { return c.colour == u.colour; }))
+            continue;
+        if (const std::optional<NearestColour> n = nearestColour(u.colour, colours, within)) near.push_back({u, *n});
+    }
+    std::stable_sort(near.begin(), near.end(),
+                     [](const NearMissColour& a, const NearMissColour& b) { return a.colour.count > b.colour.count; });
+    return near;
+}

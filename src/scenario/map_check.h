@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "map/nearest_colours.h"
 #include "map/surface.h"
 
 struct UnmatchedColour {
@@ -31,3 +32,16 @@ struct UnmatchedSummary {
 };
 constexpr size_t listedUnmatchedColours = 50;
 UnmatchedSummary summariseUnmatched(const MapCheck& check, size_t most = listedUnmatchedColours);
+
+// A colour of no slot that lies near one (within the tolerance of --nearest, not equal): a
+// 16-bit copy of a map, or a paint program's colour profile, gives many of them, and
+// --nearest would match each to `nearest` of the colours it was asked of.
+struct NearMissColour {
+    UnmatchedColour colour;
+    NearestColour nearest;
+};
+// Of the unmatched colours, those within `within` of one of `colours`; most pixels first, ties
+// in the order given.
+std::vector<NearMissColour> nearMissColours(const std::vector<UnmatchedColour>& unmatched,
+                                            const std::vector<MatchedColour>& colours,
+                                            double within = defaultNearestWithin);

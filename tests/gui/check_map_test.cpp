@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
+#include "near_colour_pictures.h"
 #include "resource.h"
 #include "window_test_support.h"
 
@@ -39,6 +40,37 @@ TEST_F(CheckMapTest, BeforeAnyMapItSaysSo) {
     command(checkCommand);
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].text, "There is no map yet: load a bitmap, a scenario or a saved game first.");
+}
+
+// A map saved in 16 bits: every colour is a near miss, and the report names the file's depth
+// as the likely cause and the window's own box as the cure, on a line of its own (no
+// command-line warning's prefix) and without the command line's option.
+TEST_F(CheckMapTest, ManyUnmatchedPixelsOfA16BitBitmapAreExplainedInTheWindowsWords) {
+    // Coast with a desert square: two colours a 16-bit save moves.
+    Image map{60, 60, std::vector<uint32_t>(3600, 0x9C9E18)};
+    for (int y = 20; y < 40; ++y)
+        for (int x = 20; x < 40; ++x) map.pixels[size_t(y) * 60 + size_t(x)] = 0x41DFE7;
+    writeFile("sixteen.bmp", near_colours::encodeRgb565(map, true));
+    start();
+    loadThrough(IDM_LOAD_BITMAP, "sixteen.bmp");
+    std::string text;
+    driveDialog("Check Map", [&](HWND report) {
+        text = textOf(GetDlgItem(report, IDC_REPORT_TEXT));
+        pressKey(report, VK_ESCAPE);
+    });
+    command(checkCommand);
+    EXPECT_NE(text.find("\r\nmore than a tenth of the sampled pixels match no colour, most likely because the bitmap "
+                        "is stored in 16 bits a pixel, too few to hold the palette's colours exactly; tick \"Match "
+                        "nearest colours\" in the options of \"Generate Map As...\" to match each pixel"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("\r\nNear-miss colours, within delta E 6 of a terrain colour without equalling it (\"Match "
+                        "nearest colours\" matches them):\r\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(": nearest desert #E7DF41, delta E "), std::string::npos) << text;
+    EXPECT_NE(text.find(": nearest coast #189E9C, delta E "), std::string::npos) << text;
+    EXPECT_EQ(text.find("--nearest"), std::string::npos) << text;
 }
 
 TEST_F(CheckMapTest, TheReportListsStrayColoursWithTheirFirstPositionsAndTheRepairs) {

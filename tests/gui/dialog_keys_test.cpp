@@ -37,7 +37,7 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     int afterAltS = 0, afterAltW = 0, afterAltH = 0;
     saveNext("keys.biq");
     driveDialog("Scenario Options", [&](HWND dialog) {
-        walk = tabWalk(dialog, 14);
+        walk = tabWalk(dialog, 15);
         pressKey(dialog, 'H', true);
         afterAltH = focusedControl(dialog);
         pressKey(dialog, 'S', true);
@@ -47,7 +47,8 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
         pressKey(dialog, VK_ESCAPE);
     });
     command(generateAsCommand);
-    EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDC_TERRAIN_ONLY, IDC_FEATURES,
+    EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDC_TERRAIN_ONLY, IDC_MATCH_NEAREST,
+                                      IDC_FEATURES,
                                       IDC_BROWSE_FEATURES, IDC_MOVE_MISPLACED, IDC_RESOURCES, IDC_STARTS, IDC_HUTS,
                                       IDC_RIVERS, IDOK, IDCANCEL, IDC_WORLD_SIZE}));
     EXPECT_EQ(afterAltH, IDC_HUTS);

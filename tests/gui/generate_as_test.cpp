@@ -270,6 +270,33 @@ TEST_F(GenerateAsTest, TheOptionsChangedInTheDialogAreWritten) {
     EXPECT_NE(summaryLines(summary->editText).find("world size Huge\n"), std::string::npos) << summaryLines(summary->editText);
 }
 
+// "Match nearest colours": a bitmap whose every pixel is a near miss of its terrain's colour
+// (red one step off) writes the scenario of the map in the palette's own colours, and the
+// details count the pixels matched each way; unticked, as offered, it comes out ocean.
+TEST_F(GenerateAsTest, MatchNearestColoursWritesANearMissMapAsItsOwnTerrain) {
+    const Image map = islandMap();
+    Image nearMiss = map;
+    for (uint32_t& c : nearMiss.pixels) c = makeColour(uint8_t(redOf(c) ^ 1), greenOf(c), blueOf(c));
+    start();
+    loadBitmap("near.bmp", nearMiss);
+    bool offeredTicked = true;
+    saveNext("near.biq");
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        offeredTicked = IsDlgButtonChecked(dialog, IDC_MATCH_NEAREST) == BST_CHECKED;
+        CheckDlgButton(dialog, IDC_MATCH_NEAREST, BST_CHECKED);
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    EXPECT_FALSE(offeredTicked);
+    EXPECT_TRUE(fileBytes(folder() / "near.biq") ==
+                buildLastScenario(Surface{map.width, map.height, map.pixels}, LastEditionOptions{}).bytes);
+    saveNext("exact.biq");
+    driveDialog("Scenario Options", [](HWND dialog) { pressKey(dialog, VK_RETURN); });
+    command(generateAsCommand);
+    EXPECT_TRUE(fileBytes(folder() / "exact.biq") ==
+                buildLastScenario(Surface{nearMiss.width, nearMiss.height, nearMiss.pixels}, LastEditionOptions{}).bytes);
+}
+
 // A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice) and its
 // own features (the file as their source), its own terrain written (marsh stays marsh: the
 // view shows it as jungle) with its start location, goody hut and horses; the wrap changed
