@@ -127,7 +127,7 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
     const std::optional<FileKind> kind = fileKindOf(path);
     if (kind != FileKind::bitmap && kind != FileKind::scenario) {
         FeaturesSource source;
-        source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
+        source.problem = "Features come from a features bitmap (.bmp, .png) or a scenario (.biq); " + name + " is neither.";
         return source;
     }
     std::string whyNot;

@@ -18,7 +18,7 @@ std::optional<FileKind> mapFileKind(const std::string& path, const std::string& 
     if (kindOption == "sav") return FileKind::savedGame;
     if (const std::optional<FileKind> kind = fileKindOf(path)) return kind;
     std::cerr << "tilewerk: cannot tell what kind of file " << path
-              << " is from its extension (.bic, .bix, .biq, .sav or .bmp); name it with --kind bic or --kind sav\n";
+              << " is from its extension (.bic, .bix, .biq, .sav, .bmp or .png); name it with --kind bic or --kind sav\n";
     return std::nullopt;
 }
 

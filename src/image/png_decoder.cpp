@@ -79,6 +79,7 @@ PngError pixelsOf(const PngRaster& raster, Image& image) {
 DecodedPng decodePngExplained(const uint8_t* data, size_t size) {
     PngHeader header;
     if (const PngError error = readPngHeader(data, size, header); error != PngError::none) return {std::nullopt, error, {}};
+    if (const PngError error = checkPngChunks(data, size); error != PngError::none) return {std::nullopt, error, {}};
     try {
         PngRaster raster;
         if (const PngError error = readPngRaster(data, size, header.width, header.height, raster); error != PngError::none)

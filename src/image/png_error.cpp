@@ -17,6 +17,8 @@ const char* pngErrorText(PngError error) {
         case PngError::depthAndType: return "the PNG's header gives a colour type and bit depth that do not go together";
         case PngError::unknownMethod:
             return "the PNG's header names a compression, filter or interlace method that PNG does not have";
+        case PngError::chunkCutOff: return "the file ends inside a chunk of the PNG";
+        case PngError::badChecksum: return "a chunk of the PNG's header, palette or image data fails its checksum (CRC)";
         case PngError::damaged: return "the PNG's image data is cut off or damaged";
         case PngError::colourOutsidePalette: return "a pixel of the PNG names a colour beyond its palette";
         case PngError::noMemory: return "there is not enough memory to hold the PNG's picture";

@@ -12,6 +12,8 @@ enum class PngError {
     pictureTooLarge,      // a side beyond maxImageSide, or more than maxImagePixels (image.h)
     depthAndType,         // a colour type and bit depth that do not go together
     unknownMethod,        // a compression, filter or interlace method that PNG does not have
+    chunkCutOff,          // the file ends inside a chunk
+    badChecksum,          // a critical chunk (header, palette, image data, end) fails its CRC
     damaged,              // the codec could not inflate the image data: cut off, a bad checksum, missing chunks
     colourOutsidePalette, // a pixel names a colour beyond the palette
     noMemory,             // the system could not give the room for the picture

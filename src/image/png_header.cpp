@@ -1,5 +1,7 @@
 #include "image/png_header.h"
 
+#include <array>
+
 #include "image/image.h"
 
 namespace {
@@ -33,7 +35,40 @@ bool depthFits(int colourType, int depth) {
     }
 }
 
+uint32_t crcTable(uint32_t index) {
+    uint32_t c = index;
+    for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    return c;
+}
+
+// The CRC-32 of PNG (and zlib, and zip).
+uint32_t crcOf(const uint8_t* data, size_t size) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) t[i] = crcTable(i);
+        return t;
+    }();
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
 }  // namespace
+
+PngError checkPngChunks(const uint8_t* data, size_t size) {
+    size_t at = pngSignatureSize;
+    while (at < size) {
+        if (size - at < 12) return PngError::chunkCutOff;
+        const uint32_t length = bigEndian32(data + at);
+        if (length > size - at - 12) return PngError::chunkCutOff;
+        const uint8_t* type = data + at + 4;
+        const bool critical = type[0] >= 'A' && type[0] <= 'Z';
+        if (critical && crcOf(type, size_t(length) + 4) != bigEndian32(type + 4 + length)) return PngError::badChecksum;
+        if (type[0] == 'I' && type[1] == 'E' && type[2] == 'N' && type[3] == 'D') break;
+        at += size_t(length) + 12;
+    }
+    return PngError::none;
+}
 
 bool hasPngSignature(const uint8_t* data, size_t size) {
     if (!data || size < pngSignatureSize) return false;

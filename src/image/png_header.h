@@ -22,3 +22,9 @@ struct PngHeader {
 
 // The header into header, and PngError::none; or why the file's header is not one we read.
 PngError readPngHeader(const uint8_t* data, size_t size, PngHeader& header);
+
+// PngError::none when every chunk up to IEND (or the file's end, between chunks) lies whole
+// inside the file and every critical one (its type's first letter a capital) has the CRC it
+// should. Checked by our own code, so that every platform refuses the same files: one codec
+// gives up on a bad checksum where another reads on.
+PngError checkPngChunks(const uint8_t* data, size_t size);

@@ -48,6 +48,14 @@ size_t chunkAt(const std::vector<uint8_t>& file, const char* type) {
     return file.size();
 }
 
+// The file with a text chunk after its header.
+std::vector<uint8_t> withText(const std::vector<uint8_t>& file) {
+    std::vector<uint8_t> out(file.begin(), file.begin() + 33);
+    pngtest::putChunk(out, "tEXt", {'T', 'i', 't', 'l', 'e', 0, 'm', 'a', 'p'});
+    out.insert(out.end(), file.begin() + 33, file.end());
+    return out;
+}
+
 struct RefusalCase {
     std::string name;
     std::vector<uint8_t> file;
@@ -82,10 +90,13 @@ std::vector<RefusalCase> refusalCases() {
     cases.push_back({"interlace_method_2", withHeaderByte(28, 2), png(PngError::unknownMethod)});
     const size_t data = chunkAt(good, "IDAT");
     cases.push_back({"cut_inside_image_data", std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(data + 12)),
-                     png(PngError::damaged)});
+                     png(PngError::chunkCutOff)});
     std::vector<uint8_t> badCrc = good;
     badCrc[chunkAt(good, "IEND") - 1] ^= 0x55;  // the last byte of the image data's CRC
-    cases.push_back({"image_data_crc_wrong", badCrc, png(PngError::damaged)});
+    cases.push_back({"image_data_crc_wrong", badCrc, png(PngError::badChecksum)});
+    std::vector<uint8_t> badTextCrc = withText(good);
+    badTextCrc[chunkAt(badTextCrc, "IDAT") - 1] ^= 0x55;  // an ancillary chunk's CRC: read on
+    cases.push_back({"text_crc_wrong_is_read", badTextCrc, {}});
     std::vector<uint8_t> noData(good.begin(), good.begin() + std::ptrdiff_t(data));
     pngtest::putChunk(noData, "IEND", {});
     cases.push_back({"no_image_data", noData, png(PngError::damaged)});
@@ -115,7 +126,7 @@ class PngRefusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(PngRefusals, SayWhyNamingPng) {
     const RefusalCase& c = GetParam();
     const DecodedPicture decoded = decodeExactly(c.file, c.file.size());
-    EXPECT_FALSE(decoded.image);
+    EXPECT_EQ(decoded.image.has_value(), c.why == PictureError{});
     EXPECT_EQ(decoded.error, c.why) << pictureErrorText(decoded.error);
     if (c.why.png != PngError::none) {
         EXPECT_NE(std::string(pictureErrorText(decoded.error)).find("PNG"), std::string::npos);
