@@ -35,6 +35,14 @@ bool depthFits(int colourType, int depth) {
     }
 }
 
+// A fuzzing build reads on past a wrong checksum, so that mutated files reach the codec and
+// the pixel rules behind it; every other build refuses them.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr bool checksumsCount = false;
+#else
+constexpr bool checksumsCount = true;
+#endif
+
 uint32_t crcTable(uint32_t index) {
     uint32_t c = index;
     for (int bit = 0; bit < 8; ++bit) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
@@ -63,7 +71,8 @@ PngError checkPngChunks(const uint8_t* data, size_t size) {
         if (length > size - at - 12) return PngError::chunkCutOff;
         const uint8_t* type = data + at + 4;
         const bool critical = type[0] >= 'A' && type[0] <= 'Z';
-        if (critical && crcOf(type, size_t(length) + 4) != bigEndian32(type + 4 + length)) return PngError::badChecksum;
+        if (checksumsCount && critical && crcOf(type, size_t(length) + 4) != bigEndian32(type + 4 + length))
+            return PngError::badChecksum;
         if (type[0] == 'I' && type[1] == 'E' && type[2] == 'N' && type[3] == 'D') break;
         at += size_t(length) + 12;
     }

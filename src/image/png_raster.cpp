@@ -36,6 +36,9 @@ constexpr png_byte ignoredChunks[] = "gAMA\0cHRM\0sRGB\0iCCP\0sBIT\0zTXt\0iTXt\0
 bool readHeaderChunks(png_structp png, png_infop info, png_uint_32 width, png_uint_32 height) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, width, height);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);  // as png_header.cpp: past checksums
+#endif
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, ignoredChunks, int(sizeof ignoredChunks / 5));
     png_read_info(png, info);
     // The only transform: the passes of an interlaced file put together into whole rows.
