@@ -12,13 +12,15 @@
 
 // Pairs of a description and a pattern, each ended by a zero byte, and one more zero byte.
 extern const char bitmapFilter[28];
+// "Load Bitmap": the bitmap filter as it always was, first and selected, then PNG pictures.
+extern const char loadBitmapFilter[52];
 extern const char scenarioFilter[107];
 extern const char savedGameFilter[35];
 // "Generate Map As...": the last edition's scenarios first, then the first edition's.
 extern const char scenarioOutputFilter[67];
 constexpr DWORD lastEditionType = 1, firstEditionType = 2;  // the pairs' 1-based numbers
-// The options dialog's features: a features bitmap or a last-edition scenario.
-extern const char featuresSourceFilter[101];
+// The options dialog's features: a features bitmap (BMP or PNG) or a last-edition scenario.
+extern const char featuresSourceFilter[137];
 
 // The size of every path buffer handed to the chooser.
 constexpr DWORD pathBufferSize = 260;

@@ -4,6 +4,7 @@
 #include "app/file_names.h"
 
 const char bitmapFilter[28] = "Bitmap Files (*.bmp)\0*.bmp\0";
+const char loadBitmapFilter[52] = "Bitmap Files (*.bmp)\0*.bmp\0PNG Files (*.png)\0*.png\0";
 // The first pair stays the one selected when the dialog opens; the second lets a user pick
 // the later editions' scenario files, which the reader takes too.
 const char scenarioFilter[107] =
@@ -12,8 +13,9 @@ const char scenarioFilter[107] =
 const char savedGameFilter[35] = "Civ3 Savegame Files (*.sav)\0*.sav\0";
 const char scenarioOutputFilter[67] = "Civ3 Conquests Scenario (*.biq)\0*.biq\0Civ3 Scenario (*.bic)\0*.bic\0";
 
-const char featuresSourceFilter[101] =
-    "Features (*.bmp;*.biq)\0*.bmp;*.biq\0Bitmap Files (*.bmp)\0*.bmp\0Civ3 Conquests Scenario (*.biq)\0*.biq\0";
+const char featuresSourceFilter[137] =
+    "Features (*.bmp;*.png;*.biq)\0*.bmp;*.png;*.biq\0Bitmap Files (*.bmp)\0*.bmp\0PNG Files (*.png)\0*.png\0"
+    "Civ3 Conquests Scenario (*.biq)\0*.biq\0";
 
 OpenFileDialog openFileDialog = GetOpenFileNameA;
 OpenFileDialog saveFileDialog = GetSaveFileNameA;

@@ -83,11 +83,11 @@ Loader loaderOf(FileKind kind) {
 
 const char* filterOf(FileKind kind) {
     switch (kind) {
-    case FileKind::bitmap: return bitmapFilter;
+    case FileKind::bitmap: return loadBitmapFilter;
     case FileKind::scenario: return scenarioFilter;
     case FileKind::savedGame: return savedGameFilter;
     }
-    return bitmapFilter;
+    return loadBitmapFilter;
 }
 
 // A file choice switches to the Standard preview before the loader runs, whatever it finds,
@@ -518,7 +518,7 @@ void openFiles(const std::vector<std::string>& paths) {
     for (const std::string& path : paths) {
         const std::optional<FileKind> kind = fileKindOf(path);
         if (!kind) {
-            showMessage(mainWindow, "Tilewerk opens bitmaps (.bmp), scenarios (.bic, .bix, .biq) and saved games (.sav); " +
+            showMessage(mainWindow, "Tilewerk opens bitmaps (.bmp, .png), scenarios (.bic, .bix, .biq) and saved games (.sav); " +
                                         nameOf(path) + " is none of these.");
             continue;
         }

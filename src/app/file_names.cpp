@@ -30,8 +30,9 @@ std::string offeredOutputName(const std::string& loadedPath, const std::string& 
 }
 
 std::string featuresBitmapBeside(const std::string& bitmapPath) {
-    if (extensionOf(bitmapPath) != ".bmp") return "";
-    return folderOf(bitmapPath) + stemOf(bitmapPath) + "-features.bmp";
+    const std::string extension = extensionOf(bitmapPath);
+    if (extension != ".bmp" && extension != ".png") return "";
+    return folderOf(bitmapPath) + stemOf(bitmapPath) + "-features" + extension;
 }
 
 TypedOutput typedOutputOf(const std::string& chosenPath, const std::vector<std::string>& extensions, size_t chosenKind) {

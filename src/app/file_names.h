@@ -19,8 +19,8 @@ std::string nameOf(const std::string& path);
 // " (Tilewerk)" and the extension (".biq", ".bic", ".bmp"), so never the loaded file itself.
 std::string offeredOutputName(const std::string& loadedPath, const std::string& extension);
 
-// NAME-features.bmp beside a bitmap NAME.bmp (whether it exists is for the caller to ask);
-// empty for a file that is not a bitmap.
+// NAME-features.bmp beside a bitmap NAME.bmp, NAME-features.png beside a NAME.png (whether
+// it exists is for the caller to ask); empty for a file that is not a bitmap.
 std::string featuresBitmapBeside(const std::string& bitmapPath);
 
 // What a save dialog's output is written as, among the kinds of file a command writes, each

@@ -7,7 +7,7 @@
 #include "features/features_layer.h"
 #include "biq/world_sizes.h"
 #include "features/scenario_features_layer.h"
-#include "image/bmp_decoder.h"
+#include "image/picture_decoder.h"
 #include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "platform/platform.h"
@@ -37,7 +37,7 @@ std::optional<uint64_t> wholeNumberUpTo(const std::string& text, uint64_t most) 
 FeaturesSource featuresOfLayer(const std::string& name, const std::vector<uint8_t>& bytes, int32_t width,
                                int32_t height) {
     FeaturesSource source;
-    std::optional<Image> image = decodeBmp(bytes.data(), bytes.size());
+    std::optional<Image> image = decodePicture(bytes.data(), bytes.size()).image;
     if (!image) {
         source.problem = name + " is no bitmap that Tilewerk can read.";
         return source;
@@ -127,7 +127,7 @@ FeaturesSource readFeaturesSource(const std::string& path, int32_t width, int32_
     const std::optional<FileKind> kind = fileKindOf(path);
     if (kind != FileKind::bitmap && kind != FileKind::scenario) {
         FeaturesSource source;
-        source.problem = "Features come from a features bitmap (.bmp) or a scenario (.biq); " + name + " is neither.";
+        source.problem = "Features come from a features bitmap (.bmp, .png) or a scenario (.biq); " + name + " is neither.";
         return source;
     }
     std::string whyNot;

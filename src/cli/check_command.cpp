@@ -90,7 +90,7 @@ void addCheckCommand(CLI::App& app, int& status) {
     CLI::App* command = app.add_subcommand(
         "check", "Check a terrain bitmap (its size, how its colours classify, for the last edition the repairs and the "
                  "features convert would write, painted or placed), or list the start locations of a scenario");
-    command->add_option("MAP", options->map, "terrain bitmap (.bmp), or a scenario (.biq, .bix, .bic)")->required();
+    command->add_option("MAP", options->map, "terrain bitmap (.bmp or .png), or a scenario (.biq, .bix, .bic)")->required();
     addPaletteOption(command, options->palette);
     command->add_option("--edition", options->edition,
                         "first (the six square sizes; the default) or last (any even size, repairs, features; convert's "

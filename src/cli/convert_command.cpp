@@ -147,7 +147,7 @@ void addConvertCommand(CLI::App& app, int& status) {
         "convert", "Write a scenario from a terrain bitmap: first edition (.bic) or last edition (.biq)");
     command
         ->add_option("MAP", options->map,
-                     "terrain bitmap (.bmp): for .bic square, 60/80/100/140/180/256 pixels a side; for .biq any "
+                     "terrain bitmap (.bmp or .png): for .bic square, 60/80/100/140/180/256 pixels a side; for .biq any "
                      "even width and height of at least 16, fewer than 65536 tiles (width x height / 2)")
         ->required();
     command->add_option("-o,--output", options->output,

@@ -23,7 +23,7 @@ std::optional<std::string> featureRenderProblem(const FeatureRenderOptions& opti
     if (options.show && kind == FileKind::bitmap && !options.preview())
         return "--show-features draws a last-edition scenario's features: for a terrain bitmap, the scenario "
                "convert would write of it with --edition last";
-    if (options.preview() && kind != FileKind::bitmap) return "--edition last renders a terrain bitmap (.bmp)";
+    if (options.preview() && kind != FileKind::bitmap) return "--edition last renders a terrain bitmap (.bmp or .png)";
     if (!options.preview() && (options.later.given() || options.features.given()))
         return "convert's last-edition options are for a terrain bitmap rendered with --edition last";
     if (options.preview()) return lastUsageProblem(options.later, options.features);

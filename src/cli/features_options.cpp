@@ -11,7 +11,7 @@
 
 void addFeaturesOptions(CLI::App& command, FeaturesOptions& options) {
     command.add_option("--features", options.layer,
-                       "last edition: features layer (.bmp of the map's size in the colours of tilewerk palette "
+                       "last edition: features layer (.bmp or .png of the map's size in the colours of tilewerk palette "
                        "--features): resources, start locations, goody huts, barbarian camps, rivers; every kind "
                        "is then taken as painted unless --resources, --starts, --huts or --rivers says otherwise");
     command.add_flag("--repair-features", options.repair,

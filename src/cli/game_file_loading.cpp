@@ -7,7 +7,7 @@
 #include <utility>
 #include "gamefiles/saved_game_reader.h"
 #include "gamefiles/scenario_reader.h"
-#include "image/bmp_decoder.h"
+#include "image/picture_decoder.h"
 #include "map/surface.h"
 #include "platform/platform.h"
 #include "scenario/bitmap_import.h"
@@ -18,7 +18,7 @@ std::optional<FileKind> mapFileKind(const std::string& path, const std::string& 
     if (kindOption == "sav") return FileKind::savedGame;
     if (const std::optional<FileKind> kind = fileKindOf(path)) return kind;
     std::cerr << "tilewerk: cannot tell what kind of file " << path
-              << " is from its extension (.bic, .bix, .biq, .sav or .bmp); name it with --kind bic or --kind sav\n";
+              << " is from its extension (.bic, .bix, .biq, .sav, .bmp or .png); name it with --kind bic or --kind sav\n";
     return std::nullopt;
 }
 
@@ -37,7 +37,7 @@ std::optional<ImageOrigin> importBitmapFile(const std::string& path, const std::
         case BitmapRefusal::none: return import.origin;
         case BitmapRefusal::unreadable:  // not met: the bytes were read (readMapFile)
         case BitmapRefusal::notABitmap:
-            std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(import.notABitmapBecause)
+            std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << pictureErrorText(import.notABitmapBecause)
                       << '\n';
             break;
         case BitmapRefusal::wrongSize: {
@@ -70,9 +70,9 @@ std::optional<GameFileLoad> loadMapFile(const std::string& path, std::vector<uin
 std::optional<Surface> readBitmapSurface(const std::string& path, std::optional<ImageOrigin>* origin) {
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
-    DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
+    DecodedPicture decoded = decodePicture(bytes->data(), bytes->size());
     if (!decoded.image) {
-        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << bmpErrorText(decoded.error) << '\n';
+        std::cerr << "tilewerk: " << path << " cannot be loaded as a bitmap: " << pictureErrorText(decoded.error) << '\n';
         return std::nullopt;
     }
     if (origin) *origin = decoded.origin;

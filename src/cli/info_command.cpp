@@ -44,7 +44,7 @@ int runInfo(const InfoOptions& o) {
 void addInfoCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<InfoOptions>();
     CLI::App* command = app.add_subcommand("info", "Report what a scenario, saved game or terrain bitmap holds");
-    command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp)")->required();
+    command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp or .png)")->required();
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));
     command->add_flag("--json", options->json, "one JSON object instead of text");

@@ -8,7 +8,7 @@
 #include <system_error>
 #include "cli/file_path.h"
 #include "cli/program_folders.h"
-#include "image/bmp_decoder.h"
+#include "image/picture_decoder.h"
 #include "map/last_terrain_slots.h"
 #include "map/terrain_palette.h"
 #include "map/terrain_slots.h"
@@ -82,8 +82,8 @@ std::optional<std::string> unusablePalette(const std::string& path) {
     std::string whyNot;
     const std::optional<std::vector<uint8_t>> bytes = platform::readFile(path, whyNot);
     if (!bytes) return "cannot read the palette image " + path + ": " + whyNot;
-    const DecodedBmp decoded = decodeBmpExplained(bytes->data(), bytes->size());
-    if (!decoded.image) return "the palette image " + path + " cannot be loaded as a bitmap: " + bmpErrorText(decoded.error);
+    const DecodedPicture decoded = decodePicture(bytes->data(), bytes->size());
+    if (!decoded.image) return "the palette image " + path + " cannot be loaded as a bitmap: " + pictureErrorText(decoded.error);
     return std::nullopt;
 }
 

@@ -8,42 +8,9 @@
 #include <new>
 #include "cli/png_pixels.h"
 #include "cli/png_writer.h"
+#include "platform/com_win.h"
 
 namespace {
-
-// Releases a COM interface on every way out.
-template <class Interface>
-class ComRef {
-public:
-    ComRef() = default;
-    ~ComRef() {
-        if (pointer_) pointer_->Release();
-    }
-    ComRef(const ComRef&) = delete;
-    ComRef& operator=(const ComRef&) = delete;
-    Interface** put() { return &pointer_; }
-    Interface* get() const { return pointer_; }
-    Interface* operator->() const { return pointer_; }
-
-private:
-    Interface* pointer_ = nullptr;
-};
-
-// COM on this thread for the encoding. A thread already in COM (in another mode) is used as
-// it is, and left so.
-class ComApartment {
-public:
-    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-    ~ComApartment() {
-        if (SUCCEEDED(result_)) CoUninitialize();
-    }
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-    bool usable() const { return SUCCEEDED(result_) || result_ == RPC_E_CHANGED_MODE; }
-
-private:
-    HRESULT result_;
-};
 
 // WIC's colours are 0xAARRGGBB; every colour of a map is opaque.
 WICColor wicColour(ColourRef c) {

@@ -110,7 +110,7 @@ int runRender(const RenderOptions& o) {
 void addRenderCommand(CLI::App& app, int& status) {
     auto options = std::make_shared<RenderOptions>();
     CLI::App* command = app.add_subcommand("render", "Write the map of a scenario, saved game or terrain bitmap as a PNG");
-    command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp)")->required();
+    command->add_option("FILE", options->file, "scenario (.bic, .bix, .biq), saved game (.sav) or terrain bitmap (.bmp or .png)")->required();
     command->add_option("-o,--output", options->output, "PNG picture (.png) to write")->required();
     command->add_option("--kind", options->kind, "read FILE as a scenario (bic) or a saved game (sav)")
         ->check(CLI::IsMember({"bic", "sav"}));

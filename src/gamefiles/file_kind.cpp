@@ -15,7 +15,7 @@ std::string extensionOf(const std::string& path) {
 
 std::optional<FileKind> fileKindOf(const std::string& path) {
     const std::string extension = extensionOf(path);
-    if (extension == ".bmp") return FileKind::bitmap;
+    if (extension == ".bmp" || extension == ".png") return FileKind::bitmap;
     if (extension == ".bic" || extension == ".bix" || extension == ".biq") return FileKind::scenario;
     if (extension == ".sav") return FileKind::savedGame;
     return std::nullopt;

@@ -6,7 +6,8 @@
 
 enum class FileKind { bitmap, scenario, savedGame };
 
-// The kind the name's last extension tells, in any case: .bmp a bitmap; .bic, .bix, .biq a
+// The kind the name's last extension tells, in any case: .bmp or .png a bitmap (a picture of
+// the map, decoded by its signature, image/picture_decoder.h); .bic, .bix, .biq a
 // scenario; .sav a saved game. None for another extension, or a name with none (".bmp" alone
 // is a name without one). "\", "/" and a drive's colon all end a folder, so that a Windows
 // path reads alike on every system.

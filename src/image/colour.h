@@ -1,13 +1,19 @@
 #pragma once
 #include <cstdint>
 
-// A colour reference: red in the low byte, then green, then blue, high byte zero (0x00BBGGRR).
+// A colour reference: red in the low byte, then green, then blue, high byte zero (0x00BBGGRR);
+// unmatchedPixel below is the one pixel with another.
 // Colours are compared as whole 32-bit values, by exact equality.
 using ColourRef = uint32_t;
 
 // What a point outside an image reads as. No pixel inside an image has this value.
 constexpr ColourRef invalidColour = 0xFFFFFFFF;
 constexpr ColourRef whiteColour = 0x00FFFFFF;
+// A pixel that matches no colour, whatever the palette: a see-through pixel of a PNG (alpha
+// below 128). Every palette colour has a zero high byte, so no colour equals this one, and
+// the matching treats any pixel with a non-zero high byte as unmatched; it differs from
+// invalidColour, which is outside the image.
+constexpr ColourRef unmatchedPixel = 0xFF000000u;
 
 constexpr ColourRef makeColour(uint8_t red, uint8_t green, uint8_t blue) {
     return ColourRef(red) | (ColourRef(green) << 8) | (ColourRef(blue) << 16);

@@ -1,5 +1,5 @@
 #include "map/terrain_palette.h"
-#include "image/bmp_decoder.h"
+#include "image/picture_decoder.h"
 #include "map/last_terrain_slots.h"
 #include "map/terrain_slots.h"
 
@@ -32,7 +32,14 @@ TerrainPalette paletteFromImage(const Image& image) {
 bool loadTerrainPaletteFrom(const std::string& path) {
     std::optional<Image> image;
     if (std::optional<std::vector<uint8_t>> bytes = platform::readFile(path)) {
-        image = decodeBmp(bytes->data(), bytes->size());
+        image = decodePicture(bytes->data(), bytes->size()).image;
+    }
+    // A see-through sample point of a PNG gives its slot no colour, as one outside the
+    // image does: the see-through pixels of a map must match nothing.
+    if (image) {
+        for (ColourRef& pixel : image->pixels) {
+            if (pixel == unmatchedPixel) pixel = invalidColour;
+        }
     }
     if (!image) {
         terrainPalette = builtInPalette();

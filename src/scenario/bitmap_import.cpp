@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 #include "map/loaded_game_map.h"
-#include "image/bmp_decoder.h"
+#include "image/picture_decoder.h"
 #include "map/surface.h"
 #include "platform/platform.h"
 #include "map/map_size.h"
@@ -20,7 +20,7 @@ BitmapImport refuse(BitmapRefusal why, int32_t width, int32_t height) {
     return {why, width, height};
 }
 
-BitmapImport refuseAsNoBitmap(BmpError error) {
+BitmapImport refuseAsNoBitmap(PictureError error) {
     BitmapImport refused = refuse(BitmapRefusal::notABitmap, 0, 0);
     refused.notABitmapBecause = error;
     return refused;
@@ -33,7 +33,7 @@ BitmapImport importBitmapFromFile(const std::string& path) {
     try {
         bytes = platform::readFile(path);
     } catch (const std::bad_alloc&) {
-        return refuseAsNoBitmap(BmpError::noMemory);
+        return refuseAsNoBitmap({BmpError::noMemory, PngError::none});
     }
     if (!bytes) return refuse(BitmapRefusal::unreadable, 0, 0);
     return importBitmapBytes(*bytes);
@@ -47,7 +47,7 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     std::vector<ColourRef> display;
     ImageOrigin origin;
     try {
-        DecodedBmp decoded = decodeBmpExplained(bytes.data(), bytes.size());
+        DecodedPicture decoded = decodePicture(bytes.data(), bytes.size());
         if (!decoded.image) return refuseAsNoBitmap(decoded.error);
         image = std::move(decoded.image);
         origin = decoded.origin;
@@ -57,7 +57,7 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
         display.assign(image->pixels.size(), 0);
         mapSizeIndex = row;
     } catch (const std::bad_alloc&) {
-        return refuseAsNoBitmap(BmpError::noMemory);
+        return refuseAsNoBitmap({BmpError::noMemory, PngError::none});
     }
     const int32_t width = image->width;
     const int32_t height = image->height;
@@ -66,5 +66,5 @@ BitmapImport importBitmapBytes(const std::vector<uint8_t>& bytes) {
     loadedGameMap.reset();  // the picture is a painted map now, of no game file
     copyTerrainToDisplay(width, height);
     requestRepaint();
-    return {BitmapRefusal::none, width, height, BmpError::none, origin};
+    return {BitmapRefusal::none, width, height, PictureError{}, origin};
 }

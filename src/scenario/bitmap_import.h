@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "image/bmp_error.h"
 #include "image/image.h"
+#include "image/picture_decoder.h"
 
 // The message the window refuses every bitmap with that the import refuses (caption
 // "About", no owner): the import itself shows nothing, and the command line explains more.
@@ -16,8 +16,8 @@ struct BitmapImport {
     BitmapRefusal refusal;
     int32_t width;  // the size found, when the bytes decode as a bitmap
     int32_t height;
-    BmpError notABitmapBecause = BmpError::none;  // why, when the bytes are no bitmap
-    ImageOrigin origin{};                         // how an accepted bitmap was stored
+    PictureError notABitmapBecause = {};  // why, when the bytes are no picture that is read
+    ImageOrigin origin{};                 // how an accepted picture was stored
 };
 
 // Loads a terrain bitmap into the surfaces when it is square and of one of the six map

@@ -98,7 +98,7 @@ TEST_F(RenderFeaturesCli, WrongUsesAreRefused) {
     };
     const Case cases[] = {
         {"render out.biq -o p.png --legend", 2, "--legend names the marks of --show-features"},
-        {"render out.biq -o p.png --edition last", 2, "--edition last renders a terrain bitmap (.bmp)"},
+        {"render out.biq -o p.png --edition last", 2, "--edition last renders a terrain bitmap (.bmp or .png)"},
         {"render map.bmp -o p.png --seed 3", 2, "convert's last-edition options are for a terrain bitmap"},
         {"render map.bmp -o p.png --zoom 3", 2, "--zoom"},
         {"render map.bmp -o p.png --show-features", 2, "for a terrain bitmap, the scenario convert would write"},

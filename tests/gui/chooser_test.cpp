@@ -21,7 +21,8 @@ TEST_F(ChooserTest, EachLoaderOpensTheDialogWithItsRecordAndFilter) {
         WORD command;
         std::vector<uint8_t> filter;  // written out here, byte for byte, with both closing zeros
     } loaders[] = {
-        {32771, bytesOf("Bitmap Files (*.bmp)\0*.bmp\0\0", 28)},
+        // "Bitmap Files" first, so selected as it always was; PNG pictures beside.
+        {32771, bytesOf("Bitmap Files (*.bmp)\0*.bmp\0PNG Files (*.png)\0*.png\0\0", 52)},
         {32773, bytesOf("Civ3 Scenario Files (*.bic)\0*.bic\0"
                         "Civ3 Scenario Files, all editions (*.bic;*.bix;*.biq)\0*.bic;*.bix;*.biq\0\0", 107)},
         {32775, bytesOf("Civ3 Savegame Files (*.sav)\0*.sav\0\0", 35)},

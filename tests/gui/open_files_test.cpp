@@ -90,7 +90,7 @@ TEST_F(OpenFilesTest, AFileOfAnotherKindIsRefusedAndTheRestStillOpen) {
     ASSERT_EQ(boxes().size(), 1u);
     EXPECT_EQ(boxes()[0].caption, "Tilewerk");
     EXPECT_EQ(boxes()[0].text,
-              "Tilewerk opens bitmaps (.bmp), scenarios (.bic, .bix, .biq) and saved games (.sav); notes.txt is none of "
+              "Tilewerk opens bitmaps (.bmp, .png), scenarios (.bic, .bix, .biq) and saved games (.sav); notes.txt is none of "
               "these.");
     EXPECT_EQ(mapSizeIndex, 0);  // the bitmap, Tiny
     EXPECT_EQ(surfaceSize(terrainSurface).width, 60);

@@ -36,6 +36,9 @@ TEST(FileNames, TheOfferedOutputIsTheLoadedNameWithTilewerkAdded) {
 TEST(FileNames, TheFeaturesBitmapIsLookedForBesideABitmapOnly) {
     EXPECT_EQ(featuresBitmapBeside("C:\\maps\\island.bmp"), "C:\\maps\\island-features.bmp");
     EXPECT_EQ(featuresBitmapBeside("island.BMP"), "island-features.bmp");
+    // A PNG map's layer is a PNG beside it, as a bitmap's is a bitmap.
+    EXPECT_EQ(featuresBitmapBeside("C:\\maps\\island.png"), "C:\\maps\\island-features.png");
+    EXPECT_EQ(featuresBitmapBeside("island.PNG"), "island-features.png");
     EXPECT_EQ(featuresBitmapBeside("C:\\maps\\world.biq"), "");
 }
 

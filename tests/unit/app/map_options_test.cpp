@@ -261,7 +261,7 @@ TEST_F(FeaturesSourceTest, ASourceThatCannotBeTakenSaysWhy) {
         {"small.bmp", "small.bmp is 16 x 14 and the map 16 x 16: a features bitmap has the size of its map."},
         {"text.bmp", "text.bmp is no bitmap that Tilewerk can read."},
         {"first.bic", "The features of first.bic cannot be taken: it has no scenario header of the last edition."},
-        {"notes.txt", "Features come from a features bitmap (.bmp) or a scenario (.biq); notes.txt is neither."},
+        {"notes.txt", "Features come from a features bitmap (.bmp, .png) or a scenario (.biq); notes.txt is neither."},
     };
     for (const auto& c : cases) {
         const FeaturesSource source = readFeaturesSource(scratch.file(c.name), 16, 16);

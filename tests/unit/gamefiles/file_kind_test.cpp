@@ -11,6 +11,8 @@ TEST(FileKind, AFileIsKnownByItsLastExtensionInAnyCase) {
     } cases[] = {
         {"C:\\maps\\island.bmp", FileKind::bitmap},
         {"island.BMP", FileKind::bitmap},
+        {"C:\\maps\\island.png", FileKind::bitmap},
+        {"island.PNG", FileKind::bitmap},
         {"/home/me/maps/world.biq", FileKind::scenario},
         {"Z:/games/Conquests/Scenarios/world.biq", FileKind::scenario},
         {"old.bic", FileKind::scenario},
@@ -25,6 +27,7 @@ TEST(FileKind, AFileIsKnownByItsLastExtensionInAnyCase) {
         {".bmp", std::nullopt},                  // a name that is all extension
         {"archive.bmp.zip", std::nullopt},
         {"island.bmpx", std::nullopt},
+        {"island.png.txt", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(fileKindOf(c.path), c.kind) << c.path;

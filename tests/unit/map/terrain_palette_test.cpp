@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "image/colour.h"
+#include "image/png_file_builder.h"
 #include "map/last_terrain_slots.h"
 #include "map/terrain_classes.h"
 #include "map/terrain_palette.h"
@@ -66,6 +67,21 @@ TEST_F(TerrainPaletteTest, SamplesTheSixteenPointsSilently) {
     EXPECT_TRUE(loadTerrainPaletteFrom(folder.file("p.bmp")));
     EXPECT_TRUE(headlessRecord().messages.empty());
     for (int slot = 0; slot < 16; ++slot) EXPECT_EQ(terrainPalette[size_t(slot)], 0x010203u * (slot + 1)) << "slot " << slot;
+}
+
+// A palette image may be a PNG; a see-through sample point gives its slot no colour, as a
+// point outside the image does, so that the see-through pixels of a map match no slot.
+TEST_F(TerrainPaletteTest, APngIsSampledAndASeeThroughPointGivesItsSlotNoColour) {
+    const Image image = pictureWithMarkedPoints(40, 440);
+    pngtest::PngFields f;
+    f.width = 40, f.height = 440, f.colourType = 6;
+    for (const ColourRef c : image.pixels) f.pixels.push_back({redOf(c), greenOf(c), blueOf(c), 255});
+    f.pixels[size_t(slotTable[2].y) * 40 + size_t(slotTable[2].x)][3] = 127;
+    writeBytes(folder.file("p.png"), pngtest::buildPng(f));
+    EXPECT_TRUE(loadTerrainPaletteFrom(folder.file("p.png")));
+    for (int slot = 0; slot < 16; ++slot) {
+        EXPECT_EQ(terrainPalette[size_t(slot)], slot == 2 ? invalidColour : 0x010203u * (slot + 1)) << "slot " << slot;
+    }
 }
 
 TEST_F(TerrainPaletteTest, PointsOutsideASmallImageReadAsInvalid) {

@@ -48,18 +48,20 @@ TEST_F(BitmapImportTest, RefusesOtherSizesAndNonBitmapsSayingWhyAndLeavingTheSur
     ASSERT_EQ(mapSizeIndex, 2);
     const std::vector<ColourRef> shown = displaySurface.pixels;
     writeBytes(folder.file("notes.bmp"), {'h', 'e', 'l', 'l', 'o', '\n'});
+    writeBytes(folder.file("cut.png"), {137, 'P', 'N', 'G', '\r', '\n', 26, '\n', 0, 0, 0, 13});
     const struct {
         std::string path;
         BitmapRefusal refusal;
         int32_t width, height;
-        BmpError why;
+        PictureError why;
     } cases[] = {
-        {bitmap(60, 80), BitmapRefusal::wrongSize, 60, 80, BmpError::none},
-        {bitmap(61, 61), BitmapRefusal::wrongSize, 61, 61, BmpError::none},
-        {bitmap(50, 50), BitmapRefusal::wrongSize, 50, 50, BmpError::none},
-        {bitmap(80, 60), BitmapRefusal::wrongSize, 80, 60, BmpError::none},
-        {folder.file("notes.bmp"), BitmapRefusal::notABitmap, 0, 0, BmpError::noSignature},
-        {folder.file("missing.bmp"), BitmapRefusal::unreadable, 0, 0, BmpError::none},
+        {bitmap(60, 80), BitmapRefusal::wrongSize, 60, 80, {}},
+        {bitmap(61, 61), BitmapRefusal::wrongSize, 61, 61, {}},
+        {bitmap(50, 50), BitmapRefusal::wrongSize, 50, 50, {}},
+        {bitmap(80, 60), BitmapRefusal::wrongSize, 80, 60, {}},
+        {folder.file("notes.bmp"), BitmapRefusal::notABitmap, 0, 0, {BmpError::noSignature, PngError::none}},
+        {folder.file("cut.png"), BitmapRefusal::notABitmap, 0, 0, {BmpError::none, PngError::headerCutOff}},
+        {folder.file("missing.bmp"), BitmapRefusal::unreadable, 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
