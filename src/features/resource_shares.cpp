@@ -1,0 +1,89 @@
+#include "features/resource_shares.h"
+#include <optional>
+#include <tuple>
+#include "features/luxury_placement.h"
+
+namespace {
+
+// The tiles within reach of a tile by the game's distance, itself among them. On a wrapping
+// map narrower than the reach two steps can come round to one tile, which then comes twice:
+// no harm to a search for the best.
+std::vector<size_t> tilesWithin(const TileGrid& grid, size_t centre, int32_t reach) {
+    std::vector<size_t> tiles;
+    for (int32_t dy = -2 * reach; dy <= 2 * reach; ++dy)
+        for (int32_t dx = -2 * reach; dx <= 2 * reach; ++dx) {
+            if (((dx + dy) & 1) != 0) continue;
+            const std::optional<size_t> at = grid.step(centre, {dx, dy});
+            if (at && grid.distance(centre, *at) <= reach) tiles.push_back(*at);
+        }
+    return tiles;
+}
+
+class Shares {
+public:
+    Shares(ResourceLayout& layout, const std::vector<int32_t>& landmassOfTile) : layout_(layout), landmass_(landmassOfTile) {}
+
+    void give(size_t start) {
+        const std::vector<size_t> near = tilesWithin(layout_.grid(), start, shareReach);
+        for (int32_t r : {resourceHorses, resourceIron}) giveStrategic(start, near, r);
+        giveLuxury(start, near);
+    }
+
+private:
+    bool sameLand(size_t a, size_t b) const { return landmass_.empty() || landmass_[a] == landmass_[b]; }
+
+    void giveStrategic(size_t start, const std::vector<size_t>& near, int32_t r) {
+        std::optional<size_t> best;
+        std::tuple<bool, bool, uint32_t> bestKey{};
+        for (size_t t : near) {
+            if (!sameLand(start, t)) continue;
+            if (layout_.resource(t) == r) return;
+            if (!layout_.mayTake(t, r)) continue;
+            // Spaced from its kind first, then below the terrain's cap, then the order's.
+            const std::tuple<bool, bool, uint32_t> key{layout_.nearItsKind(t, r), !layout_.underStrategicCap(t), layout_.rank(t)};
+            if (!best || key < bestKey) {
+                best = t;
+                bestKey = key;
+            }
+        }
+        if (best) layout_.put(*best, r);
+    }
+
+    void giveLuxury(size_t start, const std::vector<size_t>& near) {
+        std::optional<size_t> best;
+        int32_t bestKind = -1;
+        std::tuple<bool, int64_t, bool, uint32_t> bestKey{};
+        for (size_t t : near) {
+            if (layout_.grid().distance(start, t) > luxuryReach) continue;
+            const int32_t held = layout_.resource(t);
+            if (held >= firstLuxury && held < firstLuxury + luxuryKinds) return;
+            if (!layout_.isFree(t)) continue;
+            for (int32_t r = firstLuxury; r < firstLuxury + luxuryKinds; ++r) {
+                if (!resourceAllowedOn(r, layout_.code(t))) continue;
+                const bool room = layout_.grid().anyKingNeighbour(layout_.grid().placeOf(t),
+                                                                  [&](size_t n) { return layout_.mayTake(n, r); });
+                // On the start's own land first, then the kind with fewest tiles, then room
+                // for a cluster, then the order's.
+                const std::tuple<bool, int64_t, bool, uint32_t> key{!sameLand(start, t), layout_.count(r), !room, layout_.rank(t)};
+                if (!best || key < bestKey) {
+                    best = t;
+                    bestKind = r;
+                    bestKey = key;
+                }
+            }
+        }
+        if (best) layout_.putCluster(*best, bestKind, 2 + layout_.random().below(2), false);
+    }
+
+    ResourceLayout& layout_;
+    const std::vector<int32_t>& landmass_;
+};
+
+}  // namespace
+
+void giveEachStartItsShare(ResourceLayout& layout, const std::vector<size_t>& starts,
+                           const std::vector<int32_t>& landmassOfTile) {
+    Shares shares(layout, landmassOfTile);
+    for (size_t start : starts)
+        if (start < layout.grid().tileCount()) shares.give(start);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Each start's share of the automatic resources, placed before the rest fill the map so that
+// every civilisation can build its first units and keep its first cities content:
+//   - Horses and Iron on the start's own landmass within shareReach (game distance, as the
+//     check prints it), where a free tile of that landmass that near allows them; a start
+//     near one that another start has keeps it. Spaced from their kind where the land allows,
+//     below the strategic cap of the terrain where it allows;
+//   - a luxury within luxuryReach where a free tile that near allows one, on the start's
+//     landmass where it can be: of the kind with fewest tiles so far, in a cluster of two or
+//     three where there is room.
+// These pass the terrains' targets: the share of a start comes before the generator's
+// proportions.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+#include "features/resource_layout.h"
+
+constexpr int32_t shareReach = 12;
+
+// landmassOfTile: per tile, the number of the landmass it belongs to (empty: all one).
+void giveEachStartItsShare(ResourceLayout& layout, const std::vector<size_t>& starts,
+                           const std::vector<int32_t>& landmassOfTile);
