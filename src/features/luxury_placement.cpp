@@ -1,4 +1,5 @@
 #include "features/luxury_placement.h"
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -17,8 +18,8 @@ bool seedsCluster(const ResourceLayout& layout, size_t tile, int32_t kind) {
     });
 }
 
-// The luxury tiles, each with the starts whose reach holds it, and per start how many luxuries
-// its reach holds: what may give a tile back without leaving a start without one.
+// The luxury tiles of each kind, and per start how many luxuries lie within its reach: what
+// may give a tile back without leaving a start without one.
 class LuxuryTiles {
 public:
     LuxuryTiles(const ResourceLayout& layout, const std::vector<size_t>& starts) : layout_(layout), starts_(starts) {
@@ -30,7 +31,17 @@ public:
                 for (size_t k = 0; k < starts.size(); ++k) nearStart_[k] += reaches(k, tile);
     }
 
-    const std::vector<size_t>& ofKind(int32_t kind) const { return ofKind_[size_t(kind - firstLuxury)]; }
+    // The kind's tiles, the last of the layout's order first: the same choices for the same
+    // seed.
+    std::vector<size_t> ofKind(int32_t kind) {
+        std::vector<size_t>& tiles = ofKind_[size_t(kind - firstLuxury)];
+        std::vector<size_t> kept;
+        for (size_t tile : tiles)
+            if (layout_.resource(tile) == kind) kept.push_back(tile);
+        std::sort(kept.begin(), kept.end(), [&](size_t a, size_t b) { return layout_.rank(a) > layout_.rank(b); });
+        tiles = kept;
+        return kept;
+    }
 
     // Whether the tiles (one or two) may go without a start losing its last luxury near.
     bool mayGo(size_t a, std::optional<size_t> b) const {
@@ -42,13 +53,6 @@ public:
     }
 
     void gone(size_t tile) {
-        std::vector<size_t>& tiles = ofKind_[size_t(layout_.resource(tile) - firstLuxury)];
-        for (size_t k = 0; k < tiles.size(); ++k)
-            if (tiles[k] == tile) {
-                tiles[k] = tiles.back();
-                tiles.pop_back();
-                break;
-            }
         for (size_t k = 0; k < starts_.size(); ++k) nearStart_[k] -= reaches(k, tile);
     }
 
@@ -61,7 +65,7 @@ private:
     std::vector<int32_t> nearStart_;
 };
 
-// The tiles of a luxury kind's cluster beside a tile.
+// The tiles of its kind beside a luxury tile.
 std::vector<size_t> kindBeside(const ResourceLayout& layout, size_t tile) {
     std::vector<size_t> beside;
     layout.grid().forEachKingNeighbour(tile, [&](size_t n) {
@@ -70,37 +74,39 @@ std::vector<size_t> kindBeside(const ResourceLayout& layout, size_t tile) {
     return beside;
 }
 
-// What the largest kind gives back first: a lone tile (0), a tile whose neighbours of its
-// kind keep another beside them (1), a pair alone (2, both go). None where nothing may go.
-struct GiveBack {
-    size_t tile;
-    std::optional<size_t> partner;
-    int32_t order;
-};
-std::optional<GiveBack> whatToGiveBack(const ResourceLayout& layout, const LuxuryTiles& luxuries, int32_t kind) {
-    std::optional<GiveBack> best;
-    const bool pairsMayGo = layout.count(kind) > 2;
-    for (size_t tile : luxuries.ofKind(kind)) {
-        const std::vector<size_t> beside = kindBeside(layout, tile);
-        GiveBack candidate{tile, std::nullopt, 0};
-        if (!beside.empty()) {
-            bool othersKeepOne = true;
-            for (size_t n : beside) othersKeepOne = othersKeepOne && kindBeside(layout, n).size() > 1;
-            if (othersKeepOne) {
-                candidate.order = 1;
-            } else if (beside.size() == 1 && pairsMayGo) {
-                candidate = {tile, beside[0], 2};
-            } else {
-                continue;
+// Gives back about excess tiles of the kind, so that its clusters stay clusters: first lone
+// tiles, then tiles whose neighbours of the kind keep another beside them (the end of a row
+// of three), then pairs alone, both tiles. Never the kind's last tile, nor a start's last
+// luxury near. Returns how many went.
+int64_t giveBack(ResourceLayout& layout, LuxuryTiles& luxuries, int32_t kind, int64_t excess) {
+    int64_t given = 0;
+    for (int32_t pass = 0; pass < 3 && given < excess; ++pass) {
+        for (size_t tile : luxuries.ofKind(kind)) {
+            if (given >= excess || layout.count(kind) <= 1) break;
+            if (layout.resource(tile) != kind) continue;
+            const std::vector<size_t> beside = kindBeside(layout, tile);
+            std::optional<size_t> partner;
+            if (pass == 0 && !beside.empty()) continue;
+            if (pass == 1) {
+                if (beside.empty()) continue;
+                bool othersKeepOne = true;
+                for (size_t n : beside) othersKeepOne = othersKeepOne && kindBeside(layout, n).size() > 1;
+                if (!othersKeepOne) continue;
+            }
+            if (pass == 2) {
+                if (beside.size() != 1 || kindBeside(layout, beside[0]).size() != 1 || layout.count(kind) <= 2) continue;
+                partner = beside[0];
+            }
+            if (!luxuries.mayGo(tile, partner)) continue;
+            for (std::optional<size_t> going : {std::optional<size_t>(tile), partner}) {
+                if (!going) continue;
+                luxuries.gone(*going);
+                layout.remove(*going);
+                ++given;
             }
         }
-        if (!luxuries.mayGo(candidate.tile, candidate.partner)) continue;
-        // Among equals the last of the order: the same choice for the same seed.
-        if (!best || candidate.order < best->order ||
-            (candidate.order == best->order && layout.rank(tile) > layout.rank(best->tile)))
-            best = candidate;
     }
-    return best;
+    return given;
 }
 
 }  // namespace
@@ -151,6 +157,8 @@ void placeLuxuries(ResourceLayout& layout) {
 }
 
 void keepLuxuriesFromCrowding(ResourceLayout& layout, const std::vector<size_t>& starts, int32_t kindsWithRoom) {
+    // With one kind alone that has room, a cap would strip the map down to its lone tiles.
+    if (kindsWithRoom < 2) return;
     const int64_t parts = kindsWithRoom >= 5 ? 4 : 2;
     LuxuryTiles luxuries(layout, starts);
     for (;;) {
@@ -160,13 +168,9 @@ void keepLuxuriesFromCrowding(ResourceLayout& layout, const std::vector<size_t>&
             total += layout.count(r);
             if (layout.count(r) > layout.count(largest)) largest = r;
         }
-        if (layout.count(largest) * parts <= total || layout.count(largest) <= 1) return;
-        const std::optional<GiveBack> give = whatToGiveBack(layout, luxuries, largest);
-        if (!give) return;
-        for (std::optional<size_t> tile : {std::optional<size_t>(give->tile), give->partner}) {
-            if (!tile) continue;
-            luxuries.gone(*tile);
-            layout.remove(*tile);
-        }
+        if (layout.count(largest) * parts <= total) return;
+        // It may hold n where n * parts <= n + the others.
+        const int64_t most = (total - layout.count(largest)) / (parts - 1);
+        if (giveBack(layout, luxuries, largest, layout.count(largest) - most) == 0) return;
     }
 }

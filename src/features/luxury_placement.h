@@ -7,9 +7,11 @@
 //     the land's resources or no kind has room;
 //   - then no kind holds more than a quarter of the luxury tiles where five kinds or more
 //     have room for a cluster of two on the map (two open tiles side by side that allow it),
-//     no more than half where fewer: the largest kind gives tiles back, a lone tile or the
-//     end of a cluster of three first, until it holds no more, but never a kind's last tile
-//     nor a start's last luxury within luxuryReach (each start's share comes first).
+//     no more than half where two to four have: the largest kind gives tiles back, lone
+//     tiles and the ends of rows of three first, then pairs, until it holds no more, but
+//     never a kind's last tile nor a start's last luxury within luxuryReach (each start's
+//     share comes first). Where one kind alone has room there is no cap: it would leave
+//     that kind a tile or two.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

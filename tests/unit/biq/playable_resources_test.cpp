@@ -106,8 +106,8 @@ void expectEveryPossibleKind(const Map& m, const Possible& p) {
 }
 
 // The largest luxury kind's share of the luxury tiles: at most a quarter where five or more
-// kinds have room for a cluster, at most a half where fewer; not owed where one kind alone is
-// possible.
+// kinds have room for a cluster, at most a half where fewer; not owed where one kind alone
+// has room (a cap would leave it a tile or two).
 void expectNoLuxuryCrowds(const Map& m, const Possible& p) {
     const std::map<int, int> counts = countsOf(m);
     int luxuries = 0, largest = 0, kind = -1;
@@ -116,9 +116,7 @@ void expectNoLuxuryCrowds(const Map& m, const Possible& p) {
         luxuries += n;
         if (n > largest) largest = n, kind = r;
     }
-    size_t possibleLuxuries = 0;
-    for (int r : p.kinds) possibleLuxuries += kindOf(r) == 'L';
-    if (possibleLuxuries < 2) return;
+    if (p.luxuriesWithRoom.size() < 2) return;
     const int parts = p.luxuriesWithRoom.size() >= 5 ? 4 : 2;
     EXPECT_LE(largest * parts, luxuries) << nameOf(kind) << " holds " << largest << " of " << luxuries
                                          << " luxury tiles, " << p.luxuriesWithRoom.size()
