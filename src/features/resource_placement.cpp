@@ -21,15 +21,16 @@ constexpr int32_t strategicOrder[] = {1, 6, 2, 3, 7, 4, 5, 0};
 
 bool allowsOn(int32_t r, size_t terrain) { return (defaultResources[size_t(r)].allowedTerrains >> terrain & 1u) != 0; }
 
-// One of every strategic and luxury kind that a free tile allows. The kinds with fewest such
-// tiles go first, and each takes a tile of the terrain whose free tiles the kinds after it
-// need least (fewest of them allowed there for its free tiles); a luxury a tile beside which
-// its kind has room, so that it starts a cluster. Beyond the terrains' targets where need be:
-// a kind present comes before the generator's proportions.
-void everyKindOnce(ResourceLayout& layout) {
+// One of every kind from first to end (the strategic ones, or the luxuries) that a free tile
+// allows. The kinds with fewest such tiles go first, and each takes a tile of the terrain
+// whose free tiles the kinds after it need least (fewest of them allowed there for its free
+// tiles); a luxury a tile beside which its kind has room, so that it starts a cluster. Beyond
+// the terrains' targets where need be: a kind present comes before the generator's
+// proportions.
+void everyKindOnce(ResourceLayout& layout, int32_t first, int32_t end) {
     std::vector<std::pair<int64_t, int32_t>> kinds;  // (free tiles allowing it, kind)
     std::array<int64_t, terrainCount> demand{};      // per terrain, the kinds still to come allowed on it
-    for (int32_t r = 0; r < firstLuxury + luxuryKinds; ++r) {
+    for (int32_t r = first; r < end; ++r) {
         int64_t tiles = 0;
         for (size_t t = 0; t < terrainCount; ++t) tiles += allowsOn(r, t) ? layout.freeOn(t) : 0;
         if (tiles == 0) continue;
@@ -39,6 +40,7 @@ void everyKindOnce(ResourceLayout& layout) {
     std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [tiles, r] : kinds) {
         for (size_t t = 0; t < terrainCount; ++t) demand[t] -= allowsOn(r, t);
+        if (layout.count(r) > 0) continue;  // a start's share
         const bool luxury = r >= firstLuxury;
         size_t best = 0;
         bool found = false, bestRoom = false;
@@ -144,9 +146,11 @@ void bonuses(ResourceLayout& layout, const std::vector<size_t>& starts) {
 std::vector<int32_t> placeResources(const ResourceGround& ground, int32_t civilisations, uint32_t seed) {
     ResourceLayout layout(ground.grid, ground.codes, ground.closed, seed);
     const int32_t luxuriesWithRoom = luxuryKindsWithRoom(layout);
-    everyKindOnce(layout);
-    giveEachStartItsShare(layout, ground.starts, ground.landmassOfTile);
+    giveEachStartHorsesAndIron(layout, ground.starts, ground.landmassOfTile);
+    everyKindOnce(layout, 0, strategicKinds);
     strategicQuotas(layout, civilisations);
+    giveEachStartALuxury(layout, ground.starts, ground.landmassOfTile);
+    everyKindOnce(layout, firstLuxury, firstLuxury + luxuryKinds);
     placeLuxuries(layout);
     keepLuxuriesFromCrowding(layout, ground.starts, luxuriesWithRoom);
     bonuses(layout, ground.starts);

@@ -5,19 +5,21 @@
 //     its making, docs/formats.md "Resources under the default rules"): a tenth to a seventh
 //     of most land, less of grassland and tundra, none of flood plain, volcano or ocean, a
 //     thirtieth of coast and sea;
-//   - kinds first: one of every strategic and luxury kind some free tile allows, the kinds
-//     with fewest such tiles first, each on the terrain the kinds still missing need least
+//   - each start's Horses and Iron first (resource_shares.h): on its landmass within 12;
+//   - then kinds first: one of every strategic kind some free tile allows, the kinds with
+//     fewest such tiles first, each on the terrain the kinds still missing need least
 //     (mountains, the only home of four strategic kinds on a map without hills, are not all
 //     taken by the first);
-//   - then each start's share (resource_shares.h): Horses and Iron on its landmass within
-//     12, a luxury within 7;
 //   - then the strategic resources, spread out (none within 3 king moves of another of its
 //     kind while the land allows), a kind at a time in turn: of horses and iron (appearance
 //     ratio / 100) per civilisation, of the others three quarters of that;
+//   - then each start's luxury within 7, and one of every luxury kind some free tile allows,
+//     as the strategic kinds;
 //   - then the luxuries (luxury_placement.h), a fifth of the land's resources, in clusters of
 //     two or three, kind by kind, none holding more than a quarter of the luxury tiles;
 //   - then bonus resources, to the terrain's share, never a third of one kind in a start's
 //     city radius.
+// Each start's share and each kind's first tile pass the terrains' targets where need be.
 // Only where the default rules allow the resource, judged by the terrain as written; never
 // on a closed tile (a start location, a hut, bonus grassland). Deterministic from the seed.
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "features/resource_shares.h"
 #include <optional>
 #include <tuple>
+#include <utility>
 #include "features/luxury_placement.h"
 
 namespace {
@@ -23,24 +24,19 @@ class Shares {
 public:
     Shares(ResourceLayout& layout, const std::vector<int32_t>& landmassOfTile) : layout_(layout), landmass_(landmassOfTile) {}
 
-    void give(size_t start) {
-        const std::vector<size_t> near = tilesWithin(layout_.grid(), start, shareReach);
-        for (int32_t r : {resourceHorses, resourceIron}) giveStrategic(start, near, r);
-        giveLuxury(start, near);
-    }
-
-private:
-    bool sameLand(size_t a, size_t b) const { return landmass_.empty() || landmass_[a] == landmass_[b]; }
-
-    void giveStrategic(size_t start, const std::vector<size_t>& near, int32_t r) {
+    // other: the strategic kind the starts also need, whose tiles this one keeps off where
+    // it can (a hill is the only home of both on some islands).
+    void giveStrategic(size_t start, int32_t r, int32_t other) {
         std::optional<size_t> best;
-        std::tuple<bool, bool, uint32_t> bestKey{};
-        for (size_t t : near) {
+        std::tuple<bool, bool, bool, uint32_t> bestKey{};
+        for (size_t t : tilesWithin(layout_.grid(), start, shareReach)) {
             if (!sameLand(start, t)) continue;
             if (layout_.resource(t) == r) return;
             if (!layout_.mayTake(t, r)) continue;
-            // Spaced from its kind first, then below the terrain's cap, then the order's.
-            const std::tuple<bool, bool, uint32_t> key{layout_.nearItsKind(t, r), !layout_.underStrategicCap(t), layout_.rank(t)};
+            // Spaced from its kind first, then off the other kind's terrain, then below the
+            // terrain's cap, then the order's.
+            const std::tuple<bool, bool, bool, uint32_t> key{layout_.nearItsKind(t, r), resourceAllowedOn(other, layout_.code(t)),
+                                                             !layout_.underStrategicCap(t), layout_.rank(t)};
             if (!best || key < bestKey) {
                 best = t;
                 bestKey = key;
@@ -49,16 +45,19 @@ private:
         if (best) layout_.put(*best, r);
     }
 
-    void giveLuxury(size_t start, const std::vector<size_t>& near) {
+    void giveLuxury(size_t start) {
         std::optional<size_t> best;
         int32_t bestKind = -1;
         std::tuple<bool, int64_t, bool, uint32_t> bestKey{};
-        for (size_t t : near) {
-            if (layout_.grid().distance(start, t) > luxuryReach) continue;
+        // The kinds from one drawn for the start: of equals the first met wins, and no kind is
+        // met first everywhere.
+        const int32_t turn = int32_t(layout_.random().below(luxuryKinds));
+        for (size_t t : tilesWithin(layout_.grid(), start, luxuryReach)) {
             const int32_t held = layout_.resource(t);
             if (held >= firstLuxury && held < firstLuxury + luxuryKinds) return;
             if (!layout_.isFree(t)) continue;
-            for (int32_t r = firstLuxury; r < firstLuxury + luxuryKinds; ++r) {
+            for (int32_t k = 0; k < luxuryKinds; ++k) {
+                const int32_t r = firstLuxury + (turn + k) % luxuryKinds;
                 if (!resourceAllowedOn(r, layout_.code(t))) continue;
                 const bool room = layout_.grid().anyKingNeighbour(layout_.grid().placeOf(t),
                                                                   [&](size_t n) { return layout_.mayTake(n, r); });
@@ -75,15 +74,27 @@ private:
         if (best) layout_.putCluster(*best, bestKind, 2 + layout_.random().below(2), false);
     }
 
+private:
+    bool sameLand(size_t a, size_t b) const { return landmass_.empty() || landmass_[a] == landmass_[b]; }
+
     ResourceLayout& layout_;
     const std::vector<int32_t>& landmass_;
 };
 
 }  // namespace
 
-void giveEachStartItsShare(ResourceLayout& layout, const std::vector<size_t>& starts,
-                           const std::vector<int32_t>& landmassOfTile) {
+void giveEachStartHorsesAndIron(ResourceLayout& layout, const std::vector<size_t>& starts,
+                                const std::vector<int32_t>& landmassOfTile) {
+    // Every start's iron first, the scarcer, then every start's horses.
+    Shares shares(layout, landmassOfTile);
+    for (const auto& [r, other] : {std::pair{resourceIron, resourceHorses}, std::pair{resourceHorses, resourceIron}})
+        for (size_t start : starts)
+            if (start < layout.grid().tileCount()) shares.giveStrategic(start, r, other);
+}
+
+void giveEachStartALuxury(ResourceLayout& layout, const std::vector<size_t>& starts,
+                          const std::vector<int32_t>& landmassOfTile) {
     Shares shares(layout, landmassOfTile);
     for (size_t start : starts)
-        if (start < layout.grid().tileCount()) shares.give(start);
+        if (start < layout.grid().tileCount()) shares.giveLuxury(start);
 }

@@ -17,6 +17,11 @@
 
 constexpr int32_t shareReach = 12;
 
-// landmassOfTile: per tile, the number of the landmass it belongs to (empty: all one).
-void giveEachStartItsShare(ResourceLayout& layout, const std::vector<size_t>& starts,
-                           const std::vector<int32_t>& landmassOfTile);
+// landmassOfTile: per tile, the number of the landmass it belongs to (empty: all one). The
+// strategic share goes first, before the strategic resources fill their terrains, so that
+// every start's Horses and Iron find room; the luxury after them, before the luxuries fill
+// theirs.
+void giveEachStartHorsesAndIron(ResourceLayout& layout, const std::vector<size_t>& starts,
+                                const std::vector<int32_t>& landmassOfTile);
+void giveEachStartALuxury(ResourceLayout& layout, const std::vector<size_t>& starts,
+                          const std::vector<int32_t>& landmassOfTile);
