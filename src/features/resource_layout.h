@@ -66,7 +66,8 @@ public:
     bool besideItsKind(size_t tile, int32_t resource) const;
 
     void put(size_t tile, int32_t resource);
-    // Takes a luxury or bonus resource off again (a strategic one keeps its spacing marks).
+    // Takes a resource off again. A strategic one leaves its spacing marks: they only keep
+    // its kind a little farther off than need be.
     void remove(size_t tile);
 
     // A cluster of the kind from seed, over the king neighbours of its tiles in the order they

@@ -1,6 +1,7 @@
 #include "features/resource_placement.h"
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 #include "features/default_rules.h"
 #include "features/luxury_placement.h"
@@ -27,7 +28,23 @@ bool allowsOn(int32_t r, size_t terrain) { return (defaultResources[size_t(r)].a
 // tiles); a luxury a tile beside which its kind has room, so that it starts a cluster. Beyond
 // the terrains' targets where need be: a kind present comes before the generator's
 // proportions.
-void everyKindOnce(ResourceLayout& layout, int32_t first, int32_t end) {
+// Where no free tile allows a kind, a tile that does, taken from the kind with most tiles
+// (two at least) where no start's share is lost: on a small island the clusters and the
+// shares can fill the few forest tiles before the last forest kind comes.
+std::optional<size_t> tileToShare(const ResourceLayout& layout, const ResourceGround& ground, int32_t r) {
+    std::optional<size_t> best;
+    for (uint32_t tile : layout.order()) {
+        const int32_t held = layout.resource(tile);
+        if (held < 0 || held == r || held >= firstLuxury + luxuryKinds || layout.count(held) < 2) continue;
+        if (!resourceAllowedOn(r, layout.code(tile))) continue;
+        if (best && layout.count(held) <= layout.count(layout.resource(*best))) continue;
+        if (owedToAStart(layout, ground.starts, ground.landmassOfTile, tile)) continue;
+        best = tile;
+    }
+    return best;
+}
+
+void everyKindOnce(ResourceLayout& layout, const ResourceGround& ground, int32_t first, int32_t end) {
     std::vector<std::pair<int64_t, int32_t>> kinds;  // (free tiles allowing it, kind)
     std::array<int64_t, terrainCount> demand{};      // per terrain, the kinds still to come allowed on it
     for (int32_t r = first; r < end; ++r) {
@@ -58,7 +75,12 @@ void everyKindOnce(ResourceLayout& layout, int32_t first, int32_t end) {
             bestRoom = room;
             found = true;
         }
-        if (!found) continue;
+        if (!found) {
+            const std::optional<size_t> shared = tileToShare(layout, ground, r);
+            if (!shared) continue;
+            best = *shared;
+            layout.remove(best);
+        }
         if (luxury) {
             layout.putCluster(best, r, 2 + layout.random().below(2), false);
         } else {
@@ -147,10 +169,10 @@ std::vector<int32_t> placeResources(const ResourceGround& ground, int32_t civili
     ResourceLayout layout(ground.grid, ground.codes, ground.closed, seed);
     const int32_t luxuriesWithRoom = luxuryKindsWithRoom(layout);
     giveEachStartHorsesAndIron(layout, ground.starts, ground.landmassOfTile);
-    everyKindOnce(layout, 0, strategicKinds);
+    everyKindOnce(layout, ground, 0, strategicKinds);
     strategicQuotas(layout, civilisations);
     giveEachStartALuxury(layout, ground.starts, ground.landmassOfTile);
-    everyKindOnce(layout, firstLuxury, firstLuxury + luxuryKinds);
+    everyKindOnce(layout, ground, firstLuxury, firstLuxury + luxuryKinds);
     placeLuxuries(layout);
     keepLuxuriesFromCrowding(layout, ground.starts, luxuriesWithRoom);
     bonuses(layout, ground.starts);

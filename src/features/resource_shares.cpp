@@ -98,3 +98,23 @@ void giveEachStartALuxury(ResourceLayout& layout, const std::vector<size_t>& sta
     for (size_t start : starts)
         if (start < layout.grid().tileCount()) shares.giveLuxury(start);
 }
+
+bool owedToAStart(const ResourceLayout& layout, const std::vector<size_t>& starts,
+                  const std::vector<int32_t>& landmassOfTile, size_t tile) {
+    const int32_t held = layout.resource(tile);
+    const bool luxury = held >= firstLuxury && held < firstLuxury + luxuryKinds;
+    if (!luxury && held != resourceHorses && held != resourceIron) return false;
+    const int32_t reach = luxury ? luxuryReach : shareReach;
+    const auto sameLand = [&](size_t a, size_t b) { return luxury || landmassOfTile.empty() || landmassOfTile[a] == landmassOfTile[b]; };
+    const auto counts = [&](size_t t) {
+        const int32_t r = layout.resource(t);
+        return luxury ? r >= firstLuxury && r < firstLuxury + luxuryKinds : r == held;
+    };
+    for (size_t start : starts) {
+        if (start >= layout.grid().tileCount() || !sameLand(start, tile) || layout.grid().distance(start, tile) > reach) continue;
+        int32_t near = 0;
+        for (size_t t : tilesWithin(layout.grid(), start, reach)) near += sameLand(start, t) && counts(t);
+        if (near <= 1) return true;
+    }
+    return false;
+}

@@ -25,3 +25,8 @@ void giveEachStartHorsesAndIron(ResourceLayout& layout, const std::vector<size_t
                                 const std::vector<int32_t>& landmassOfTile);
 void giveEachStartALuxury(ResourceLayout& layout, const std::vector<size_t>& starts,
                           const std::vector<int32_t>& landmassOfTile);
+
+// Whether the tile holds what a start's share owes it: the start's only Horses or Iron within
+// shareReach on its landmass, or its only luxury within luxuryReach.
+bool owedToAStart(const ResourceLayout& layout, const std::vector<size_t>& starts,
+                  const std::vector<int32_t>& landmassOfTile, size_t tile);

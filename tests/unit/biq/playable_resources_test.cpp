@@ -270,4 +270,16 @@ TEST(ResourceFixtures, NoLuxuryHoldsMoreThanAQuarter) {
     expectNoLuxuryCrowds(m, p);
 }
 
+// A small island, room for three starts of a Tiny world's four: its few forest and jungle
+// tiles fill with the starts' shares, the first tiles of the other kinds and their clusters
+// before the last forest kind comes, which then takes a tile from a kind with more.
+TEST(ResourceFixtures, ASmallIslandStillGetsEveryKind) {
+    const Map m = playable::writtenMap(painted::oneIsland(60, 60, 14));
+    ASSERT_FALSE(m.tiles.empty());
+    const Possible p = possibleOn(m);
+    for (int r : {5, 10, 12, 14}) ASSERT_TRUE(p.kinds.count(r)) << nameOf(r) << ": the island has forest or jungle";
+    expectEveryPossibleKind(m, p);
+    expectEachStartsShare(m);
+}
+
 }  // namespace
