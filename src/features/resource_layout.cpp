@@ -21,12 +21,13 @@ ResourceLayout::ResourceLayout(const TileGrid& grid, const std::vector<uint8_t>&
         if ((!closed.empty() && closed[i]) || !anyResourceAllowedOn(codes[i])) continue;
         order_.push_back(uint32_t(i));
         open_[i] = 1;
-        ++freeOn_[terrainIndex(i)];
+        ++openOn_[terrainIndex(i)];
     }
+    freeOn_ = openOn_;
     random_.shuffle(order_);
     for (size_t k = 0; k < order_.size(); ++k) rank_[order_[k]] = uint32_t(k);
     for (size_t t = 0; t < terrainCount; ++t) {
-        target_[t] = (freeOn_[t] * shareOfTerrain[t] + 500) / 1000;
+        target_[t] = (openOn_[t] * shareOfTerrain[t] + 500) / 1000;
         if (isLand(Terrain(t))) landTarget_ += target_[t];
     }
 }

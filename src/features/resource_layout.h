@@ -57,7 +57,8 @@ public:
     }
     // The resources the targets of the land add up to.
     int64_t landTarget() const { return landTarget_; }
-    // Free tiles of each terrain.
+    // Open and free tiles of each terrain.
+    int64_t openOn(size_t terrain) const { return openOn_[terrain]; }
     int64_t freeOn(size_t terrain) const { return freeOn_[terrain]; }
 
     // Another strategic resource of this kind lies within the spacing.
@@ -92,6 +93,7 @@ private:
     std::array<int64_t, defaultResourceTypes> counts_{};
     std::array<int64_t, terrainCount> target_{};
     std::array<int64_t, terrainCount> placedOn_{};
+    std::array<int64_t, terrainCount> openOn_{};
     std::array<int64_t, terrainCount> freeOn_{};
     int64_t landTarget_ = 0;
 };

@@ -22,12 +22,6 @@ constexpr int32_t strategicOrder[] = {1, 6, 2, 3, 7, 4, 5, 0};
 
 bool allowsOn(int32_t r, size_t terrain) { return (defaultResources[size_t(r)].allowedTerrains >> terrain & 1u) != 0; }
 
-// One of every kind from first to end (the strategic ones, or the luxuries) that a free tile
-// allows. The kinds with fewest such tiles go first, and each takes a tile of the terrain
-// whose free tiles the kinds after it need least (fewest of them allowed there for its free
-// tiles); a luxury a tile beside which its kind has room, so that it starts a cluster. Beyond
-// the terrains' targets where need be: a kind present comes before the generator's
-// proportions.
 // Where no free tile allows a kind, a tile that does, taken from the kind with most tiles
 // (two at least) where no start's share is lost: on a small island the clusters and the
 // shares can fill the few forest tiles before the last forest kind comes.
@@ -44,13 +38,22 @@ std::optional<size_t> tileToShare(const ResourceLayout& layout, const ResourceGr
     return best;
 }
 
+// One of every kind from first to end (the strategic ones, or the luxuries) that an open tile
+// allows. The kinds with fewest free tiles allowing them go first, and each takes a tile of
+// the terrain whose free tiles the kinds after it need least (fewest of them allowed there
+// for its free tiles); a luxury a tile beside which its kind has room, so that it starts a cluster. Beyond
+// the terrains' targets where need be: a kind present comes before the generator's
+// proportions.
 void everyKindOnce(ResourceLayout& layout, const ResourceGround& ground, int32_t first, int32_t end) {
     std::vector<std::pair<int64_t, int32_t>> kinds;  // (free tiles allowing it, kind)
     std::array<int64_t, terrainCount> demand{};      // per terrain, the kinds still to come allowed on it
     for (int32_t r = first; r < end; ++r) {
-        int64_t tiles = 0;
-        for (size_t t = 0; t < terrainCount; ++t) tiles += allowsOn(r, t) ? layout.freeOn(t) : 0;
-        if (tiles == 0) continue;
+        int64_t tiles = 0, open = 0;
+        for (size_t t = 0; t < terrainCount; ++t) {
+            tiles += allowsOn(r, t) ? layout.freeOn(t) : 0;
+            open += allowsOn(r, t) ? layout.openOn(t) : 0;
+        }
+        if (open == 0) continue;
         kinds.push_back({tiles, r});
         for (size_t t = 0; t < terrainCount; ++t) demand[t] += allowsOn(r, t);
     }
