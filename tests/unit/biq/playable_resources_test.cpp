@@ -270,6 +270,31 @@ TEST(ResourceFixtures, NoLuxuryHoldsMoreThanAQuarter) {
     expectNoLuxuryCrowds(m, p);
 }
 
+// Grassland with a row of small patches of the other luxury terrains along its top only: the
+// starts below have grassland's Wines alone within 7, so their Wines stay though Wines then
+// holds more than a quarter of the luxury tiles.
+Surface grasslandWithPatchesAlongTheTop() {
+    using namespace painted;
+    const int32_t side = 80;
+    Surface s{side, side, std::vector<ColourRef>(size_t(side) * size_t(side), colourOf(ocean))};
+    const int patches[] = {forestGrass, jungle, hills, mountains, desert, tundra, plains};
+    for (int32_t y = 4; y < side - 4; ++y)
+        for (int32_t x = 4; x < side - 4; ++x) {
+            const bool patch = y >= 8 && y < 12 && x >= 8 && (x - 8) % 8 < 4 && (x - 8) / 8 < 7;
+            s.pixels[size_t(y) * size_t(side) + size_t(x)] = colourOf(patch ? patches[(x - 8) / 8] : grassland);
+        }
+    return s;
+}
+
+TEST(ResourceFixtures, EachStartsLuxuryWinsOverTheQuarter) {
+    const Map m = playable::writtenMap(grasslandWithPatchesAlongTheTop());
+    ASSERT_FALSE(m.tiles.empty());
+    const Possible p = possibleOn(m);
+    ASSERT_GE(p.luxuriesWithRoom.size(), 5u);
+    expectEveryPossibleKind(m, p);
+    expectEachStartsShare(m);
+}
+
 // A small island, room for three starts of a Tiny world's four: its few forest and jungle
 // tiles fill with the starts' shares, the first tiles of the other kinds and their clusters
 // before the last forest kind comes, which then takes a tile from a kind with more.
