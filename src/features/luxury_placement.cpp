@@ -112,19 +112,24 @@ int64_t giveBack(ResourceLayout& layout, LuxuryTiles& luxuries, int32_t kind, in
 }  // namespace
 
 int32_t luxuryKindsWithRoom(const ResourceLayout& layout) {
-    int32_t kinds = 0;
-    for (int32_t r = firstLuxury; r < firstLuxury + luxuryKinds; ++r) {
-        bool room = false;
-        for (uint32_t tile : layout.order()) {
-            room = layout.isOpen(tile) && resourceAllowedOn(r, layout.code(tile)) &&
-                   layout.grid().anyKingNeighbour(layout.grid().placeOf(tile), [&](size_t n) {
-                       return layout.isOpen(n) && resourceAllowedOn(r, layout.code(n));
-                   });
-            if (room) break;
-        }
-        kinds += room;
+    // Per terrain, the luxury kinds it allows (bit k: kind firstLuxury + k); a kind has room
+    // where an open tile and an open neighbour both allow it. Each pair is met from both
+    // tiles, so the steps to one side (E, SE, S, SW) meet every pair once.
+    std::array<uint32_t, terrainCount> allowed{};
+    for (int32_t k = 0; k < luxuryKinds; ++k)
+        for (size_t t = 0; t < terrainCount; ++t)
+            if (defaultResources[size_t(firstLuxury + k)].allowedTerrains >> t & 1u) allowed[t] |= 1u << k;
+    constexpr uint32_t every = (1u << luxuryKinds) - 1;
+    uint32_t room = 0;
+    for (uint32_t tile : layout.order()) {
+        const uint32_t here = allowed[layout.terrainIndex(tile)] & ~room;
+        if (here == 0) continue;
+        const TilePlace place = layout.grid().placeOf(tile);
+        for (const TileStep& s : {stepE, stepSE, stepS, stepSW})
+            if (const auto n = layout.grid().step(place, s); n && layout.isOpen(*n)) room |= here & allowed[layout.terrainIndex(*n)];
+        if (room == every) break;
     }
-    return kinds;
+    return __builtin_popcount(room);
 }
 
 void placeLuxuries(ResourceLayout& layout) {
@@ -160,7 +165,7 @@ void keepLuxuriesFromCrowding(ResourceLayout& layout, const std::vector<size_t>&
     // With one kind alone that has room, a cap would strip the map down to its lone tiles.
     if (kindsWithRoom < 2) return;
     const int64_t parts = kindsWithRoom >= 5 ? 4 : 2;
-    LuxuryTiles luxuries(layout, starts);
+    std::optional<LuxuryTiles> luxuries;  // listed once a kind has to give back
     for (;;) {
         int64_t total = 0;
         int32_t largest = firstLuxury;
@@ -169,8 +174,9 @@ void keepLuxuriesFromCrowding(ResourceLayout& layout, const std::vector<size_t>&
             if (layout.count(r) > layout.count(largest)) largest = r;
         }
         if (layout.count(largest) * parts <= total) return;
+        if (!luxuries) luxuries.emplace(layout, starts);
         // It may hold n where n * parts <= n + the others.
         const int64_t most = (total - layout.count(largest)) / (parts - 1);
-        if (giveBack(layout, luxuries, largest, layout.count(largest) - most) == 0) return;
+        if (giveBack(layout, *luxuries, largest, layout.count(largest) - most) == 0) return;
     }
 }

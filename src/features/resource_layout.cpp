@@ -24,8 +24,12 @@ ResourceLayout::ResourceLayout(const TileGrid& grid, const std::vector<uint8_t>&
         ++openOn_[terrainIndex(i)];
     }
     freeOn_ = openOn_;
+    for (size_t t = 0; t < terrainCount; ++t) orderOn_[t].reserve(size_t(openOn_[t]));
     random_.shuffle(order_);
-    for (size_t k = 0; k < order_.size(); ++k) rank_[order_[k]] = uint32_t(k);
+    for (size_t k = 0; k < order_.size(); ++k) {
+        rank_[order_[k]] = uint32_t(k);
+        orderOn_[terrainIndex(order_[k])].push_back(order_[k]);
+    }
     for (size_t t = 0; t < terrainCount; ++t) {
         target_[t] = (openOn_[t] * shareOfTerrain[t] + 500) / 1000;
         if (isLand(Terrain(t))) landTarget_ += target_[t];

@@ -33,6 +33,8 @@ public:
     uint8_t code(size_t tile) const { return codes_[tile]; }
     SeededRandom& random() { return random_; }
     const std::vector<uint32_t>& order() const { return order_; }
+    // The open tiles of one terrain, in that order.
+    const std::vector<uint32_t>& orderOn(size_t terrain) const { return orderOn_[terrain]; }
     // A tile's place in the shuffled order (open tiles only): the lower wins a tie.
     uint32_t rank(size_t tile) const { return rank_[tile]; }
 
@@ -90,6 +92,7 @@ private:
     std::vector<uint8_t> open_;
     std::vector<uint32_t> order_;    // the open tiles, shuffled
     std::vector<uint32_t> rank_;     // per tile, its place in order_
+    std::array<std::vector<uint32_t>, terrainCount> orderOn_;
     std::array<int64_t, defaultResourceTypes> counts_{};
     std::array<int64_t, terrainCount> target_{};
     std::array<int64_t, terrainCount> placedOn_{};

@@ -41,9 +41,9 @@ std::optional<size_t> tileToShare(const ResourceLayout& layout, const ResourceGr
 // One of every kind from first to end (the strategic ones, or the luxuries) that an open tile
 // allows. The kinds with fewest free tiles allowing them go first, and each takes a tile of
 // the terrain whose free tiles the kinds after it need least (fewest of them allowed there
-// for its free tiles); a luxury a tile beside which its kind has room, so that it starts a cluster. Beyond
-// the terrains' targets where need be: a kind present comes before the generator's
-// proportions.
+// for its free tiles); a luxury a tile beside which its kind has room, so that it starts a
+// cluster. Beyond the terrains' targets where need be: a kind present comes before the
+// generator's proportions.
 void everyKindOnce(ResourceLayout& layout, const ResourceGround& ground, int32_t first, int32_t end) {
     std::vector<std::pair<int64_t, int32_t>> kinds;  // (free tiles allowing it, kind)
     std::array<int64_t, terrainCount> demand{};      // per terrain, the kinds still to come allowed on it
@@ -62,32 +62,40 @@ void everyKindOnce(ResourceLayout& layout, const ResourceGround& ground, int32_t
         for (size_t t = 0; t < terrainCount; ++t) demand[t] -= allowsOn(r, t);
         if (layout.count(r) > 0) continue;  // a start's share
         const bool luxury = r >= firstLuxury;
-        size_t best = 0;
-        bool found = false, bestRoom = false;
-        for (uint32_t tile : layout.order()) {
-            if (!layout.mayTake(tile, r)) continue;
-            const bool room = luxury && layout.grid().anyKingNeighbour(layout.grid().placeOf(tile),
-                                                                       [&](size_t n) { return layout.mayTake(n, r); });
-            if (found) {
-                if (bestRoom && !room) continue;
-                // demand / free, compared across: the lower the need, the better.
-                const size_t t = layout.terrainIndex(tile), b = layout.terrainIndex(best);
-                if (bestRoom == room && demand[t] * layout.freeOn(b) >= demand[b] * layout.freeOn(t)) continue;
+        // The terrains the kind may lie on, those the kinds after it need least first
+        // (demand / free, compared across; of equal need the lower terrain).
+        std::vector<size_t> terrains;
+        for (size_t t = 0; t < terrainCount; ++t)
+            if (allowsOn(r, t) && layout.freeOn(t) > 0) terrains.push_back(t);
+        std::stable_sort(terrains.begin(), terrains.end(), [&](size_t a, size_t b) {
+            return demand[a] * layout.freeOn(b) < demand[b] * layout.freeOn(a);
+        });
+        // The first tile of a terrain's order that may take it, and where asked with room
+        // beside it for a cluster.
+        const auto firstOn = [&](size_t t, bool room) -> std::optional<size_t> {
+            for (uint32_t tile : layout.orderOn(t)) {
+                if (!layout.mayTake(tile, r)) continue;
+                if (!room || layout.grid().anyKingNeighbour(layout.grid().placeOf(tile),
+                                                            [&](size_t n) { return layout.mayTake(n, r); }))
+                    return tile;
             }
-            best = tile;
-            bestRoom = room;
-            found = true;
-        }
-        if (!found) {
-            const std::optional<size_t> shared = tileToShare(layout, ground, r);
-            if (!shared) continue;
-            best = *shared;
-            layout.remove(best);
+            return std::nullopt;
+        };
+        // A luxury where it has room on the least needed terrain that gives it some; else
+        // (and a strategic kind) on the least needed terrain.
+        std::optional<size_t> best;
+        for (size_t t : terrains)
+            if (!best && luxury) best = firstOn(t, true);
+        if (!best && !terrains.empty()) best = firstOn(terrains.front(), false);
+        if (!best) {
+            best = tileToShare(layout, ground, r);
+            if (!best) continue;
+            layout.remove(*best);
         }
         if (luxury) {
-            layout.putCluster(best, r, 2 + layout.random().below(2), false);
+            layout.putCluster(*best, r, 2 + layout.random().below(2), false);
         } else {
-            layout.put(best, r);
+            layout.put(*best, r);
         }
     }
 }
@@ -123,18 +131,24 @@ void strategicQuotas(ResourceLayout& layout, int32_t civilisations) {
 // Per start, how many of each bonus kind its city radius holds, so that none gets a third.
 class BonusesNearStarts {
 public:
-    BonusesNearStarts(const TileGrid& grid, const std::vector<size_t>& starts) : held_(starts.size()) {
+    BonusesNearStarts(const TileGrid& grid, const std::vector<size_t>& starts)
+        : held_(starts.size()), nearAStart_(grid.tileCount(), false) {
         for (size_t k = 0; k < starts.size(); ++k)
             for (const TileStep& s : cityRadius)
-                if (const auto at = grid.step(starts[k], s)) radii_.push_back({*at, k});
+                if (const auto at = grid.step(starts[k], s)) {
+                    radii_.push_back({*at, k});
+                    nearAStart_[*at] = true;
+                }
         std::sort(radii_.begin(), radii_.end());
     }
     bool mayTake(size_t tile, int32_t bonus) const {
+        if (!nearAStart_[tile]) return true;
         for (auto it = first(tile); it != radii_.end() && it->first == tile; ++it)
             if (held_[it->second][size_t(bonus - firstBonus)] >= mostOfABonusNearAStart) return false;
         return true;
     }
     void took(size_t tile, int32_t bonus) {
+        if (!nearAStart_[tile]) return;
         for (auto it = first(tile); it != radii_.end() && it->first == tile; ++it) ++held_[it->second][size_t(bonus - firstBonus)];
     }
 
@@ -144,6 +158,7 @@ private:
     }
     std::vector<std::pair<size_t, size_t>> radii_;  // (tile, start) for each tile of each radius, sorted
     std::vector<std::array<int32_t, bonusKinds>> held_;
+    std::vector<bool> nearAStart_;  // per tile, in some start's radius: most are not, and skip the search
 };
 
 void bonuses(ResourceLayout& layout, const std::vector<size_t>& starts) {

@@ -6,16 +6,17 @@
 
 namespace {
 
-// The tiles within reach of a tile by the game's distance, itself among them. On a wrapping
-// map narrower than the reach two steps can come round to one tile, which then comes twice:
-// no harm to a search for the best.
+// The tiles within reach of a tile by the game's distance, itself among them: on the game's
+// axes the larger of |du| and |dv| plus half the smaller at most the reach. On a wrapping map
+// narrower than the reach two steps can come round to one tile, which then comes twice: no
+// harm to a search for the best.
 std::vector<size_t> tilesWithin(const TileGrid& grid, size_t centre, int32_t reach) {
     std::vector<size_t> tiles;
-    for (int32_t dy = -2 * reach; dy <= 2 * reach; ++dy)
-        for (int32_t dx = -2 * reach; dx <= 2 * reach; ++dx) {
-            if (((dx + dy) & 1) != 0) continue;
-            const std::optional<size_t> at = grid.step(centre, {dx, dy});
-            if (at && grid.distance(centre, *at) <= reach) tiles.push_back(*at);
+    for (int32_t du = -reach; du <= reach; ++du)
+        for (int32_t dv = -reach; dv <= reach; ++dv) {
+            const int32_t u = du < 0 ? -du : du, v = dv < 0 ? -dv : dv;
+            if ((u > v ? u + v / 2 : v + u / 2) > reach) continue;
+            if (const std::optional<size_t> at = grid.step(centre, {du - dv, du + dv})) tiles.push_back(*at);
         }
     return tiles;
 }
