@@ -136,7 +136,8 @@ void placeLuxuries(ResourceLayout& layout) {
     int64_t placed = 0;
     for (int32_t r = firstLuxury; r < firstLuxury + luxuryKinds; ++r) placed += layout.count(r);
     int64_t wanted = (layout.landTarget() * luxuryShareOfLand + 500) / 1000 - placed;
-    std::array<OrderCursor, luxuryKinds> cursors{};
+    std::array<KindCursor, luxuryKinds> cursors;
+    for (int32_t k = 0; k < luxuryKinds; ++k) cursors[size_t(k)] = KindCursor(firstLuxury + k);
     std::array<bool, luxuryKinds> full{};
     while (wanted > 0) {
         // The kind with fewest tiles that may still grow, the tie at random.

@@ -17,6 +17,7 @@ ResourceLayout::ResourceLayout(const TileGrid& grid, const std::vector<uint8_t>&
                                uint32_t seed)
     : grid_(grid), codes_(codes), random_(SeededRandom::forPlacement(seed, 1)), resources_(codes.size(), -1),
       nearKind_(codes.size(), 0), open_(codes.size(), 0), rank_(codes.size(), 0) {
+    order_.reserve(codes.size());
     for (size_t i = 0; i < codes.size(); ++i) {
         if ((!closed.empty() && closed[i]) || !anyResourceAllowedOn(codes[i])) continue;
         order_.push_back(uint32_t(i));

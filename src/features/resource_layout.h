@@ -101,20 +101,33 @@ private:
     int64_t landTarget_ = 0;
 };
 
-// The next tile of the layout's order from a cursor on that passes a test that, once failed
-// by a tile, fails it for good (a tile taken stays taken, a terrain at its target stays
-// there): each step that walks the order for a kind keeps one cursor and never looks back.
-struct OrderCursor {
-    size_t next = 0;
+// The next tile of the layout's order, among the terrains a resource may lie on, that passes
+// a test that once failed by a tile fails it for good (a tile taken stays taken, a terrain at
+// its target stays there): each step that walks the order for a kind keeps one cursor and
+// never looks back. One place per terrain, so that a kind of few terrains passes over no
+// tiles of the others.
+class KindCursor {
+public:
+    explicit KindCursor(int32_t resource) : allowed_(defaultResources[size_t(resource)].allowedTerrains) {}
+    KindCursor() : allowed_(0) {}
+
     template <typename Suits>
     bool find(const ResourceLayout& layout, Suits suits, size_t& tile) {
-        const std::vector<uint32_t>& order = layout.order();
-        for (; next < order.size(); ++next) {
-            if (suits(size_t(order[next]))) {
+        bool found = false;
+        for (size_t t = 0; t < terrainCount; ++t) {
+            if ((allowed_ >> t & 1u) == 0) continue;
+            const std::vector<uint32_t>& order = layout.orderOn(t);
+            size_t& next = next_[t];
+            while (next < order.size() && !suits(size_t(order[next]))) ++next;
+            if (next < order.size() && (!found || layout.rank(order[next]) < layout.rank(tile))) {
                 tile = order[next];
-                return true;
+                found = true;
             }
         }
-        return false;
+        return found;
     }
+
+private:
+    uint16_t allowed_;
+    std::array<size_t, terrainCount> next_{};
 };

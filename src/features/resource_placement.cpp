@@ -110,7 +110,8 @@ void strategicQuotas(ResourceLayout& layout, int32_t civilisations) {
                                                                     : (int64_t(3) * ratio * civilisations + 200) / 400;
     }
     for (const bool spaced : {true, false}) {
-        std::array<OrderCursor, strategicKinds> cursors{};
+        std::array<KindCursor, strategicKinds> cursors;
+        for (int32_t r = 0; r < strategicKinds; ++r) cursors[size_t(r)] = KindCursor(r);
         for (bool placed = true; placed;) {
             placed = false;
             for (int32_t r : strategicOrder) {
@@ -186,10 +187,11 @@ void bonuses(ResourceLayout& layout, const std::vector<size_t>& starts) {
 std::vector<int32_t> placeResources(const ResourceGround& ground, int32_t civilisations, uint32_t seed) {
     ResourceLayout layout(ground.grid, ground.codes, ground.closed, seed);
     const int32_t luxuriesWithRoom = luxuryKindsWithRoom(layout);
-    giveEachStartHorsesAndIron(layout, ground.starts, ground.landmassOfTile);
+    StartShares shares(layout, ground.starts, ground.landmassOfTile);
+    shares.giveHorsesAndIron();
     everyKindOnce(layout, ground, 0, strategicKinds);
     strategicQuotas(layout, civilisations);
-    giveEachStartALuxury(layout, ground.starts, ground.landmassOfTile);
+    shares.giveLuxuries();
     everyKindOnce(layout, ground, firstLuxury, firstLuxury + luxuryKinds);
     placeLuxuries(layout);
     keepLuxuriesFromCrowding(layout, ground.starts, luxuriesWithRoom);

@@ -21,10 +21,31 @@ constexpr int32_t shareReach = 12;
 // strategic share goes first, before the strategic resources fill their terrains, so that
 // every start's Horses and Iron find room; the luxury after them, before the luxuries fill
 // theirs.
-void giveEachStartHorsesAndIron(ResourceLayout& layout, const std::vector<size_t>& starts,
-                                const std::vector<int32_t>& landmassOfTile);
-void giveEachStartALuxury(ResourceLayout& layout, const std::vector<size_t>& starts,
-                          const std::vector<int32_t>& landmassOfTile);
+struct NearTile {
+    size_t tile;
+    int32_t distance;  // from the start, the game's
+};
+
+class StartShares {
+public:
+    StartShares(ResourceLayout& layout, const std::vector<size_t>& starts, const std::vector<int32_t>& landmassOfTile);
+    void giveHorsesAndIron();
+    void giveLuxuries();
+
+private:
+    // The tiles within shareReach of the k-th start, walked once for all its kinds.
+    const std::vector<NearTile>& near(size_t k);
+    // other: the strategic kind the starts also need, whose tiles this one keeps off where it
+    // can (a hill is the only home of both on some islands).
+    void giveStrategic(size_t k, int32_t r, int32_t other);
+    void giveLuxury(size_t k);
+    bool sameLand(size_t a, size_t b) const;
+
+    ResourceLayout& layout_;
+    const std::vector<size_t>& starts_;
+    const std::vector<int32_t>& landmass_;
+    std::vector<std::vector<NearTile>> near_;  // per start, once walked
+};
 
 // Whether the tile holds what a start's share owes it: the start's only Horses or Iron within
 // shareReach on its landmass, or its only luxury within luxuryReach.
