@@ -164,7 +164,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     const std::vector<bool> closed = closedToResources(features, starts, tiles);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
-        features.resources = placeResources(grid, map.codes, closed, civilisations, seed);
+        features.resources = placeResources({grid, map.codes, closed, starts, ground.continentOfTile}, civilisations, seed);
         report.scores = balanceStarts(grid, map.codes, features.resources, starts, closed);
     } else {
         if (choices.resources == FeatureSource::painted && painted) features.resources = painted->resources;

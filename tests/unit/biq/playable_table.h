@@ -70,22 +70,25 @@ inline Surface starvedOfHills(int32_t width, int32_t height) {
 }
 
 // A square of grassland with 40 mountain tiles and 70 tundra tiles in it, the rest ocean
-// round its shore.
+// round its shore. A tile is sampled from a pair of pixels side by side, so each pair is
+// painted whole and counted once: the counts are of tiles, as written.
 inline Surface grasslandWithFewMountains(int32_t side) {
     using namespace painted;
     Surface s{side, side, std::vector<ColourRef>(size_t(side) * size_t(side), colourOf(ocean))};
     int mountainsLeft = 40, tundraLeft = 70;
     for (int32_t y = 2; y < side - 2; ++y)
-        for (int32_t x = 2; x < side - 2; ++x) {
+        for (int32_t pair = 1; pair < side / 2 - 1; ++pair) {
             int slot = grassland;
-            if (mountainsLeft > 0 && (y % 8 == 5) && (x % 6 == 3 || x % 6 == 4)) {
-                slot = mountains;
-                --mountainsLeft;
-            } else if (tundraLeft > 0 && y >= 3 && y < 5) {
+            if (tundraLeft > 0 && y < 6) {
                 slot = tundra;
                 --tundraLeft;
+            } else if (mountainsLeft > 0 && y % 6 == 3 && pair % 4 < 2) {
+                // Ranges of two side by side, room for a cluster of a kind.
+                slot = mountains;
+                --mountainsLeft;
             }
-            s.pixels[size_t(y) * size_t(side) + size_t(x)] = colourOf(slot);
+            s.pixels[size_t(y) * size_t(side) + size_t(2 * pair)] = colourOf(slot);
+            s.pixels[size_t(y) * size_t(side) + size_t(2 * pair + 1)] = colourOf(slot);
         }
     return s;
 }
