@@ -165,12 +165,12 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     for (size_t s : starts) features.starts.push_back({s});
 
     const std::vector<bool> closed = closedToResources(features, starts, tiles);
+    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
         features.resources = placeResources(grid, map.codes, closed, civilisations, seed);
         // Bonus grassland comes last, unless the painted layer brings its own bits.
-        balanceStarts(StartGround(grid, map.codes, features.rivers, features.bonuses), features.resources, starts, closed,
-                      features.bonuses.empty());
+        balanceStarts(startGround, features.resources, starts, closed, features.bonuses.empty());
     } else if (choices.resources == FeatureSource::painted && painted) {
         features.resources = painted->resources;
     }
@@ -183,7 +183,7 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
         for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
     }
     addBonusGrassland(features, map.codes, seed);
-    report.scores = scoreStarts(StartGround(grid, map.codes, features.rivers, features.bonuses), features.resources, starts);
+    report.scores = scoreStarts(startGround.withBonuses(features.bonuses), features.resources, starts);
     if (starts.size() >= 2 && !report.scores.fair()) {
         report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +
                                   ", less than 0." + std::to_string(fairSharePercent) +

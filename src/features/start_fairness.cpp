@@ -131,10 +131,15 @@ public:
     }
 
 private:
+    static std::array<bool, 256> takesBonus() {
+        std::array<bool, 256> takes{};
+        for (size_t code = 0; code < 256; ++code) takes[code] = richestBonusOn(uint8_t(code)) >= 0;
+        return takes;
+    }
     // Whether a resource may be moved onto the tile: a terrain the resource placement gives
     // bonus resources (not flood plain, as the game's generator), not closed, no start.
     bool open(size_t tile) const {
-        return !isStart_[tile] && (closed_.empty() || !closed_[tile]) && richestBonusOn(codes_[tile]) >= 0;
+        return !isStart_[tile] && (closed_.empty() || !closed_[tile]) && takesBonus_[codes_[tile]];
     }
     int32_t foodOf(size_t tile, int32_t r) const { return plainYield(codes_[tile], r, ground_.bonusGrassland(tile)).food; }
     int32_t worthOf(size_t tile, int32_t r) const {
@@ -310,6 +315,7 @@ private:
     const std::vector<size_t>& starts_;
     const std::vector<bool>& closed_;
     bool toCome_;
+    std::array<bool, 256> takesBonus_ = takesBonus();  // per terrain byte
     std::vector<std::vector<uint32_t>> radiiOf_;  // per tile, the starts whose radius holds it
     std::vector<uint8_t> isStart_;
     std::vector<std::array<uint8_t, defaultResourceTypes>> kinds_;  // per start, its radius's bonus tiles by kind

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <climits>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include "features/default_rules.h"
 #include "features/seeded_random.h"
@@ -73,37 +74,44 @@ Places placesOf(const StartGround& ground, const std::vector<int32_t>& landmassO
         const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
         return number < 0 ? 0u : uint32_t(number);
     };
+    // Every place with its tally first: whether a landmass has places not shunned is known
+    // only once all its places are.
+    struct Candidate {
+        uint32_t tile, landmass;
+        TerrainTally tally;
+        bool shunned;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(size_t(cityLandTiles(codes)));
     std::vector<uint8_t> welcome;  // per landmass: some place of it is not shunned
-    if (preferred) {
-        for (size_t i = 0; i < codes.size(); ++i) {
-            if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
-            const uint32_t l = landmassAt(i);
-            if (l >= welcome.size()) welcome.resize(size_t(l) + 1, 0);
-            if (!shunned(grid, i, radii.tally(i))) welcome[l] = 1;
-        }
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
+        const Candidate c{uint32_t(i), landmassAt(i), radii.tally(i), false};
+        candidates.push_back(c);
+        candidates.back().shunned = shunned(grid, i, c.tally);
+        if (c.landmass >= welcome.size()) welcome.resize(size_t(c.landmass) + 1, 0);
+        if (!candidates.back().shunned) welcome[c.landmass] = 1;
     }
     Places p;
-    const size_t count = size_t(cityLandTiles(codes));
+    const size_t count = candidates.size();
     std::vector<int32_t> qualities;
     std::vector<uint64_t> flags;
     for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(count);
     p.tile.reserve(count);
     p.landmass.reserve(count);
     flags.reserve(count);
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
-        const TerrainTally tally = radii.tally(i);
-        const uint32_t landmass = landmassAt(i);
-        if (preferred && welcome[landmass] && shunned(grid, i, tally)) continue;
-        int32_t quality = tally.weighted + ground.waterBonus(i);
-        if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
-        p.tile.push_back(uint32_t(i));
+    for (const Candidate& c : candidates) {
+        if (preferred && welcome[c.landmass] && c.shunned) continue;
+        const size_t i = c.tile;
+        int32_t quality = c.tally.weighted + ground.waterBonus(i);
+        if (c.tally.landTiles < enoughLand) quality -= littleLandPenalty;
+        p.tile.push_back(c.tile);
         p.x.push_back(grid.xOf(i));
         p.y.push_back(grid.yOf(i));
-        p.landmass.push_back(landmass);
+        p.landmass.push_back(c.landmass);
         p.nearest.push_back(INT_MAX);
         qualities.push_back(quality);
-        flags.push_back(uint64_t(tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
+        flags.push_back(uint64_t(c.tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
                         uint64_t(ground.freshWater(i)) << freshShift);
     }
     if (qualities.empty()) return p;
@@ -217,10 +225,11 @@ std::vector<size_t> farthestPointStarts(Places& p, int32_t count, int32_t width,
 }
 
 // A greedy run can leave the land too tight for the last starts, or squeeze one onto poor
-// land, where another first start would not: each placement is this many runs, each with new
-// tie-breaks, and keeps the one whose closest two are farthest apart (up to the distance),
-// then whose weakest start stands best.
-constexpr int attempts = 4;
+// land, where another first start would not: a placement that comes out too close is run
+// again, up to `attempts` runs in all, one whose starts are spaced but not all on sound ground
+// up to `unsoundAttempts`, each with new tie-breaks; the run whose closest two are farthest
+// apart (up to the distance), then whose weakest start stands best, is kept.
+constexpr int attempts = 4, unsoundAttempts = 2;
 
 // The starts the runs leave below the best fifth, each moved in turn, the weakest first, to
 // the best place of its landmass within polishReach king moves that keeps every start at
@@ -265,8 +274,8 @@ void polish(const Places& p, const std::vector<int32_t>& placeAt, const TileGrid
     }
 }
 
-// How good a run came out: its closest two (up to the distance asked for), then its weakest
-// start's standing.
+// How good a run came out: its closest two (up to the distance asked for; -1 for a single
+// start), then its weakest start's standing.
 struct RunWorth {
     int32_t closest;
     uint64_t weakest;
@@ -297,27 +306,42 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
     }
     std::vector<int32_t> placeAt(codes.size(), -1);
     for (size_t k = 0; k < preferred.size(); ++k) placeAt[preferred.tile[k]] = int32_t(k);
+    // Per landmass: the best of its places by food surplus and ground.
+    std::vector<uint64_t> soundest(cityLand.size(), 0);
+    for (size_t k = 0; k < preferred.size(); ++k)
+        soundest[preferred.landmass[k]] = std::max(soundest[preferred.landmass[k]], preferred.fixedKey[k] >> groundShift);
     // Polishes the starts, keeping them at least as far apart as they came (up to apart), and
-    // says how good they are.
+    // says how good they are, and whether each grows on ground as good as its landmass has.
     const auto polished = [&](std::vector<size_t> tiles, int32_t apart) {
         const int32_t came = closestOf(grid, tiles);
         polish(preferred, placeAt, grid, tiles, came < 0 ? 0 : std::min(came, apart));
         uint64_t weakest = UINT64_MAX;
-        for (size_t t : tiles) weakest = std::min(weakest, standing(preferred, placeAt, t));
+        bool sound = true;
+        for (size_t t : tiles) {
+            weakest = std::min(weakest, standing(preferred, placeAt, t));
+            sound = sound && placeAt[t] >= 0 &&
+                    preferred.fixedKey[size_t(placeAt[t])] >> groundShift >= soundest[preferred.landmass[size_t(placeAt[t])]];
+        }
         const int32_t closest = closestOf(grid, tiles);
-        return std::pair{StartChoice{std::move(tiles), closest}, RunWorth{std::min(closest, apart), weakest}};
+        return std::tuple{StartChoice{std::move(tiles), closest}, RunWorth{std::min(closest, apart), weakest}, sound};
     };
     SeededRandom random = SeededRandom::forPlacement(seed, 2);
     // The greedy runs by the rank, starts at least `apart` apart where they can be; the best
-    // of a few runs with new tie-breaks is kept.
+    // of a few runs with new tie-breaks is kept. A run needs no other once its starts are
+    // spaced as asked and each grows on ground as good as its landmass has (its quality may
+    // still fall short).
     const auto ranked = [&](int32_t apart) {
-        std::optional<std::pair<StartChoice, RunWorth>> best;
-        for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::optional<std::tuple<StartChoice, RunWorth, bool>> best;
+        const auto done = [&](int runs) {
+            const bool spaced = count < 2 || std::get<1>(*best).closest >= apart;
+            return spaced && (std::get<2>(*best) || runs >= unsoundAttempts);
+        };
+        for (int attempt = 0; attempt < attempts && !(best && done(attempt)); ++attempt) {
             startAfresh(preferred, random);
             auto run = polished(greedyStarts(preferred, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
-            if (!best || run.second > best->second) best = std::move(run);
+            if (!best || std::get<1>(run) > std::get<1>(*best)) best = std::move(run);
         }
-        return std::move(best->first);
+        return std::move(std::get<0>(*best));
     };
     choice = ranked(distance);
     if (choice.closest >= 0 && choice.closest < distance) {
@@ -333,7 +357,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
             StartChoice again = ranked(floor);
             if (again.closest < floor) {
                 std::vector<size_t> near = farthestPointStarts(preferred, count, grid.width(), grid.xWrap());
-                again = polished(closestOf(grid, near) >= floor ? std::move(near) : std::move(spread), floor).first;
+                again = std::get<0>(polished(closestOf(grid, near) >= floor ? std::move(near) : std::move(spread), floor));
             }
             choice = std::move(again);
         }

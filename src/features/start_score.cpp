@@ -58,34 +58,51 @@ TileYield plainYield(uint8_t code, int32_t resource, bool bonusGrassland) {
 StartGround::StartGround(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
                          const std::vector<uint32_t>& bonuses)
     : grid_(grid), codes_(codes), rivers_(rivers), touching_(codes.size(), 0) {
-    if (!bonuses.empty()) {
-        bonusShield_.resize(codes.size(), 0);
-        for (size_t i = 0; i < codes.size() && i < bonuses.size(); ++i)
-            bonusShield_[i] = (bonuses[i] & 0x01u) != 0 && codes[i] == gameCodeOf(Terrain::grassland);
-    }
-    // The bodies of water, joined through their 8 neighbours, each marked lake or sea.
-    std::vector<uint8_t> kind(codes.size(), 0);
-    std::vector<size_t> body, stack;
-    for (size_t first = 0; first < codes.size(); ++first) {
-        if (kind[first] != 0 || !isWaterCode(codes[first])) continue;
-        body.clear();
-        stack.assign(1, first);
-        kind[first] = sea;
-        while (!stack.empty()) {
-            const size_t at = stack.back();
-            stack.pop_back();
-            body.push_back(at);
-            grid.forEachKingNeighbour(at, [&](size_t n) {
-                if (kind[n] != 0 || !isWaterCode(codes[n])) return;
-                kind[n] = sea;
-                stack.push_back(n);
-            });
-        }
-        const uint8_t k = body.size() <= size_t(lakeMostTiles) ? lake : sea;
-        for (size_t t : body) kind[t] = k;
-    }
-    for (size_t i = 0; i < codes.size(); ++i)
-        if (kind[i] != 0) grid.forEachKingNeighbour(i, [&](size_t n) { touching_[n] = uint8_t(touching_[n] | kind[i]); });
+    setBonuses(bonuses);
+    // The bodies of water, joined through their 8 neighbours: each water tile joined with the
+    // water of its W, NW, N and NE neighbours (every pair of neighbours is one of those from
+    // one side), then each body's size.
+    const size_t n = codes.size();
+    std::vector<uint32_t> parent(n), size(n, 1);
+    for (size_t i = 0; i < n; ++i) parent[i] = uint32_t(i);
+    const auto root = [&](uint32_t a) {
+        while (parent[a] != a) a = parent[a] = parent[parent[a]];
+        return a;
+    };
+    constexpr TileStep before[] = {stepW, stepNW, stepN, stepNE};
+    grid.forEachTile([&](const TilePlace& place) {
+        if (!isWaterCode(codes[place.index])) return;
+        for (const TileStep& s : before)
+            if (const auto at = grid.step(place, s); at && isWaterCode(codes[*at])) {
+                uint32_t a = root(uint32_t(place.index)), b = root(uint32_t(*at));
+                if (a == b) continue;
+                if (size[a] < size[b]) std::swap(a, b);  // the smaller tree under the larger: shallow trees
+                parent[b] = a;
+                size[a] += size[b];
+            }
+    });
+    grid.forEachTile([&](const TilePlace& place) {
+        if (isWaterCode(codes[place.index])) return;
+        uint8_t touching = 0;
+        grid.forEachKingNeighbour(place, [&](size_t w) {
+            if (isWaterCode(codes[w])) touching |= size[root(uint32_t(w))] <= uint32_t(lakeMostTiles) ? lake : sea;
+        });
+        touching_[place.index] = touching;
+    });
+}
+
+void StartGround::setBonuses(const std::vector<uint32_t>& bonuses) {
+    bonusShield_.clear();
+    if (bonuses.empty()) return;
+    bonusShield_.resize(codes_.size(), 0);
+    for (size_t i = 0; i < codes_.size() && i < bonuses.size(); ++i)
+        bonusShield_[i] = (bonuses[i] & 0x01u) != 0 && codes_[i] == gameCodeOf(Terrain::grassland);
+}
+
+StartGround StartGround::withBonuses(const std::vector<uint32_t>& bonuses) const {
+    StartGround other = *this;
+    other.setBonuses(bonuses);
+    return other;
 }
 
 StartTerms startTerms(const StartGround& ground, const std::vector<int32_t>& resources, size_t tile) {

@@ -27,6 +27,10 @@ public:
     StartGround(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
                 const std::vector<uint32_t>& bonuses);
 
+    // The same ground with other bonus bits (empty: none), its water as it is: the bonus
+    // grassland placed after the starts.
+    StartGround withBonuses(const std::vector<uint32_t>& bonuses) const;
+
     const TileGrid& grid() const { return grid_; }
     const std::vector<uint8_t>& codes() const { return codes_; }
     bool onRiver(size_t tile) const { return tile < rivers_.size() && rivers_[tile] != 0; }
@@ -40,6 +44,7 @@ public:
     }
 
 private:
+    void setBonuses(const std::vector<uint32_t>& bonuses);
     static constexpr uint8_t lake = 1, sea = 2;
     const TileGrid& grid_;
     const std::vector<uint8_t>& codes_;
