@@ -225,11 +225,10 @@ std::vector<size_t> farthestPointStarts(Places& p, int32_t count, int32_t width,
 }
 
 // A greedy run can leave the land too tight for the last starts, or squeeze one onto poor
-// land, where another first start would not: a placement that comes out too close is run
-// again, up to `attempts` runs in all, one whose starts are spaced but not all on sound ground
-// up to `unsoundAttempts`, each with new tie-breaks; the run whose closest two are farthest
+// land, where another first start would not: a placement that comes out so is run again, up
+// to this many runs in all, each with new tie-breaks; the run whose closest two are farthest
 // apart (up to the distance), then whose weakest start stands best, is kept.
-constexpr int attempts = 4, unsoundAttempts = 2;
+constexpr int attempts = 4;
 
 // The starts the runs leave below the best fifth, each moved in turn, the weakest first, to
 // the best place of its landmass within polishReach king moves that keeps every start at
@@ -332,11 +331,10 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
     // still fall short).
     const auto ranked = [&](int32_t apart) {
         std::optional<std::tuple<StartChoice, RunWorth, bool>> best;
-        const auto done = [&](int runs) {
-            const bool spaced = count < 2 || std::get<1>(*best).closest >= apart;
-            return spaced && (std::get<2>(*best) || runs >= unsoundAttempts);
+        const auto done = [&] {
+            return best && std::get<2>(*best) && (count < 2 || std::get<1>(*best).closest >= apart);
         };
-        for (int attempt = 0; attempt < attempts && !(best && done(attempt)); ++attempt) {
+        for (int attempt = 0; attempt < attempts && !done(); ++attempt) {
             startAfresh(preferred, random);
             auto run = polished(greedyStarts(preferred, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
             if (!best || std::get<1>(run) > std::get<1>(*best)) best = std::move(run);
