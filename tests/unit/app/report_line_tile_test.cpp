@@ -64,6 +64,10 @@ TEST(ReportLineTile, OtherFormsAndLinesOfNoTile) {
          "on ocean (it lies on plains)",
          "(12, 7)"},
         {"A start location at (5, 4) is not a tile of the map.", "none"},
+        // A start's number may have two digits; a count before a word names no tile.
+        {"  12 (41, 7) grassland: score 130, food surplus +2 at size 3, river, 21 land tiles in its radius", "(40, 7)"},
+        {"  3 tiles: land made coast", "none"},
+        {"  12(41, 7) grassland", "none"},
         {"map.bmp: 60x60, allowed for the last edition (1800 tiles)", "none"},
         {"  and 3 more colours, 9 pixels", "none"},
         {"  tile (x, 2), sampled", "none"},
