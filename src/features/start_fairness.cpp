@@ -228,23 +228,6 @@ private:
     // start's radius where every start that loses it stays ahead of the weak one.
     bool raise(size_t weak, size_t strong, Measure m) {
         const std::vector<int32_t>& value = m == Measure::food ? food_ : low_;
-        // Per bonus kind: the tile off the weak radius whose starts stay strongest without it.
-        std::array<std::optional<size_t>, defaultResourceTypes> donor{};
-        std::array<int32_t, defaultResourceTypes> donorLeast{};
-        for (size_t k = 0; k < starts_.size(); ++k) {
-            if (k == weak) continue;
-            for (const TileStep& s : cityRadius) {
-                const auto at = grid_.step(starts_[k], s);
-                if (!at || !isBonus(resources_[*at]) || inCityRadius(grid_, starts_[weak], *at)) continue;
-                int32_t least = INT32_MAX;
-                for (uint32_t j : radiiOf_[*at]) least = std::min(least, value[j] - gainOf(*at, resources_[*at], m));
-                const size_t r = size_t(resources_[*at]);
-                if ((!donor[r] || least > donorLeast[r]) && keepsEveryCityGrowing(*at)) {
-                    donor[r] = *at;
-                    donorLeast[r] = least;
-                }
-            }
-        }
         struct Move {
             size_t from, to;
             int32_t gain;
@@ -257,27 +240,51 @@ private:
             if (a.unshared != b.unshared) return a.unshared;
             return a.source > b.source;
         };
-        for (const TileStep& step : cityRadius) {
-            const auto to = grid_.step(starts_[weak], step);
-            if (!to || resources_[*to] >= 0 || !open(*to)) continue;
-            for (int32_t r = 0; r < defaultResourceTypes; ++r) {
-                if (!isBonus(r) || !resourceAllowedOn(r, codes_[*to]) || !roomFor(*to, r)) continue;
-                const int32_t gain = gainOf(*to, r, m);
-                if (gain <= 0) continue;
-                const std::optional<size_t>& d = donor[size_t(r)];
-                const bool fromStrong = d && radiiOf_[*d].size() == 1 && radiiOf_[*d][0] == strong;
-                const bool staysAhead = d && donorLeast[size_t(r)] >= value[weak] + gain;
-                Move candidate{0, *to, gain, radiiOf_[*to].size() == 1, 0};
-                if (d && (fromStrong || (staysAhead && outside_[size_t(r)].empty()))) {
-                    candidate.from = *d;
-                    candidate.source = fromStrong ? 2 : 0;
-                } else if (!outside_[size_t(r)].empty()) {
-                    candidate.from = outside_[size_t(r)].back();
-                    candidate.source = 1;
-                } else {
-                    continue;
+        // Per bonus kind: the tile off the weak radius whose starts stay strongest without it,
+        // of the strong start's radius first; the other starts' radii are searched only where
+        // neither it nor the tiles outside every radius have one to give (a painted layer may
+        // hold hundreds of starts).
+        std::array<std::optional<size_t>, defaultResourceTypes> donor{};
+        std::array<int32_t, defaultResourceTypes> donorLeast{};
+        for (int round = 0; round < 2 && !best; ++round) {
+            for (size_t k = 0; k < starts_.size(); ++k) {
+                if (k == weak || (round == 0) != (k == strong)) continue;
+                for (const TileStep& s : cityRadius) {
+                    const auto at = grid_.step(starts_[k], s);
+                    if (!at || !isBonus(resources_[*at]) || inCityRadius(grid_, starts_[weak], *at)) continue;
+                    int32_t least = INT32_MAX;
+                    for (uint32_t j : radiiOf_[*at]) least = std::min(least, value[j] - gainOf(*at, resources_[*at], m));
+                    const size_t r = size_t(resources_[*at]);
+                    if ((!donor[r] || least > donorLeast[r]) && keepsEveryCityGrowing(*at)) {
+                        donor[r] = *at;
+                        donorLeast[r] = least;
+                    }
                 }
-                if (!best || better(candidate, *best)) best = candidate;
+            }
+            for (const TileStep& step : cityRadius) {
+                const auto to = grid_.step(starts_[weak], step);
+                if (!to || resources_[*to] >= 0 || !open(*to)) continue;
+                for (int32_t r = 0; r < defaultResourceTypes; ++r) {
+                    if (!isBonus(r) || !resourceAllowedOn(r, codes_[*to]) || !roomFor(*to, r)) continue;
+                    const int32_t gain = gainOf(*to, r, m);
+                    if (gain <= 0) continue;
+                    const std::optional<size_t>& d = donor[size_t(r)];
+                    const bool fromStrong = d && radiiOf_[*d].size() == 1 && radiiOf_[*d][0] == strong;
+                    const bool staysAhead = d && donorLeast[size_t(r)] >= value[weak] + gain;
+                    Move candidate{0, *to, gain, radiiOf_[*to].size() == 1, 0};
+                    if (fromStrong) {
+                        candidate.from = *d;
+                        candidate.source = 2;
+                    } else if (!outside_[size_t(r)].empty()) {
+                        candidate.from = outside_[size_t(r)].back();
+                        candidate.source = 1;
+                    } else if (round == 1 && staysAhead) {
+                        candidate.from = *d;
+                    } else {
+                        continue;
+                    }
+                    if (!best || better(candidate, *best)) best = candidate;
+                }
             }
         }
         if (!best) return false;
