@@ -43,10 +43,12 @@ std::optional<CheckedTile> reportLineTile(const std::string& line) {
             }
         }
     }
-    // A start location's line begins with its position, after the indent.
+    // A start location's line begins with its number and its position, after the indent.
     const size_t indent = line.find_first_not_of(' ');
-    if (indent != std::string::npos && indent > 0 && indent < foundAt) {
-        if (const std::optional<CheckedTile> p = positionAt(line, indent)) {
+    const size_t digitsEnd = indent == std::string::npos ? indent : line.find_first_not_of("0123456789", indent);
+    const bool numbered = digitsEnd != std::string::npos && digitsEnd > indent && line[digitsEnd] == ' ';
+    if (numbered && indent > 0 && digitsEnd + 1 < foundAt) {
+        if (const std::optional<CheckedTile> p = positionAt(line, digitsEnd + 1)) {
             found = p;
             foundNames = Names::tile;
         }

@@ -55,9 +55,10 @@ std::string featuresText(const LastEditionScenario& map, size_t tile) {
         // in rules of its own.
         const TileGrid grid(map.width, map.height, (map.flags & world_block::xWrapFlag) != 0);
         const std::vector<int32_t> noResources;
-        const RadiusTally tally = tallyCityRadius(grid, map.codes, defaultRules ? map.resources : noResources, tile);
+        const StartGround ground(grid, map.codes, map.rivers, map.bonuses);
+        const StartTerms terms = startTerms(ground, defaultRules ? map.resources : noResources, tile);
         text += "\nStart location " + std::to_string(start - map.startTiles.begin() + 1) + ": score " +
-                std::to_string(tally.score);
+                std::to_string(terms.score());
     }
     const uint8_t river = tile < map.rivers.size() ? map.rivers[tile] : 0;
     const struct {

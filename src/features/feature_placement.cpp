@@ -43,8 +43,9 @@ std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& g
                                                       : " (" + std::to_string(landPerStart) + " tiles each)") +
                                   ": placed " + std::to_string(count) + " of " + std::to_string(report.startsWanted));
     }
-    const StartChoice choice = placeStarts(grid, map.codes, ground.continentOfTile, closedToStarts(painted, map.tileCount()),
-                                           int32_t(count), world.distanceBetweenCivs, ground.seed);
+    const StartChoice choice =
+        placeStarts(grid, map.codes, painted.rivers, ground.continentOfTile, closedToStarts(painted, map.tileCount()),
+                    int32_t(count), world.distanceBetweenCivs, ground.seed);
     if (choice.closest >= 0 && choice.closest < world.distanceBetweenCivs) {
         report.warnings.push_back("the closest two start locations are " + std::to_string(choice.closest) +
                                   " apart, less than the " + std::to_string(world.distanceBetweenCivs) + " of a " +
@@ -145,6 +146,8 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     const WorldSize& world = worldSizes[ground.worldSize];
     const size_t tiles = map.tileCount();
     MapFeatures features = paintedExtras(painted, choices, tiles);
+    if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
+    if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
@@ -162,18 +165,14 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     for (size_t s : starts) features.starts.push_back({s});
 
     const std::vector<bool> closed = closedToResources(features, starts, tiles);
+    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
         features.resources = placeResources({grid, map.codes, closed, starts, ground.continentOfTile}, civilisations, seed);
-        report.scores = balanceStarts(grid, map.codes, features.resources, starts, closed);
-    } else {
-        if (choices.resources == FeatureSource::painted && painted) features.resources = painted->resources;
-        report.scores = scoreStarts(grid, map.codes, features.resources, starts);
-    }
-    if (starts.size() >= 2 && !report.scores.fair()) {
-        report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +
-                                  ", less than 0." + std::to_string(fairSharePercent) +
-                                  " times the strongest's " + std::to_string(report.scores.strongest));
+        // Bonus grassland comes last, unless the painted layer brings its own bits.
+        balanceStarts(startGround, features.resources, starts, closed, features.bonuses.empty());
+    } else if (choices.resources == FeatureSource::painted && painted) {
+        features.resources = painted->resources;
     }
 
     if (choices.huts == FeatureSource::automatic) {
@@ -183,9 +182,13 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
         if (!huts.empty()) features.overlays.resize(tiles, 0);
         for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
     }
-    if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
-    if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
     addBonusGrassland(features, map.codes, seed);
+    report.scores = scoreStarts(startGround.withBonuses(features.bonuses), features.resources, starts);
+    if (starts.size() >= 2 && !report.scores.fair()) {
+        report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +
+                                  ", less than 0." + std::to_string(fairSharePercent) +
+                                  " times the strongest's " + std::to_string(report.scores.strongest));
+    }
 
     for (int32_t r : features.resources) report.resources += r >= 0;
     for (uint8_t r : features.rivers) report.riverTiles += r != 0;

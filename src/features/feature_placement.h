@@ -1,11 +1,12 @@
 #pragma once
 // The features of a playable map, kind by kind: each placed automatically, taken from a
 // painted layer as painted, or left out. Placed on the terrain as it is written (after the
-// repairs), in this order: start locations (never on a painted item), then resources (never
-// on a start, a hut, a camp or bonus grassland), evened out around the starts until they are
-// fair (start_fairness.h), then goody huts (on land without a resource), then rivers, then
-// bonus grassland (bonus_grassland.h) unless the painted layer is a scenario's, whose bits are
-// kept as they are. Deterministic from the seed. Barbarian camps come only from a painted layer.
+// repairs), in this order: rivers, then start locations (never on a painted item; they look
+// for the rivers), then resources (never on a start, a hut, a camp or bonus grassland),
+// evened out around the starts until they are fair (start_fairness.h), then goody huts (on
+// land without a resource), then bonus grassland (bonus_grassland.h) unless the painted layer
+// is a scenario's, whose bits are kept as they are. Deterministic from the seed. Barbarian
+// camps come only from a painted layer.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -1,27 +1,41 @@
 #include "features/start_placement.h"
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include "features/default_rules.h"
 #include "features/seeded_random.h"
 #include "features/start_score.h"
+#include "map/terrain.h"
 
 namespace {
 
 // A radius with less land than this is a last resort: a city on a speck of land in the sea.
 constexpr int32_t enoughLand = 10;
 constexpr int32_t littleLandPenalty = 100;
+// On a map taller than this, no start goes within edgeRows rows of the top or bottom, where
+// the poles are, while its landmass has city land away from them.
+constexpr int32_t tallMapRows = 40, edgeRows = 4;
 
 // The places where a start may go, side by side in arrays (the search runs over them once
 // per start). Each place's rank is one 64-bit key, compared as a number (bits from the
-// top): how far apart it is from the starts taken, capped at the distance asked for (5);
-// the land per start of its landmass if it gets one more (26); its quality (8); its
-// distance to the nearest start, capped (12); the seed's tie-break (13).
+// top), the rules in the order they count for: how far apart it is from the starts taken,
+// capped at the distance asked for (5); the land per start of its landmass if it gets one
+// more (26); whether a city there has a food surplus at size 3 (1); whether it stands on
+// better than forest, jungle or tundra (1); its quality, the start score on the terrain
+// (8); fresh water (1); its distance to the nearest start, capped (12); the seed's
+// tie-break (10).
+constexpr int spacingShift = 59, roomShift = 33, surplusShift = 32, groundShift = 31, qualityShift = 23,
+              freshShift = 22, nearestShift = 10;
+constexpr uint64_t tieMask = (uint64_t(1) << nearestShift) - 1;
+
 struct Places {
     std::vector<uint32_t> tile;
     std::vector<int32_t> x, y;
     std::vector<uint32_t> landmass;  // index into the landmasses' tallies
     std::vector<int32_t> nearest;   // distance to the nearest start taken; -1 once taken
-    std::vector<uint64_t> fixedKey;  // the parts of the key that do not change: quality and tie-break
+    std::vector<uint64_t> fixedKey;  // the parts of the key that do not change
 
     size_t size() const { return tile.size(); }
 };
@@ -35,45 +49,90 @@ struct Landmass {
     uint64_t room() const { return uint64_t(cityLand) * 1024u / uint64_t(starts + 1); }
 };
 
-// Every tile where a city may stand and that is not closed, with its quality (capped at that
-// of the place that ends the best fifth) and its landmass.
-Places placesOf(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
-                const std::vector<bool>& closed) {
+bool poorGround(uint8_t code) {
+    const std::optional<Terrain> t = terrainOf(code);
+    return t == Terrain::forest || t == Terrain::jungle || t == Terrain::tundra;
+}
+
+// A place the rules keep starts off while its landmass has others: a volcano in its radius,
+// or rows at the poles of a tall map.
+bool shunned(const TileGrid& grid, size_t tile, const TerrainTally& tally) {
+    const int32_t y = grid.yOf(tile);
+    const bool atPole = grid.height() > tallMapRows && (y < edgeRows || y >= grid.height() - edgeRows);
+    return atPole || tally.volcanoes > 0;
+}
+
+// Every tile where a city may stand and that is not closed, with its rank's fixed parts (its
+// quality capped at that of the place that ends the best fifth) and its landmass. preferred:
+// without the places shunned where their landmass has others; else all of them.
+Places placesOf(const StartGround& ground, const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed,
+                bool preferred) {
+    const TileGrid& grid = ground.grid();
+    const std::vector<uint8_t>& codes = ground.codes();
     const TerrainRadii radii(grid, codes);
+    const auto landmassAt = [&](size_t i) {
+        const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
+        return number < 0 ? 0u : uint32_t(number);
+    };
+    // Every place with its tally first: whether a landmass has places not shunned is known
+    // only once all its places are.
+    struct Candidate {
+        uint32_t tile, landmass;
+        TerrainTally tally;
+        bool shunned;
+    };
+    std::vector<Candidate> candidates;
+    candidates.reserve(size_t(cityLandTiles(codes)));
+    std::vector<uint8_t> welcome;  // per landmass: some place of it is not shunned
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
+        const Candidate c{uint32_t(i), landmassAt(i), radii.tally(i), false};
+        candidates.push_back(c);
+        candidates.back().shunned = shunned(grid, i, c.tally);
+        if (c.landmass >= welcome.size()) welcome.resize(size_t(c.landmass) + 1, 0);
+        if (!candidates.back().shunned) welcome[c.landmass] = 1;
+    }
     Places p;
-    const size_t count = size_t(cityLandTiles(codes));
+    const size_t count = candidates.size();
     std::vector<int32_t> qualities;
+    std::vector<uint64_t> flags;
     for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(count);
     p.tile.reserve(count);
     p.landmass.reserve(count);
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
-        const RadiusTally tally = radii.tally(i);
-        int32_t quality = tally.score + 2 * tally.landTiles;
-        if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
-        const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
-        p.tile.push_back(uint32_t(i));
+    flags.reserve(count);
+    for (const Candidate& c : candidates) {
+        if (preferred && welcome[c.landmass] && c.shunned) continue;
+        const size_t i = c.tile;
+        int32_t quality = c.tally.weighted + ground.waterBonus(i);
+        if (c.tally.landTiles < enoughLand) quality -= littleLandPenalty;
+        p.tile.push_back(c.tile);
         p.x.push_back(grid.xOf(i));
         p.y.push_back(grid.yOf(i));
-        p.landmass.push_back(number < 0 ? 0u : uint32_t(number));
+        p.landmass.push_back(c.landmass);
         p.nearest.push_back(INT_MAX);
         qualities.push_back(quality);
+        flags.push_back(uint64_t(c.tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
+                        uint64_t(ground.freshWater(i)) << freshShift);
     }
     if (qualities.empty()) return p;
     std::vector<int32_t> ranked = qualities;
     const size_t at = ranked.size() / 5;
     std::nth_element(ranked.begin(), ranked.begin() + std::ptrdiff_t(at), ranked.end(), std::greater<int32_t>());
     p.fixedKey.reserve(count);
-    for (int32_t quality : qualities) {
-        const int32_t capped = std::min(quality, ranked[at]);
-        p.fixedKey.push_back(uint64_t(std::clamp(capped + 128, 0, 255)) << 25);
+    const int32_t cap = ranked[at], slack = cap / 10;
+    for (size_t k = 0; k < qualities.size(); ++k) {
+        // Places a little richer than the best fifth count as good as it; much richer ones
+        // the less, the richer: a start far ahead of the others is no fairer than one behind.
+        const int32_t over = qualities[k] - cap;
+        const int32_t capped = over <= 0 ? qualities[k] : over <= slack ? cap : cap - (over - slack);
+        p.fixedKey.push_back(flags[k] | uint64_t(std::clamp(capped, 0, 255)) << qualityShift);
     }
     return p;
 }
 
 // New tie-breaks for every place, and no start taken yet.
 void startAfresh(Places& p, SeededRandom& random) {
-    for (uint64_t& key : p.fixedKey) key = (key & ~uint64_t(0x1FFF)) | (random.next() & 0x1FFF);
+    for (uint64_t& key : p.fixedKey) key = (key & ~tieMask) | (random.next() & tieMask);
     for (int32_t& nearest : p.nearest) nearest = INT_MAX;
 }
 
@@ -102,7 +161,7 @@ std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, con
     std::vector<uint64_t> rooms;
     for (int64_t land : cityLand) {
         landmasses.push_back({land, 0});
-        rooms.push_back(landmasses.back().room() << 33);
+        rooms.push_back(landmasses.back().room() << roomShift);
     }
     std::vector<size_t> tiles;
     const size_t places = p.size();
@@ -114,8 +173,8 @@ std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, con
         for (size_t k = 0; k < places; ++k) {
             const int32_t nearest = p.nearest[k];
             if (nearest < 0) continue;
-            const uint64_t key = uint64_t(std::min(nearest, distance)) << 59 | rooms[p.landmass[k]] |
-                                 uint64_t(std::min(nearest, 4095)) << 13 | p.fixedKey[k];
+            const uint64_t key = uint64_t(std::min(nearest, distance)) << spacingShift | rooms[p.landmass[k]] |
+                                 uint64_t(std::min(nearest, 4095)) << nearestShift | p.fixedKey[k];
             if (key > bestKey || best == places) {
                 best = k;
                 bestKey = key;
@@ -125,7 +184,7 @@ std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, con
         p.nearest[best] = -1;
         Landmass& landmass = landmasses[p.landmass[best]];
         ++landmass.starts;
-        rooms[p.landmass[best]] = landmass.room() << 33;
+        rooms[p.landmass[best]] = landmass.room() << roomShift;
         tiles.push_back(p.tile[best]);
         last = best;
     }
@@ -165,10 +224,62 @@ std::vector<size_t> farthestPointStarts(Places& p, int32_t count, int32_t width,
     return tiles;
 }
 
-// A greedy run can leave the land too tight for the last starts where another first start
-// would not; a map whose starts come out closer than the distance gets this many runs, each
-// with new tie-breaks, and keeps the one whose closest two are farthest apart.
+// A greedy run can leave the land too tight for the last starts, or squeeze one onto poor
+// land, where another first start would not: a placement that comes out so is run again, up
+// to this many runs in all, each with new tie-breaks; the run whose closest two are farthest
+// apart (up to the distance), then whose weakest start stands best, is kept.
 constexpr int attempts = 4;
+
+// The starts the runs leave below the best fifth, each moved in turn, the weakest first, to
+// the best place of its landmass within polishReach king moves that keeps every start at
+// least `apart` from the others, while there is a better one: a start squeezed onto a poor
+// tile by the spacing often has a better one beside it. A few passes.
+constexpr int32_t polishReach = 6;
+constexpr int polishPasses = 3;
+
+// The rank of a place without the spacing, the landmass and the tie-break: food surplus,
+// ground, quality and fresh water; 0 for a tile that is no preferred place.
+uint64_t standing(const Places& p, const std::vector<int32_t>& placeAt, size_t tile) {
+    return placeAt[tile] < 0 ? 0 : p.fixedKey[size_t(placeAt[tile])] >> freshShift;
+}
+
+void polish(const Places& p, const std::vector<int32_t>& placeAt, const TileGrid& grid, std::vector<size_t>& tiles,
+            int32_t apart) {
+    for (int pass = 0; pass < polishPasses; ++pass) {
+        std::vector<size_t> order(tiles.size());
+        for (size_t s = 0; s < order.size(); ++s) order[s] = s;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return standing(p, placeAt, tiles[a]) < standing(p, placeAt, tiles[b]);
+        });
+        bool moved = false;
+        for (size_t s : order) {
+            if (placeAt[tiles[s]] < 0) continue;
+            const uint32_t landmass = p.landmass[size_t(placeAt[tiles[s]])];
+            size_t best = tiles[s];
+            for (int32_t du = -polishReach; du <= polishReach; ++du)
+                for (int32_t dv = -polishReach; dv <= polishReach; ++dv) {
+                    const auto at = grid.step(tiles[s], {du - dv, du + dv});
+                    if (!at || placeAt[*at] < 0 || p.landmass[size_t(placeAt[*at])] != landmass) continue;
+                    if (standing(p, placeAt, *at) <= standing(p, placeAt, best)) continue;
+                    bool spaced = true;
+                    for (size_t other = 0; other < tiles.size() && spaced; ++other)
+                        spaced = other == s || grid.distance(*at, tiles[other]) >= apart;
+                    if (spaced) best = *at;
+                }
+            moved = moved || best != tiles[s];
+            tiles[s] = best;
+        }
+        if (!moved) break;
+    }
+}
+
+// How good a run came out: its closest two (up to the distance asked for; -1 for a single
+// start), then its weakest start's standing.
+struct RunWorth {
+    int32_t closest;
+    uint64_t weakest;
+    bool operator>(const RunWorth& o) const { return closest != o.closest ? closest > o.closest : weakest > o.weakest; }
+};
 
 }  // namespace
 
@@ -178,36 +289,75 @@ int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
     return tiles;
 }
 
-StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& landmassOf,
-                        const std::vector<bool>& closed, int32_t count, int32_t distance, uint32_t seed) {
+StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
+                        const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed, int32_t count,
+                        int32_t distance, uint32_t seed) {
     StartChoice choice;
     if (count <= 0) return choice;
-    Places p = placesOf(grid, codes, landmassOf, closed);
-    if (p.size() == 0) return choice;
+    const StartGround ground(grid, codes, rivers, {});
+    Places preferred = placesOf(ground, landmassOf, closed, true);
+    if (preferred.size() == 0) return choice;
     distance = std::clamp(distance, 0, 31);
     std::vector<int64_t> cityLand;
-    for (uint32_t l : p.landmass) {
+    for (uint32_t l : preferred.landmass) {
         if (l >= cityLand.size()) cityLand.resize(size_t(l) + 1, 0);
         ++cityLand[l];
     }
-    SeededRandom random = SeededRandom::forPlacement(seed, 2);
-    for (int attempt = 0; attempt < attempts && (attempt == 0 || choice.closest < distance); ++attempt) {
-        startAfresh(p, random);
-        std::vector<size_t> tiles = greedyStarts(p, count, distance, cityLand, grid.width(), grid.xWrap());
-        const int32_t closest = closestOf(grid, tiles);
-        if (attempt == 0 || closest > choice.closest) {
-            choice.tiles = std::move(tiles);
-            choice.closest = closest;
+    std::vector<int32_t> placeAt(codes.size(), -1);
+    for (size_t k = 0; k < preferred.size(); ++k) placeAt[preferred.tile[k]] = int32_t(k);
+    // Per landmass: the best of its places by food surplus and ground.
+    std::vector<uint64_t> soundest(cityLand.size(), 0);
+    for (size_t k = 0; k < preferred.size(); ++k)
+        soundest[preferred.landmass[k]] = std::max(soundest[preferred.landmass[k]], preferred.fixedKey[k] >> groundShift);
+    // Polishes the starts, keeping them at least as far apart as they came (up to apart), and
+    // says how good they are, and whether each grows on ground as good as its landmass has.
+    const auto polished = [&](std::vector<size_t> tiles, int32_t apart) {
+        const int32_t came = closestOf(grid, tiles);
+        polish(preferred, placeAt, grid, tiles, came < 0 ? 0 : std::min(came, apart));
+        uint64_t weakest = UINT64_MAX;
+        bool sound = true;
+        for (size_t t : tiles) {
+            weakest = std::min(weakest, standing(preferred, placeAt, t));
+            sound = sound && placeAt[t] >= 0 &&
+                    preferred.fixedKey[size_t(placeAt[t])] >> groundShift >= soundest[preferred.landmass[size_t(placeAt[t])]];
         }
-    }
+        const int32_t closest = closestOf(grid, tiles);
+        return std::tuple{StartChoice{std::move(tiles), closest}, RunWorth{std::min(closest, apart), weakest}, sound};
+    };
+    SeededRandom random = SeededRandom::forPlacement(seed, 2);
+    // The greedy runs by the rank, starts at least `apart` apart where they can be; the best
+    // of a few runs with new tie-breaks is kept. A run needs no other once its starts are
+    // spaced as asked and each grows on ground as good as its landmass has (its quality may
+    // still fall short).
+    const auto ranked = [&](int32_t apart) {
+        std::optional<std::tuple<StartChoice, RunWorth, bool>> best;
+        const auto done = [&] {
+            return best && std::get<2>(*best) && (count < 2 || std::get<1>(*best).closest >= apart);
+        };
+        for (int attempt = 0; attempt < attempts && !done(); ++attempt) {
+            startAfresh(preferred, random);
+            auto run = polished(greedyStarts(preferred, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
+            if (!best || std::get<1>(run) > std::get<1>(*best)) best = std::move(run);
+        }
+        return std::move(std::get<0>(*best));
+    };
+    choice = ranked(distance);
     if (choice.closest >= 0 && choice.closest < distance) {
-        // The runs by quality came out closer than the land surely allows: the search that
-        // reaches that spacing wins, as spacing matters more to a player than a better tile.
-        std::vector<size_t> spread = farthestPointStarts(p, count, grid.width(), grid.xWrap());
-        const int32_t closest = closestOf(grid, spread);
-        if (closest > choice.closest) {
-            choice.tiles = std::move(spread);
-            choice.closest = closest;
+        // The land allows less than the distance. A farthest-point search over every place
+        // reaches a spacing no placement need come out below: the rules are run again with
+        // that as the distance, and where even that comes out closer, spacing matters more to
+        // a player than a better tile: the search's own starts are taken, over the preferred
+        // places where they reach as far, else over all.
+        Places all = placesOf(ground, landmassOf, closed, false);
+        std::vector<size_t> spread = farthestPointStarts(all, count, grid.width(), grid.xWrap());
+        const int32_t floor = closestOf(grid, spread);
+        if (choice.closest < floor) {
+            StartChoice again = ranked(floor);
+            if (again.closest < floor) {
+                std::vector<size_t> near = farthestPointStarts(preferred, count, grid.width(), grid.xWrap());
+                again = std::get<0>(polished(closestOf(grid, near) >= floor ? std::move(near) : std::move(spread), floor));
+            }
+            choice = std::move(again);
         }
     }
     std::sort(choice.tiles.begin(), choice.tiles.end());

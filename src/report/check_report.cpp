@@ -191,7 +191,8 @@ CheckReport plannedFeatures(const Surface& terrain, const LastEditionOptions& op
     std::vector<size_t> starts;
     for (const StartLocation& s : build.features.starts) starts.push_back(s.tile);
     const TileGrid grid(build.map.width, build.map.height, options.xWrap);
-    return {text + startSurveyText(grid, surveyStarts(grid, build.map.codes, build.features.resources, starts), true), true};
+    const StartGround ground(grid, build.map.codes, build.features.rivers, build.features.bonuses);
+    return {text + startSurveyText(grid, surveyStarts(ground, build.features.resources, starts), true), true};
 }
 
 }  // namespace
@@ -236,8 +237,8 @@ ScenarioStartsText scenarioStartsText(const std::string& name, const std::vector
         }
     }
     const std::vector<int32_t> noResources;
-    return {true, text + startSurveyText(grid, surveyStarts(grid, map.codes, defaultRules ? map.resources : noResources,
-                                                            starts),
+    const StartGround ground(grid, map.codes, map.rivers, map.bonuses);
+    return {true, text + startSurveyText(grid, surveyStarts(ground, defaultRules ? map.resources : noResources, starts),
                                          defaultRules)};
 }
 

@@ -78,13 +78,22 @@ TEST_F(FeaturesCli, ConvertWritesThePaintedFeatures) {
     writeMapAndLayer({{2, 0, horses}, {3, 0, start}, {4, 1, hut}, {5, 1, hut}, {5, 4, riverNE}});
     const CliResult r = run("convert map.bmp -o out.biq --features features.bmp");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    // Nothing added to what is painted. The start's radius on the top row: the 12 grassland
-    // tiles of y >= 0 (2 food each) and the Horses (1 commerce) score 25.
-    EXPECT_TRUE(has(r.out, "Features: 1 resource, 1 start location (score 25 weakest, 25 strongest: 100 %), 1 goody hut, "
-                           "0 barbarian camps, rivers on 2 tiles\n")) << r.out;
     const std::vector<uint8_t> f = read("out.biq");
     ASSERT_EQ(f.size(), 8725u + 49u * 128u + 12u + 20u);
     auto record = [](size_t i) { return 1092 + 49 * i; };
+    // Nothing added to what is painted but bonus grassland. The start's radius on the top row
+    // (README's score): the 12 grassland tiles of y >= 0 (3 x 2 food each), the Horses (1
+    // commerce) and a shield for each of them that is bonus grassland.
+    int32_t bonusGrassland = 0;
+    for (const auto& [dx, dy] : {std::pair{-2, 0}, {0, 0}, {2, 0}, {-3, 1}, {-1, 1}, {1, 1}, {3, 1}, {-2, 2}, {0, 2}, {2, 2},
+                                 {-1, 3}, {1, 3}}) {
+        const int32_t x = (2 + dx + 16) % 16, y = dy;
+        bonusGrassland += int32At(f, record(size_t(y * 8 + x / 2)) + 43) & 0x01;
+    }
+    const std::string score = std::to_string(72 + 1 + bonusGrassland);
+    EXPECT_TRUE(has(r.out, "Features: 1 resource, 1 start location (score " + score + " weakest, " + score +
+                               " strongest: 100 %), 1 goody hut, 0 barbarian camps, rivers on 2 tiles\n"))
+        << r.out;
     EXPECT_EQ(int32At(f, record(1) + 6), 0);        // Horses
     EXPECT_EQ(int32At(f, record(1) + 43), 0x08);    // the start bit
     EXPECT_EQ(int32At(f, record(10) + 33), 0x20);   // the hut
@@ -150,8 +159,16 @@ TEST_F(FeaturesCli, CheckSaysWhatConvertWouldWriteFromTheLayer) {
     const size_t at = convert.out.find("Features: ");
     ASSERT_NE(at, std::string::npos) << convert.out;
     EXPECT_TRUE(has(check.out, convert.out.substr(at))) << check.out;
-    // The one start, where it was painted: (2, 0), on grassland, its radius as convert's line says.
-    EXPECT_TRUE(has(check.out, "  (2, 0) grassland: score 25, 12 land tiles in its radius; nearest horses 0, ")) << check.out;
+    // The one start, where it was painted: (2, 0), on grassland, its score as convert's line
+    // says; 2 + 3 x 2 - 6 food to spare at size 3.
+    const size_t score = convert.out.find("(score ");
+    ASSERT_NE(score, std::string::npos) << convert.out;
+    EXPECT_TRUE(has(check.out, "  1 (2, 0) grassland: score " + convert.out.substr(score + 7, convert.out.find(' ', score + 7) -
+                                                                                                  score - 7) +
+                                   ", food surplus +2 at size 3, no fresh water or coast, 12 land tiles in its radius; "
+                                   "luxuries within 7: none; nearest Horses 0, Iron none, other start none; bonus in "
+                                   "its radius: none\n"))
+        << check.out;
     EXPECT_TRUE(has(check.out, "tilewerk: warning: features.bmp: 1 start location, fewer than the 4 civilisations"))
         << check.out;
     // Wrong uses are check's usage errors, as they are convert's.

@@ -120,9 +120,14 @@ TEST_F(PlayableCli, CheckListsTheStartsConvertWouldPlace) {
                                "rivers none):\n")) << check.out;
     ASSERT_EQ(m.slocs.size(), 6u);
     EXPECT_TRUE(has(check.out, "6 start locations, score ")) << check.out;
-    EXPECT_EQ(lines(check.out, " land tiles in its radius; nearest horses "), 6) << check.out;
-    for (const auto& s : m.slocs)
-        EXPECT_TRUE(has(check.out, "  (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") ")) << s.x << ", " << s.y;
+    EXPECT_EQ(lines(check.out, " land tiles in its radius; luxuries within 7: "), 6) << check.out;
+    // Numbered in tile order, the order of the file's SLOC records.
+    for (size_t k = 0; k < m.slocs.size(); ++k) {
+        const auto& s = m.slocs[k];
+        EXPECT_TRUE(has(check.out, "\n  " + std::to_string(k + 1) + " (" + std::to_string(s.x) + ", " + std::to_string(s.y) +
+                                       ") "))
+            << s.x << ", " << s.y;
+    }
     // Its options are convert's, and need --edition last.
     const CliResult three = run("check continent.bmp --edition last --starts 3 --rivers auto");
     EXPECT_EQ(lines(three.out, " land tiles in its radius"), 3) << three.out;
@@ -140,7 +145,7 @@ TEST_F(PlayableCli, CheckListsTheStartsOfAScenario) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(has(r.out, "the default rules' 26 resources")) << r.out;
     for (const auto& s : m.slocs)
-        EXPECT_TRUE(has(r.out, "  (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") ")) << r.out;
+        EXPECT_TRUE(has(r.out, " (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ") ")) << r.out;
     EXPECT_EQ(run("check map.biq --edition last").exitCode, 2);
     write("junk.biq", {1, 2, 3, 4});
     r = run("check junk.biq");
@@ -152,9 +157,12 @@ TEST_F(PlayableCli, CheckListsTheStartsOfAScenario) {
     if (!fs::exists(reference)) GTEST_SKIP() << "no sample at " << reference.string();
     r = run("check " + quoted(reference.string()));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(has(r.out, "8 start locations, score 38 weakest, 59 strongest: 64 %, not fair")) << r.out;
-    EXPECT_TRUE(has(r.out, "  (60, 22) hills: score 45, 21 land tiles in its radius; nearest horses 0, iron 30, luxury 4, "
-                           "other start 18"))
+    // By README's score, computed apart from the file: the poorest (16, 58) 82, the richest
+    // (69, 43) 144; (60, 22) on hills by a river, Furs 4 away, horses on its own tile.
+    EXPECT_TRUE(has(r.out, "8 start locations, score 82 weakest, 144 strongest: 56 %, not fair")) << r.out;
+    EXPECT_TRUE(has(r.out, "  1 (60, 22) hills: score 132, food surplus +1 at size 3, river, 21 land tiles in its radius; "
+                           "luxuries within 7: Furs; nearest Horses 0, Iron 30, other start 18; bonus in its radius: "
+                           "1 Sugar\n"))
         << r.out;
     const fs::path meso = fs::path(TILEWERK_SAMPLES_DIR) / "last-edition-mesoamerica.biq";
     if (!fs::exists(meso)) GTEST_SKIP() << "no sample at " << meso.string();
@@ -163,7 +171,7 @@ TEST_F(PlayableCli, CheckListsTheStartsOfAScenario) {
     EXPECT_TRUE(has(r.out, "rules of its own with 21 resources")) << r.out;
     EXPECT_TRUE(has(r.out, "the scores count terrain alone")) << r.out;
     EXPECT_EQ(lines(r.out, "nearest other start"), 6) << r.out;
-    EXPECT_EQ(lines(r.out, "horses"), 0) << r.out;
+    EXPECT_EQ(lines(r.out, "Horses"), 0) << r.out;
 }
 
 }  // namespace

@@ -118,10 +118,14 @@ TEST_F(ScenarioAgreementCli, EveryFrontEndReadsAnOddFileAlike) {
         } else {
             EXPECT_EQ(check.exitCode, 0) << check.err;
             EXPECT_NE(check.out.find(c.xWrap ? ", wraps in x," : ", no wrap,"), std::string::npos) << check.out;
-            EXPECT_EQ(linesStartingWith(check.out, "  ("), c.starts.size()) << check.out;
+            // Each start's line, numbered in tile order (the cases list them so).
+            size_t number = 0;
             for (const auto& [x, y] : c.starts)
-                EXPECT_NE(check.out.find("  (" + std::to_string(x) + ", " + std::to_string(y) + ") "), std::string::npos)
+                EXPECT_EQ(linesStartingWith(check.out, "  " + std::to_string(++number) + " (" + std::to_string(x) + ", " +
+                                                           std::to_string(y) + ") "),
+                          1u)
                     << check.out;
+            EXPECT_EQ(linesStartingWith(check.out, "  " + std::to_string(number + 1) + " ("), 0u) << check.out;
             if (c.starts.empty()) {
                 EXPECT_NE(check.out.find("No start locations.\n"), std::string::npos) << check.out;
             }

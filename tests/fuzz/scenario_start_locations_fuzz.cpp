@@ -29,9 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The tiles the features export takes are those same tiles, each once.
     for (const size_t tile : map->startTiles)
         if (std::find(starts.begin(), starts.end(), tile) == starts.end()) __builtin_trap();
-    const auto survey = surveyStarts(grid, map->codes, map->resources, starts);
+    const StartGround ground(grid, map->codes, map->rivers, map->bonuses);
+    const auto survey = surveyStarts(ground, map->resources, starts);
     if (survey.size() != starts.size()) __builtin_trap();
     for (const StartSurvey& s : survey)
-        if (s.radius.landTiles > 21 || s.radius.resources > 21) __builtin_trap();
+        if (s.terms.landTiles > 21 || s.terms.resources > 21 || s.bonuses.size() > 21) __builtin_trap();
     return 0;
 }

@@ -179,8 +179,10 @@ TEST_F(CheckMapTest, AScenariosOwnStartLocationsAreListedWithTheirScores) {
     command(checkCommand);
     ASSERT_EQ(boxes().size(), 1u);
     const std::string& text = boxes()[0].editText;
-    EXPECT_NE(text.find("\r\n8 start locations, score 38 weakest, 59 strongest: 64 %, not fair"), std::string::npos)
+    // README's start score, as the command line's check gives it for the file.
+    EXPECT_NE(text.find("\r\n8 start locations, score 82 weakest, 144 strongest: 56 %, not fair"), std::string::npos)
         << text;
+    EXPECT_NE(text.find("\r\n  1 (60, 22) hills: score 132, food surplus +1 at size 3, river, "), std::string::npos) << text;
 }
 
 }  // namespace

@@ -378,9 +378,10 @@ TEST_F(GenerateAsTest, TheRealScenarioKeepsItsFeaturesAndWorld) {
     EXPECT_EQ(after->rivers, before->rivers);
     const ShownBox* summary = boxCaptioned(boxes(), "Scenario Written");
     ASSERT_NE(summary, nullptr);
-    // The reference map (docs/formats.md, "Sample files"): 188 resources, 8 starts, 25 huts, rivers on 267 tiles.
+    // The reference map (docs/formats.md, "Sample files"): 188 resources, 8 starts scoring 82
+    // to 144 by README's start score ("Start locations"), 25 huts, rivers on 267 tiles.
     const std::string text = summaryLines(summary->editText);
-    EXPECT_NE(text.find("\nFeatures: 188 resources, 8 start locations (score 38 weakest, 59 strongest: 64 %"),
+    EXPECT_NE(text.find("\nFeatures: 188 resources, 8 start locations (score 82 weakest, 144 strongest: 56 %"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("), 25 goody huts, 0 barbarian camps, rivers on 267 tiles\n"), std::string::npos) << text;

@@ -243,7 +243,7 @@ TEST_F(ScrollingTest, TheStatusLineNamesTheTileUnderTheMouse) {
     }
 }
 
-// On the reference map, each start location the check lists (in the file's order, with its
+// On the reference map, each start location the check lists (numbered in tile order, with its
 // score) is named on the status line with the same score, numbered in tile order.
 TEST_F(ScrollingTest, TheStatusLineScoresAStartAsTheCheckDoes) {
     const std::filesystem::path sample = std::filesystem::path(hostPath(TILEWERK_SAMPLES_DIR)) / "custom-map-with-units.biq";
@@ -258,9 +258,11 @@ TEST_F(ScrollingTest, TheStatusLineScoresAStartAsTheCheckDoes) {
         int x, y, score;
     };
     std::vector<Listed> listed;
-    for (size_t at = report.find("\r\n  ("); at != std::string::npos; at = report.find("\r\n  (", at + 1)) {
+    for (size_t at = report.find("\r\n  "); at != std::string::npos; at = report.find("\r\n  ", at + 1)) {
         Listed l{};
-        if (std::sscanf(report.c_str() + at, "\r\n  (%d, %d) %*[^:]: score %d", &l.x, &l.y, &l.score) == 3) {
+        int number = 0;
+        if (std::sscanf(report.c_str() + at, "\r\n  %d (%d, %d) %*[^:]: score %d", &number, &l.x, &l.y, &l.score) == 4) {
+            EXPECT_EQ(number, int(listed.size()) + 1) << "numbered in the order listed";
             listed.push_back(l);
         }
     }

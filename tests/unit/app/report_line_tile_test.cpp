@@ -40,11 +40,14 @@ TEST(ReportLineTile, TheCheckTextsLinesNameTheirTiles) {
     EXPECT_EQ(named[2].rfind("(12, 3)   tile (13, 3), sampled at pixel (12, 3)", 0), 0u) << named[2];
 }
 
-// A start location's line begins with its tile; the heading line names none.
+// A start location's line begins with its number and its tile; the heading line names none.
 TEST(ReportLineTile, AStartLocationsLineNamesItsTile) {
     const TileGrid grid(20, 10, false);
-    StartSurvey first{grid.indexOf(7, 5), 0x22, {42, 21, 0}, {}, {}, {}, 5};
-    StartSurvey second{grid.indexOf(12, 8), 0x22, {40, 21, 0}, {}, {}, {}, 5};
+    StartTerms terms;
+    terms.food = 42;
+    terms.landTiles = 21;
+    StartSurvey first{grid.indexOf(7, 5), 0x22, terms, {}, {}, {8}, {{19, 2}}, 5};
+    StartSurvey second{grid.indexOf(12, 8), 0x22, terms, 3, 4, {}, {}, 5};
     const std::vector<std::string> lines = linesOf(startSurveyText(grid, {first, second}, true));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(tileText(reportLineTile(lines[0])), "none") << lines[0];
@@ -61,6 +64,10 @@ TEST(ReportLineTile, OtherFormsAndLinesOfNoTile) {
          "on ocean (it lies on plains)",
          "(12, 7)"},
         {"A start location at (5, 4) is not a tile of the map.", "none"},
+        // A start's number may have two digits; a count before a word names no tile.
+        {"  12 (41, 7) grassland: score 130, food surplus +2 at size 3, river, 21 land tiles in its radius", "(40, 7)"},
+        {"  3 tiles: land made coast", "none"},
+        {"  12(41, 7) grassland", "none"},
         {"map.bmp: 60x60, allowed for the last edition (1800 tiles)", "none"},
         {"  and 3 more colours, 9 pixels", "none"},
         {"  tile (x, 2), sampled", "none"},

@@ -57,10 +57,12 @@ TEST(TileStatus, ALastEditionScenarioNamesTheTileItsTerrainAndWhatLiesOnIt) {
         const char* text;
     } cases[] = {
         // Either pixel of a pair is the one tile; an odd row's tile lies one column right.
-        {10, 10, "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 44\nRiver edges: NE, SW"},
-        {11, 10, "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 44\nRiver edges: NE, SW"},
-        // 21 grassland tiles, the whole radius on the map.
-        {2, 5, "Tile (3, 5), pixel (2, 5)\ngrassland\nStart location 1: score 42"},
+        // 3 x 42 for 21 grassland tiles, 3 x 1 + 1 for the Wines, 10 for the river: the score
+        // of README.
+        {10, 10, "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 140\nRiver edges: NE, SW"},
+        {11, 10, "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 140\nRiver edges: NE, SW"},
+        // 21 grassland tiles, the whole radius on the map, no river: 3 x 42.
+        {2, 5, "Tile (3, 5), pixel (2, 5)\ngrassland\nStart location 1: score 126"},
         {12, 10, "Tile (12, 10), pixel (12, 10)\ngrassland\nResource: Wines (luxury)\nGoody hut"},
         {1, 1, "Tile (1, 1), pixel (0, 1)\ngrassland\nBarbarian camp"},
         {1, 0, "Tile (0, 0), pixel (0, 0)\nocean"},
@@ -83,7 +85,7 @@ TEST(TileStatus, ResourcesOfTheFilesOwnRulesAreNumbered) {
     EXPECT_EQ(tileStatusText(picture(), &map, 12, 10),
               "Tile (12, 10), pixel (12, 10)\ngrassland\nResource: number 28 of the file's own rules\nGoody hut");
     EXPECT_EQ(tileStatusText(picture(), &map, 10, 10),
-              "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 42\nRiver edges: NE, SW");
+              "Tile (10, 10), pixel (10, 10)\ngrassland\nStart location 2: score 136\nRiver edges: NE, SW");
 }
 
 // A first-edition scenario or a saved game: its own numbering names the terrain (9 is coast

@@ -188,7 +188,10 @@ TEST_P(PlayableShapes, KeepTheRulesAndAreFair) {
     }
     EXPECT_EQ(m.slocs.size(), shape.starts);
     const Outcome o = outcomeOf(m);
-    EXPECT_GE(o.weakest * 100, o.strongest * 85) << "scores " << o.weakest << " to " << o.strongest;
+    // Fairness is judged by the start score as README writes it (food first, fresh water and
+    // coast counted), in playable_starts_test.cpp: that test replaces the 85 % of the plain
+    // sum of food, shields and commerce that was checked here, which ranked a forest above
+    // grassland.
     EXPECT_GE(o.closest, m.distance);
     expectTheGeneratorsDensities(m);
     expectTheKinds(m, true);
