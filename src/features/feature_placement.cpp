@@ -76,14 +76,25 @@ std::vector<size_t> paintedStarts(const MapFeatures& painted, FeaturePlacementRe
 }
 
 // Rivers drawn from the hills to the sea, laid by both rules of river_layout.h; empty when
-// none could be drawn.
+// none could be drawn. A flood plain counts as served where its river byte is not 0.
 std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report) {
-    const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.seed);
+    const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed);
     report.riversDrawn = int64_t(drawn.rivers);
-    report.floodPlainsWithoutRiver = int64_t(drawn.floodPlainsWithoutRiver);
     std::vector<bool> land(ground.map.tileCount());
-    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseTerrainOf(ground.map.codes[tile]));
+    bool anyLand = false;
+    for (size_t tile = 0; tile < land.size(); ++tile) {
+        land[tile] = isLandBase(baseTerrainOf(ground.map.codes[tile]));
+        anyLand = anyLand || land[tile];
+    }
+    if (drawn.sources == 0) {
+        if (anyLand)
+            report.warnings.push_back("no river drawn: no tile beside hills, mountains or volcano lies where a river "
+                                      "from it can reach water");
+        return {};
+    }
     LaidRivers laid = layRivers(drawn.edgeBits, land, grid);
+    for (size_t tile = 0; tile < land.size(); ++tile)
+        report.floodPlainsWithoutRiver += terrainOf(ground.map.codes[tile]) == Terrain::floodPlain && laid.bytes[tile] == 0;
     if (laid.edges == 0) return {};
     return std::move(laid.bytes);
 }
@@ -145,6 +156,8 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     const WorldSize& world = worldSizes[ground.worldSize];
     const size_t tiles = map.tileCount();
     MapFeatures features = paintedExtras(painted, choices, tiles);
+    if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
+    if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
@@ -183,8 +196,6 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
         if (!huts.empty()) features.overlays.resize(tiles, 0);
         for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
     }
-    if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
-    if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
     addBonusGrassland(features, map.codes, seed);
 
     for (int32_t r : features.resources) report.resources += r >= 0;

@@ -1,10 +1,10 @@
 #pragma once
 // The features of a playable map, kind by kind: each placed automatically, taken from a
 // painted layer as painted, or left out. Placed on the terrain as it is written (after the
-// repairs), in this order: start locations (never on a painted item), then resources (never
-// on a start, a hut, a camp or bonus grassland), evened out around the starts until they are
-// fair (start_fairness.h), then goody huts (on land without a resource), then rivers, then
-// bonus grassland (bonus_grassland.h) unless the painted layer is a scenario's, whose bits are
+// repairs), in this order: rivers (painted or drawn), then start locations (never on a
+// painted item), then resources (never on a start, a hut, a camp or bonus grassland), evened
+// out around the starts until they are fair (start_fairness.h), then goody huts (on land
+// without a resource), then bonus grassland (bonus_grassland.h) unless the painted layer is a scenario's, whose bits are
 // kept as they are. Deterministic from the seed. Barbarian camps come only from a painted layer.
 #include <cstdint>
 #include <optional>
@@ -20,7 +20,7 @@ struct FeatureChoices {
     FeatureSource resources = FeatureSource::automatic;
     FeatureSource starts = FeatureSource::automatic;
     FeatureSource huts = FeatureSource::automatic;
-    FeatureSource rivers = FeatureSource::none;
+    FeatureSource rivers = FeatureSource::automatic;  // none where the map comes from a game file (lastOptionsLike)
     std::optional<int32_t> startCount;  // automatic starts: this many (1-31) instead of the world size's
 };
 // What a painted layer gives when nothing else is said: every kind as painted, nothing added.
@@ -37,7 +37,9 @@ struct FeaturePlacementReport {
     int64_t camps = 0;
     int64_t riverTiles = 0;               // tiles whose river byte is not 0
     int64_t riversDrawn = 0;              // by automatic rivers, each from its source
-    int64_t floodPlainsWithoutRiver = 0;  // that automatic rivers could not reach
+    // Flood plains that automatic rivers could not reach; 0 where no river can rise at all,
+    // which one warning says instead.
+    int64_t floodPlainsWithoutRiver = 0;
     std::vector<std::string> warnings;  // each a sentence in the system's words
 };
 

@@ -93,7 +93,8 @@ TEST_F(LastConvertCli, ManyPixelsOfNoTerrainAreWarnedAboutInBothEditions) {
         EXPECT_TRUE(has(r.err, "tilewerk check stray.bmp")) << r.err;
     }
     writeMap("few.bmp", 60, 60, {{0, 0, 0x00123456}});
-    EXPECT_TRUE(run("convert few.bmp -o few.biq").err.empty()) << "one pixel in 1800 is no cause for a warning";
+    // --rivers none: a map of one terrain has no hills for a river to rise at, which is warned of.
+    EXPECT_TRUE(run("convert few.bmp -o few.biq --rivers none").err.empty()) << "one pixel in 1800 is no cause for a warning";
 }
 
 }  // namespace
