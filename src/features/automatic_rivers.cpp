@@ -37,68 +37,43 @@ enum class Goal { water, source };
 class RiverPlanner {
 public:
     RiverPlanner(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile, uint32_t seed)
-        : map_(map), grid_(map.width, map.height, xWrap), random_(SeededRandom::forRivers(seed)) {
+        : map_(map), continentOfTile_(continentOfTile), grid_(map.width, map.height, xWrap),
+          random_(SeededRandom::forRivers(seed)), half_(uint32_t(map.width / 2)),
+          rows_(uint32_t(map.height > 0 ? map.height : 0)), xWrap_(xWrap) {
         const size_t points = grid_.pointCount();
-        // What each of the 256 codes is, once, rather than per tile: land (bit 0), hills,
-        // mountains or volcano (bit 1), farmland (bit 2).
-        std::array<uint8_t, 256> kindOf{};
         for (size_t code = 0; code < 256; ++code) {
             const std::optional<Terrain> terrain = terrainOf(uint8_t(code));
-            kindOf[code] = uint8_t((isLandBase(baseTerrainOf(uint8_t(code))) ? 1 : 0) |
-                                   (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano ? 2 : 0) |
-                                   (terrain == Terrain::grassland || terrain == Terrain::plains || terrain == Terrain::floodPlain ? 4 : 0));
+            kindOf_[code] = uint8_t((isLandBase(baseTerrainOf(uint8_t(code))) ? landKind : 0) |
+                                    (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano ? highKind : 0) |
+                                    (terrain == Terrain::grassland || terrain == Terrain::plains || terrain == Terrain::floodPlain ? farmKind : 0) |
+                                    (terrain == Terrain::floodPlain ? floodKind : 0));
         }
-        std::vector<uint8_t> kinds(map.tileCount());
-        for (size_t t = 0; t < map.tileCount(); ++t) {
-            kinds[t] = kindOf[map.codes[t]];
-            landTiles_ += kinds[t] & 1;
-        }
-        const auto land = [&](uint32_t t) { return (kinds[t] & 1) != 0; };
-        next_.assign(4 * points, none);
-        around_.assign(4 * points, none);
+        for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
+        // Per point: water beside it, hills beside it (and no water), the farmland tiles
+        // around, and its geometry for the steps that follow.
         water_.assign(points, 0);
         high_.assign(points, 0);
         farmland_.assign(points, 0);
-        landmass_.assign(points, -1);
-        // By the numbers, without a search per point: the point of number i = y (w/2) + j lies
-        // at x = 2j + 1 on an even row, 2j on an odd one; the tiles above and below it have
-        // its column j in the rows beside, the one left or right of it is tile i itself, the
-        // other the one before or after it in its row (across the wrap, or none).
-        const size_t half = size_t(map.width / 2), rows = size_t(map.height > 0 ? map.height : 0);
-        const auto inRow = [&](size_t y, size_t j, int32_t dj) -> uint32_t {
-            if (dj < 0 && j == 0) return xWrap ? uint32_t(y * half + half - 1) : none;
-            if (dj > 0 && j + 1 == half) return xWrap ? uint32_t(y * half) : none;
-            return uint32_t(y * half + j + size_t(int64_t(dj)));
-        };
-        for (size_t y = 0, p = 0; y < rows; ++y)
-            for (size_t j = 0; j < half; ++j, ++p) {
-                const bool even = y % 2 == 0;
-                uint32_t* tiles = &around_[4 * p];  // above, below, left, right
-                tiles[0] = y > 0 ? uint32_t(p - half) : none;
-                tiles[1] = y + 1 < rows ? uint32_t(p + half) : none;
-                tiles[2] = even ? uint32_t(p) : inRow(y, j, -1);
-                tiles[3] = even ? inRow(y, j, 1) : uint32_t(p);
-                for (size_t k = 0; k < 4; ++k) {
-                    const uint32_t t = tiles[k];
-                    if (t == none) continue;
-                    if (!land(t)) water_[p] = 1;
-                    high_[p] |= uint8_t(kinds[t] >> 1 & 1);
-                    farmland_[p] = uint8_t(farmland_[p] + (kinds[t] >> 2 & 1));
-                    if (land(t)) landmass_[p] = t < continentOfTile.size() ? continentOfTile[t] : 0;
-                }
-                // The points one step away lie in the rows beside, in this column or the one
-                // beside it (the same tiles' columns as those left and right of this point).
-                const uint32_t west = even ? uint32_t(j) : (tiles[2] == none ? none : uint32_t(tiles[2] - y * half));
-                const uint32_t east = even ? (tiles[3] == none ? none : uint32_t(tiles[3] - y * half)) : uint32_t(j);
-                for (size_t k = 0; k < 4; ++k) {
-                    const TileStep s = pointSteps[k];
-                    const uint32_t first = tiles[s.dy < 0 ? 0 : 1], second = tiles[s.dx < 0 ? 2 : 3];
-                    const uint32_t column = s.dx < 0 ? west : east;
-                    if (first == none || second == none || column == none || !land(first) || !land(second)) continue;
-                    next_[4 * p + k] = uint32_t((s.dy < 0 ? y - 1 : y + 1) * half + column);
-                }
+        geometry_.assign(points, 0);
+        for (uint32_t p = 0; p < points; ++p) {
+            const Around a = aroundOf(p);
+            uint8_t high = 0;
+            for (const uint32_t t : a.tiles) {
+                if (t == none) continue;
+                const uint8_t kind = kindOf_[map.codes[t]];
+                if (!(kind & landKind)) water_[p] = 1;
+                high |= kind & highKind;
+                farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
             }
-        for (size_t p = 0; p < points; ++p) high_[p] = high_[p] && !water_[p];
+            high_[p] = high && !water_[p];
+            uint8_t g = 0;
+            for (size_t k = 0; k < 4; ++k) g = uint8_t(g | (stepFrom(a, k) != none) << k);
+            const uint32_t j = p - a.row * half_;
+            if (a.row % 2) g |= oddRow;
+            if (a.west != none && a.west > j) g |= westWraps;
+            if (a.east != none && a.east < j) g |= eastWraps;
+            geometry_[p] = g;
+        }
         sides_.assign(map.tileCount(), 0);
         ways_.assign(points, 0);
         walkOf_.assign(points, 0);
@@ -113,7 +88,7 @@ public:
             if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(uint32_t(p));
         for (size_t p = 0; p < water_.size(); ++p) out.sources += high_[p] && distance_[p] != none;
         mostPinches_ = uint32_t(landTiles_ / 100);
-        mostFailures_ = 16 + landTiles_ / 64;
+        mostFailures_ = 32 + landTiles_ / 64;
         if (out.sources > 0) serveFloodPlains(out);
         mostPinches_ = pinches_;
         // Each landmass its first river before any its second, each source by the seed.
@@ -122,7 +97,7 @@ public:
         for (int pass = 0; pass < 2; ++pass)
             for (uint32_t source : sources) {
                 if (edges_ >= landTiles_ / landTilesPerEdge) break;
-                const int32_t landmass = landmass_[source];
+                const int32_t landmass = landmassOf(source);
                 if (landmass >= 0 && size_t(landmass) >= served.size()) served.resize(size_t(landmass) + 1, 0);
                 if (pass == 0 && landmass >= 0 && served[size_t(landmass)]) continue;
                 if (ways_[source] || nearARiver(source)) continue;
@@ -142,9 +117,67 @@ public:
     }
 
 private:
-    uint32_t step(uint32_t p, size_t k) const { return next_[4 * p + k]; }
-    uint32_t firstTile(uint32_t p, size_t k) const { return around_[4 * p + (pointSteps[k].dy < 0 ? 0 : 1)]; }
-    uint32_t secondTile(uint32_t p, size_t k) const { return around_[4 * p + (pointSteps[k].dx < 0 ? 2 : 3)]; }
+    static constexpr uint8_t landKind = 1, highKind = 2, farmKind = 4, floodKind = 8;
+
+    // The tiles around a point and the columns of the points a step west and east of it, by
+    // the numbers rather than kept per point (which would cost the map's size many times
+    // over): the point of number p = y (w/2) + j lies at x = 2j + 1 on an even row, 2j on an
+    // odd one; the tiles above and below it have its column j in the rows beside, the one left
+    // or right of it is tile p itself, the other the one before or after it in its row (across
+    // the wrap, or none). Points a step away lie in the rows beside, in the columns of those
+    // two tiles.
+    struct Around {
+        std::array<uint32_t, 4> tiles;  // above, below, left, right; none off the map
+        uint32_t west, east;            // columns; none off the map
+        uint32_t row;
+    };
+    Around aroundOf(uint32_t p) const {
+        const uint32_t y = p / half_, j = p % half_;
+        const bool even = y % 2 == 0;
+        Around a{};
+        a.row = y;
+        a.tiles[0] = y > 0 ? p - half_ : none;
+        a.tiles[1] = y + 1 < rows_ ? p + half_ : none;
+        const uint32_t before = j > 0 ? j - 1 : xWrap_ ? half_ - 1 : none;
+        const uint32_t after = j + 1 < half_ ? j + 1 : xWrap_ ? 0 : none;
+        a.west = even ? j : before;
+        a.east = even ? after : j;
+        a.tiles[2] = a.west == none ? none : y * half_ + a.west;
+        a.tiles[3] = a.east == none ? none : y * half_ + a.east;
+        return a;
+    }
+    bool isLand(uint32_t tile) const { return tile != none && (kindOf_[map_.codes[tile]] & landKind); }
+    // The point one step k from the point of `a`, where the edge between lies between two land
+    // tiles; none otherwise.
+    uint32_t stepFrom(const Around& a, size_t k) const {
+        const TileStep s = pointSteps[k];
+        const uint32_t column = s.dx < 0 ? a.west : a.east;
+        if (column == none || (s.dy < 0 ? a.row == 0 : a.row + 1 >= rows_)) return none;
+        if (!isLand(a.tiles[s.dy < 0 ? 0 : 1]) || !isLand(a.tiles[s.dx < 0 ? 2 : 3])) return none;
+        return (s.dy < 0 ? a.row - 1 : a.row + 1) * half_ + column;
+    }
+    // The same from the point's geometry alone, without a division: the steps open from it,
+    // whether its row is odd, and whether the point west or east of it lies across the wrap.
+    static constexpr uint8_t oddRow = 0x10, westWraps = 0x20, eastWraps = 0x40;
+    uint32_t step(uint32_t p, size_t k) const {
+        const uint8_t g = geometry_[p];
+        if (!(g >> k & 1)) return none;
+        const TileStep s = pointSteps[k];
+        const bool odd = (g & oddRow) != 0;
+        // The column's change: west is this column on an even row, the one before on an odd
+        // one; east the one after on an even row, this one on an odd one.
+        int64_t q = int64_t(p) + (s.dy < 0 ? -int64_t(half_) : int64_t(half_));
+        if (s.dx < 0 && odd) q += (g & westWraps) ? int64_t(half_) - 1 : -1;
+        if (s.dx > 0 && !odd) q += (g & eastWraps) ? 1 - int64_t(half_) : 1;
+        return uint32_t(q);
+    }
+    uint32_t firstTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dy < 0 ? 0 : 1]; }
+    uint32_t secondTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dx < 0 ? 2 : 3]; }
+    int32_t landmassOf(uint32_t p) const {
+        for (const uint32_t t : aroundOf(p).tiles)
+            if (isLand(t)) return t < continentOfTile_.size() ? continentOfTile_[t] : 0;
+        return -1;
+    }
     bool onRiver(uint32_t p) const { return ways_[p] != 0; }
 
     // Breadth first from the marked points over points that do not touch water: the fewest
@@ -188,6 +221,15 @@ private:
         const uint32_t q = step(p, k);
         if (runFrom(p, k ^ 2) + 1 + runFrom(q, k) > longestStraightRun) return false;
         return pinches_ + pinchesOf(p, k) <= mostPinches_;
+    }
+
+    // The flood plains along the edge from p by step k that have no river yet: a river keeps to
+    // the valley it finds.
+    int floodPlainsWithoutRiverBeside(uint32_t p, size_t k) const {
+        int n = 0;
+        for (const uint32_t t : {firstTile(p, k), secondTile(p, k)})
+            n += sides_[t] == 0 && (kindOf_[map_.codes[t]] & floodKind) != 0;
+        return n;
     }
 
     // The tiles the edge would leave with rivers on two opposite sides.
@@ -252,7 +294,7 @@ private:
                 const bool ends = goal == Goal::water ? water_[q] || onRiver(q) : bool(high_[q]);
                 const bool straightOn = (k & 1) == lastOrientation && run >= turnAt;
                 const int tier = ends && rise <= 0 ? 0 : rise + 2 + (straightOn ? 3 : 0);
-                const int key = tier * 8 - farmland_[q];
+                const int key = tier * 16 - farmland_[q] - 4 * floodPlainsWithoutRiverBeside(p, k);
                 if (key < bestKey) {
                     bestKey = key;
                     chosen = k;
@@ -362,13 +404,14 @@ private:
     }
 
     const LastMap& map_;
+    const std::vector<int32_t>& continentOfTile_;
     TileGrid grid_;
     SeededRandom random_;
+    uint32_t half_, rows_;
+    bool xWrap_;
+    std::array<uint8_t, 256> kindOf_{};  // each code's kinds, once rather than per tile
     size_t landTiles_ = 0;
-    std::vector<uint32_t> next_;    // per point and step, the point an edge between land tiles leads to
-    std::vector<uint32_t> around_;  // per point, the tiles above, below, left and right
-    std::vector<uint8_t> water_, high_, farmland_;
-    std::vector<int32_t> landmass_;
+    std::vector<uint8_t> water_, high_, farmland_, geometry_;
     std::vector<uint32_t> distance_, fromSource_;
     std::vector<uint8_t> sides_;  // per tile, the river edges along its sides
     std::vector<uint8_t> ways_;   // per point, the steps along which a river edge leaves it
