@@ -57,17 +57,26 @@ public:
         geometry_.assign(points, 0);
         for (uint32_t p = 0; p < points; ++p) {
             const Around a = aroundOf(p);
-            uint8_t high = 0;
-            for (const uint32_t t : a.tiles) {
-                if (t == none) continue;
-                const uint8_t kind = kindOf_[map.codes[t]];
-                if (!(kind & landKind)) water_[p] = 1;
+            uint8_t high = 0, land = 0;  // land: a bit per tile around, above, below, left, right
+            for (size_t t = 0; t < 4; ++t) {
+                if (a.tiles[t] == none) continue;
+                const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
+                if (kind & landKind) {
+                    land = uint8_t(land | 1u << t);
+                } else {
+                    water_[p] = 1;
+                }
                 high |= kind & highKind;
                 farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
             }
             high_[p] = high && !water_[p];
+            // Step k is open where the tiles on both sides of its edge are land (which also
+            // puts the rows and columns it leads to on the map).
             uint8_t g = 0;
-            for (size_t k = 0; k < 4; ++k) g = uint8_t(g | (stepFrom(a, k) != none) << k);
+            for (size_t k = 0; k < 4; ++k) {
+                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
+                if ((land & sides) == sides) g = uint8_t(g | 1u << k);
+            }
             const uint32_t j = p - a.row * half_;
             if (a.row % 2) g |= oddRow;
             if (a.west != none && a.west > j) g |= westWraps;
@@ -147,17 +156,9 @@ private:
         return a;
     }
     bool isLand(uint32_t tile) const { return tile != none && (kindOf_[map_.codes[tile]] & landKind); }
-    // The point one step k from the point of `a`, where the edge between lies between two land
-    // tiles; none otherwise.
-    uint32_t stepFrom(const Around& a, size_t k) const {
-        const TileStep s = pointSteps[k];
-        const uint32_t column = s.dx < 0 ? a.west : a.east;
-        if (column == none || (s.dy < 0 ? a.row == 0 : a.row + 1 >= rows_)) return none;
-        if (!isLand(a.tiles[s.dy < 0 ? 0 : 1]) || !isLand(a.tiles[s.dx < 0 ? 2 : 3])) return none;
-        return (s.dy < 0 ? a.row - 1 : a.row + 1) * half_ + column;
-    }
-    // The same from the point's geometry alone, without a division: the steps open from it,
-    // whether its row is odd, and whether the point west or east of it lies across the wrap.
+    // The point one step k from point p where the edge between lies between two land tiles;
+    // none otherwise. From the point's geometry alone, without a division: the steps open from
+    // it, whether its row is odd, and whether the point west or east of it lies across the wrap.
     static constexpr uint8_t oddRow = 0x10, westWraps = 0x20, eastWraps = 0x40;
     uint32_t step(uint32_t p, size_t k) const {
         const uint8_t g = geometry_[p];
