@@ -92,24 +92,44 @@ public:
 
     AutomaticRivers draw() {
         AutomaticRivers out;
-        std::vector<uint32_t> sources;
+        std::vector<uint32_t> sources;  // every point a river may rise at
         for (size_t p = 0; p < water_.size(); ++p)
-            if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(uint32_t(p));
-        for (size_t p = 0; p < water_.size(); ++p) out.sources += high_[p] && distance_[p] != none;
+            if (high_[p] && distance_[p] != none) sources.push_back(uint32_t(p));
+        out.sources = sources.size();
         mostPinches_ = uint32_t(landTiles_ / 100);
         mostFailures_ = 32 + landTiles_ / 64;
         if (out.sources > 0) serveFloodPlains(out);
         mostPinches_ = pinches_;
-        // Each landmass its first river before any its second, each source by the seed.
+        // Each landmass its first river before any its second, at least two edges long, from
+        // a source beside farmland where it has one, and at least the shortest river's length
+        // from the water where it can; then more rivers of that length, a few edges apart,
+        // until about one edge for every ten land tiles. Each source by the seed among those
+        // alike.
         random_.shuffle(sources);
         std::vector<uint8_t> served;
-        for (int pass = 0; pass < 2; ++pass)
-            for (uint32_t source : sources) {
-                if (edges_ >= landTiles_ / landTilesPerEdge) break;
-                const int32_t landmass = landmassOf(source);
-                if (landmass >= 0 && size_t(landmass) >= served.size()) served.resize(size_t(landmass) + 1, 0);
-                if (pass == 0 && landmass >= 0 && served[size_t(landmass)]) continue;
-                if (ways_[source] || nearARiver(source)) continue;
+        const auto landmassServed = [&](int32_t landmass) -> uint8_t& {
+            if (size_t(landmass + 1) >= served.size()) served.resize(size_t(landmass + 2), 0);
+            return served[size_t(landmass + 1)];  // a point beside land of no landmass counts as -1
+        };
+        for (size_t p = 0; p < ways_.size(); ++p)
+            if (ways_[p]) landmassServed(landmassOf(uint32_t(p))) = 1;
+        const struct {
+            uint32_t shortest;
+            bool firstOnly;
+        } passes[] = {{2, true}, {shortestRiver, false}};
+        // Starts look for rivers: the first of a landmass by its good land.
+        std::vector<uint32_t> byFarmland = sources;
+        const auto firstRiverRank = [&](uint32_t p) {
+            return (farmland_[p] > 0 ? 2 : 0) + (distance_[p] >= shortestRiver ? 1 : 0);
+        };
+        std::stable_sort(byFarmland.begin(), byFarmland.end(),
+                         [&](uint32_t a, uint32_t b) { return firstRiverRank(a) > firstRiverRank(b); });
+        for (const auto& pass : passes)
+            for (uint32_t source : pass.firstOnly ? byFarmland : sources) {
+                if (!pass.firstOnly && edges_ >= landTiles_ / landTilesPerEdge) break;
+                if (distance_[source] < pass.shortest || ways_[source]) continue;
+                uint8_t& landmass = landmassServed(landmassOf(source));
+                if (pass.firstOnly ? landmass != 0 : nearARiver(source)) continue;
                 const size_t mark = laid_.size();
                 ++walk_;
                 if (!walkFrom(source, Goal::water)) {
@@ -117,7 +137,7 @@ public:
                     continue;
                 }
                 ++out.rivers;
-                if (landmass >= 0) served[size_t(landmass)] = 1;
+                landmass = 1;
             }
         for (size_t t = 0; t < map_.tileCount(); ++t)
             out.floodPlainsWithoutRiver += terrainOf(map_.codes[t]) == Terrain::floodPlain && sides_[t] == 0;

@@ -22,24 +22,43 @@ TEST_P(PlayableRivers, WindLikeRiversAndReachTheWater) {
     ASSERT_FALSE(m.tiles.empty());
     const RiverShape s = shapeOf(m);
     EXPECT_TRUE(s.broken.empty()) << s.broken.front();
-    // Hills, mountains or a volcano with no water within two tiles (king moves): room for a
-    // river of a few edges from beside them to the sea.
-    bool canRise = false;
+    // Each landmass (land joined through its 8 neighbours) that can carry a river, one with
+    // hills, mountains or a volcano with no water within two tiles (king moves), has a river
+    // by land where a city may stand, where starts that look for rivers find one.
+    std::map<std::pair<int32_t, int32_t>, int> landmass;
+    std::vector<bool> canCarry, cityLandOnRiver;
+    std::vector<int> riverTilesOn;
     for (const Tile& t : m.tiles) {
-        const int terrain = t.terrain >> 4;
-        if (terrain != 5 && terrain != 6 && terrain != 10) continue;
-        bool dry = true;
-        for (int32_t dy = -4; dy <= 4 && dry; ++dy)
-            for (int32_t dx = -4; dx <= 4 && dry; ++dx) {
-                if ((dx + dy) % 2 != 0 || std::abs(dx + dy) > 4 || std::abs(dy - dx) > 4) continue;
-                const Tile* n = playable::tileAt(m, t.x + dx, t.y + dy);
-                dry = !n || measured::isLand(n->terrain);
-            }
-        canRise = canRise || dry;
+        if (!measured::isLand(t.terrain) || landmass.count({t.x, t.y})) continue;
+        const int id = int(canCarry.size());
+        canCarry.push_back(false);
+        cityLandOnRiver.push_back(false);
+        riverTilesOn.push_back(0);
+        std::vector<const Tile*> stack{&t};
+        landmass[{t.x, t.y}] = id;
+        while (!stack.empty()) {
+            const Tile* u = stack.back();
+            stack.pop_back();
+            const int terrain = u->terrain >> 4;
+            riverTilesOn[size_t(id)] += u->river != 0;
+            if (u->river && measured::cityMayStand(u->terrain)) cityLandOnRiver[size_t(id)] = true;
+            bool dry = terrain == 5 || terrain == 6 || terrain == 10;
+            for (int32_t dy = -4; dy <= 4; ++dy)
+                for (int32_t dx = -4; dx <= 4; ++dx) {
+                    if ((dx + dy) % 2 != 0 || std::abs(dx + dy) > 4 || std::abs(dy - dx) > 4) continue;
+                    const Tile* n = playable::tileAt(m, u->x + dx, u->y + dy);
+                    if (n && !measured::isLand(n->terrain)) dry = false;
+                    const bool neighbour = std::abs(dx + dy) <= 2 && std::abs(dy - dx) <= 2 && (dx || dy);
+                    if (neighbour && n && measured::isLand(n->terrain) && !landmass.count({n->x, n->y})) {
+                        landmass[{n->x, n->y}] = id;
+                        stack.push_back(n);
+                    }
+                }
+            if (dry) canCarry[size_t(id)] = true;
+        }
     }
-    if (canRise) {
-        EXPECT_GT(s.edges, 0u) << "rivers by default";
-    }
+    for (size_t id = 0; id < canCarry.size(); ++id)
+        EXPECT_TRUE(!canCarry[id] || cityLandOnRiver[id]) << "landmass " << id << " of " << canCarry.size() << ": " << riverTilesOn[id] << " river tiles";
     EXPECT_LE(s.longestRun, 10u);
     EXPECT_LE(s.pinched * 100, s.land) << s.pinched << " of " << s.land << " land tiles between rivers";
     EXPECT_LE(s.edges * 100, s.land * 15) << s.edges << " edges on " << s.land << " land tiles";
