@@ -9,9 +9,10 @@
 //
 // Rivers as players know them, not straight ditches: a river winds (no more than
 // `longestStraightRun` edges of one orientation in a row, counting the rivers it meets), keeps
-// to the farmland (grassland, plains, flood plain) where it can, and never runs along two
-// opposite sides of one tile, so no tile lies pinched between two rivers or a river's bend.
-// At most `mostRiverEdgesPerHundredLandTiles` edges per hundred land tiles.
+// to the farmland (grassland, plains, flood plain) where it can, and runs along two opposite
+// sides of one tile (pinching it between two rivers or in a bend) only where a flood plain's
+// river can pass no other way, on at most 1 % of the land tiles. At most
+// `mostRiverEdgesPerHundredLandTiles` edges per hundred land tiles.
 //
 // The points where four tiles meet (x + y odd) are the river's steps; a point's distance is
 // the fewest edges from it to a point that touches water, and a river mostly runs downhill
@@ -31,7 +32,7 @@ struct AutomaticRivers {
     std::vector<uint8_t> edgeBits;
     size_t rivers = 0;  // drawn, each from its source to its mouth or to the river it joins
     size_t floodPlainsWithoutRiver = 0;  // no source above them could reach them
-    size_t sources = 0;  // points beside hills, mountains or volcano far enough from water to rise at
+    size_t sources = 0;  // points beside hills, mountains or volcano from which a river reaches water
 };
 
 // continentOfTile: the landmass of each tile (continents.h), so that each landmass gets a
