@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include "features/default_rules.h"
 #include "features/map_features.h"
 #include "features/seeded_random.h"
 #include "map/terrain.h"
@@ -46,7 +47,8 @@ public:
             kindOf_[code] = uint8_t((isLandBase(baseTerrainOf(uint8_t(code))) ? landKind : 0) |
                                     (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano ? highKind : 0) |
                                     (terrain == Terrain::grassland || terrain == Terrain::plains || terrain == Terrain::floodPlain ? farmKind : 0) |
-                                    (terrain == Terrain::floodPlain ? floodKind : 0));
+                                    (terrain == Terrain::floodPlain ? floodKind : 0) |
+                                    (cityAllowedOn(uint8_t(code)) ? cityKind : 0));
         }
         for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
         // Per point: water beside it, hills beside it (and no water), the farmland tiles
@@ -111,8 +113,8 @@ public:
             if (size_t(landmass + 1) >= served.size()) served.resize(size_t(landmass + 2), 0);
             return served[size_t(landmass + 1)];  // a point beside land of no landmass counts as -1
         };
-        for (size_t p = 0; p < ways_.size(); ++p)
-            if (ways_[p]) landmassServed(landmassOf(uint32_t(p))) = 1;
+        for (size_t t = 0; t < sides_.size(); ++t)
+            if (sides_[t] && (kindOf_[map_.codes[t]] & cityKind)) landmassServed(landmassOfTile(uint32_t(t))) = 1;
         const struct {
             uint32_t shortest;
             bool firstOnly;
@@ -137,7 +139,10 @@ public:
                     continue;
                 }
                 ++out.rivers;
-                landmass = 1;
+                // Served once a river runs by land where a city may stand.
+                for (size_t e = mark; e < laid_.size() && !landmass; ++e)
+                    for (const uint32_t t : {firstTile(laid_[e].first, laid_[e].second), secondTile(laid_[e].first, laid_[e].second)})
+                        if (kindOf_[map_.codes[t]] & cityKind) landmass = 1;
             }
         for (size_t t = 0; t < map_.tileCount(); ++t)
             out.floodPlainsWithoutRiver += terrainOf(map_.codes[t]) == Terrain::floodPlain && sides_[t] == 0;
@@ -146,7 +151,7 @@ public:
     }
 
 private:
-    static constexpr uint8_t landKind = 1, highKind = 2, farmKind = 4, floodKind = 8;
+    static constexpr uint8_t landKind = 1, highKind = 2, farmKind = 4, floodKind = 8, cityKind = 16;
 
     // The tiles around a point and the columns of the points a step west and east of it, by
     // the numbers rather than kept per point (which would cost the map's size many times
@@ -194,6 +199,7 @@ private:
     }
     uint32_t firstTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dy < 0 ? 0 : 1]; }
     uint32_t secondTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dx < 0 ? 2 : 3]; }
+    int32_t landmassOfTile(uint32_t t) const { return t < continentOfTile_.size() ? continentOfTile_[t] : 0; }
     int32_t landmassOf(uint32_t p) const {
         for (const uint32_t t : aroundOf(p).tiles)
             if (isLand(t)) return t < continentOfTile_.size() ? continentOfTile_[t] : 0;
