@@ -184,7 +184,7 @@ private:
     // The point one step k from point p where the edge between lies between two land tiles;
     // none otherwise. From the point's geometry alone, without a division: the steps open from
     // it, whether its row is odd, and whether the point west or east of it lies across the wrap.
-    static constexpr uint8_t oddRow = 0x10, westWraps = 0x20, eastWraps = 0x40;
+    static constexpr uint8_t openSteps = 0x0F, oddRow = 0x10, westWraps = 0x20, eastWraps = 0x40;
     uint32_t step(uint32_t p, size_t k) const {
         const uint8_t g = geometry_[p];
         if (!(g >> k & 1)) return none;
@@ -216,7 +216,7 @@ private:
         for (size_t p = 0; p < marked.size(); ++p)
             if (marked[p]) {
                 steps[p] = 0;
-                queue.push_back(uint32_t(p));
+                if (geometry_[p] & openSteps) queue.push_back(uint32_t(p));  // the open sea leads nowhere
             }
         for (size_t head = 0; head < queue.size(); ++head) {
             const uint32_t p = queue[head];
