@@ -99,10 +99,14 @@ const Target targets[] = {
          return timeRatio(r, "BM_ExplodeStormLib/codedLiterals:1/freshMemory:1", "BM_ExplodeOurs/codedLiterals:1/freshMemory:1"); }, atLeast2},
     {"read of a 10 MB save / plain read into fresh memory", "<= 1.2", [](const TableReporter& r) {
          return timeRatio(r, "BM_ReadSavedGame/1", "BM_FloorReadFileIntoMemory/1"); }, atMost12},
-    {"playable .biq / terrain only, 362x362", "<= 2", [](const TableReporter& r) {
+    {"default .biq (with rivers) / terrain only, 362x362", "<= 2", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLastMap/height:362/playable:1", "BM_BuildLastMap/height:362/playable:0"); }, atMost2},
-    {"playable .biq / terrain only, 362x180", "<= 2", [](const TableReporter& r) {
+    {"default .biq (with rivers) / terrain only, 362x180", "<= 2", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildLastMap/height:180/playable:1", "BM_BuildLastMap/height:180/playable:0"); }, atMost2},
+    {"  the same without rivers (--rivers none), 362x362", "-", [](const TableReporter& r) {
+         return timeRatio(r, "BM_BuildLastMap/height:362/playable:2", "BM_BuildLastMap/height:362/playable:0"); }, forInformation},
+    {"  the same without rivers (--rivers none), 362x180", "-", [](const TableReporter& r) {
+         return timeRatio(r, "BM_BuildLastMap/height:180/playable:2", "BM_BuildLastMap/height:180/playable:0"); }, forInformation},
     {"worst painted layer / one that fits, 362x362, repaired", "<= 3", [](const TableReporter& r) {
          return timeRatio(r, "BM_BuildWithPaintedLayer/worst:1", "BM_BuildWithPaintedLayer/worst:0"); }, atMost3},
     {"render --show-features / without, 362x362 at x8", "<= 2", [](const TableReporter& r) {

@@ -65,9 +65,11 @@ bool refuseField(HWND dialog, int control, const std::string& problem) {
 // ---- The options of a last-edition scenario ----
 
 // What the per-kind lists offer for the features source named: each kind painted with a
-// source, else resources, starts and huts placed and no rivers.
-void showPlacementsOf(HWND dialog, const std::string& source) {
-    const MapOptions shown = offeredMapOptions(1, 1, LastEditionOptions{}, source);
+// source, else resources, starts and huts placed and rivers as first offered without one.
+void showPlacementsOf(HWND dialog, const std::string& source, const MapOptions& offered) {
+    LastEditionOptions base;
+    if (offered.riversWithoutSource == Placement::none) base.features.rivers = FeatureSource::none;
+    const MapOptions shown = offeredMapOptions(1, 1, base, source);
     SendDlgItemMessageA(dialog, IDC_RESOURCES, CB_SETCURSEL, WPARAM(shown.resources), 0);
     SendDlgItemMessageA(dialog, IDC_STARTS, CB_SETCURSEL, WPARAM(shown.starts), 0);
     SendDlgItemMessageA(dialog, IDC_HUTS, CB_SETCURSEL, WPARAM(shown.huts), 0);
@@ -183,7 +185,7 @@ INT_PTR CALLBACK optionsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
             enableOptions(dialog);
             return TRUE;
         case IDC_FEATURES:
-            if (HIWORD(wParam) == EN_CHANGE) showPlacementsOf(dialog, itemText(dialog, IDC_FEATURES));
+            if (HIWORD(wParam) == EN_CHANGE && choice) showPlacementsOf(dialog, itemText(dialog, IDC_FEATURES), choice->options);
             return TRUE;
         case IDC_WORLD_SIZE:
             // The count offered follows the world size until "This many" is chosen.

@@ -88,6 +88,8 @@ MapOptions offeredMapOptions(int32_t width, int32_t height, const LastEditionOpt
     offered.seed = base.seed;
     offered.featuresSource = featuresSource;
     offered.startCount = worldSizes[offered.worldSize].civs;
+    offered.riversWithoutSource = base.features.rivers == FeatureSource::none ? Placement::none : Placement::automatic;
+    offered.rivers = offered.riversWithoutSource;
     if (featuresSource.empty()) return offered;
     if (!held) {
         offered.resources = offered.huts = offered.rivers = Placement::painted;

@@ -27,7 +27,10 @@ struct MapOptions {
     StartPlacement starts = StartPlacement::automatic;
     int32_t startCount = 0;  // for StartPlacement::count, 1 .. mostStartLocations
     Placement huts = Placement::automatic;
-    Placement rivers = Placement::none;
+    Placement rivers = Placement::automatic;
+    // What rivers are offered as where no features source is named: drawn for a bitmap, none
+    // after a loaded game file, whose map has the rivers its maker gave it.
+    Placement riversWithoutSource = Placement::automatic;
     // Where painted features come from: a features bitmap (.bmp, in the colours of "tilewerk
     // palette --features") or a last-edition scenario, whose own features are then kept.
     // Empty: none.
@@ -45,8 +48,8 @@ constexpr int32_t minStartCount = 1;
 // nearest the map where `base` names none. With a features bitmap every kind as painted, as
 // the command line's --features gives them; with the features of a loaded scenario (`held`)
 // each kind it holds as painted and the others as without a source, as "Generate Map (later
-// editions)" keeps them; without a source resources, starts and huts automatic and no
-// rivers. The count of starts offered is the world size's number of civilisations.
+// editions)" keeps them; without a source resources, starts and huts automatic, and rivers
+// as `base` says (drawn, or none after a loaded game file, lastOptionsLike). The count of starts offered is the world size's number of civilisations.
 MapOptions offeredMapOptions(int32_t width, int32_t height, const LastEditionOptions& base,
                              const std::string& featuresSource, const MapFeatures* held = nullptr);
 

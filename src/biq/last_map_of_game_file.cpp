@@ -19,6 +19,7 @@ LastMap lastMapOfTiles(const TileCodeGrid& grid) {
 }
 
 LastEditionOptions lastOptionsLike(const ScenarioWorld& world, LastEditionOptions defaults) {
+    defaults.features.rivers = FeatureSource::none;
     if (isWorldSize(world.worldSize)) defaults.worldSize = world.worldSize;
     if (world.flags) {
         defaults.xWrap = (*world.flags & xWrapFlag) != 0;

@@ -19,6 +19,8 @@ LastMap lastMapOfTiles(const TileCodeGrid& grid);
 // one of the five (0 tiny .. 4 huge; the writer then takes that size's distance between
 // civilisations and their number), its x-wrap and polar ice where it holds the flags. What
 // the file lacks keeps the value in `defaults`. A y-wrap is not kept: the writer writes none.
+// No rivers are drawn: a map that comes with a game file has the rivers its maker gave it
+// (kept where it holds them, optionsKeepingFeatures) or none, and --rivers auto still asks.
 LastEditionOptions lastOptionsLike(const ScenarioWorld& world, LastEditionOptions defaults = {});
 
 // What a last-edition scenario holds beside its terrain (last_edition_scenario.h) as the

@@ -109,7 +109,8 @@ void addLastEditionOptions(CLI::App& command, LastEditionArguments& options) {
     command
         .add_option("--rivers", options.rivers,
                     "last edition: painted (the layer's river edges; the default with --features), auto (drawn from "
-                    "hills and mountains to the sea) or none (the default without --features)")
+                    "hills and mountains to the sea; the default without --features or --like) or none (the default "
+                    "with --like)")
         ->check(CLI::IsMember({"painted", "auto", "none"}));
 }
 

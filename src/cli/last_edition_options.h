@@ -18,8 +18,9 @@ struct LastEditionArguments {
     bool strict = false;
     std::string like;  // a game file whose world settings stand in for the defaults; empty: none
     bool terrainOnly = false;
-    // Where each kind of feature comes from, as given; empty: the default (auto, auto, auto
-    // and none; "painted" for every kind when a painted features layer is given).
+    // Where each kind of feature comes from, as given; empty: the default (auto for every
+    // kind, rivers none with --like; "painted" for every kind when a painted features layer
+    // is given).
     std::string resources;  // auto, painted, none
     std::string starts;     // auto, a number 1-31, painted, none
     std::string huts;       // auto, painted, none

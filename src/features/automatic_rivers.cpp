@@ -2,10 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <deque>
-#include <initializer_list>
 #include <limits>
-#include <optional>
 #include "features/default_rules.h"
 #include "features/map_features.h"
 #include "features/seeded_random.h"
@@ -17,340 +14,449 @@ namespace {
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t shortestRiver = 4;   // edges from a source to the nearest water
 constexpr int32_t riverSpacing = 3;     // a new source lies at least this many steps from every river
-constexpr size_t landTilesPerEdge = 10;
-constexpr uint32_t drawings = 4;        // at most, while flood plains are left without a river
+constexpr size_t landTilesPerEdge = 10;  // the rivers from sources stop at one edge per this many
 constexpr uint32_t sourceReach = 40;    // how far from a flood plain the source of its river may lie
+constexpr uint32_t shortestTurn = 2, longestTurn = 6;  // a winding river's runs, drawn between these
 
-// The steps between points, the diagonal ones (NE, SE, SW, NW as for tiles).
+// The steps between points, the diagonal ones (NE, SE, SW, NW as for tiles). Step k's
+// opposite is k ^ 2; steps k and k ^ 2 share an orientation, k & 1.
 constexpr std::array<TileStep, 4> pointSteps{{{1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
+// The edge from point p by step k lies between the tile above or below p (the first) and the
+// one left or right of it (the second); these are the first tile's bits for it, the second
+// holds the opposite one (NE and SW, SE and NW: four bits on).
+constexpr std::array<uint8_t, 4> firstTileBit{{riverEdgeSE, riverEdgeNE, riverEdgeNW, riverEdgeSW}};
+constexpr uint8_t oppositeSide(uint8_t bit) { return uint8_t((bit << 4 | bit >> 4) & 0xFF); }
+
+enum class Goal { water, source };
 
 // The points of the map are TileGrid's, numbered as the tiles are, so per-point vectors have
-// the map's tile count. A river is a path of points joined by edges between land tiles: it leaves its source, runs
-// through dry points, and ends at the first point that touches water (its mouth) or at a
-// point of a river it joins. No river runs on from a river it meets, so every river system
-// reaches the water only at the mouth of its first river.
+// the map's tile count. A river is a path of points joined by edges between land tiles: it
+// leaves its source, runs through dry points, and ends at the first point that touches water
+// (its mouth) or at a point of a river it joins. Each edge is laid as the walk reaches it, so
+// that the checks of straight runs and pinched tiles see the walk's own edges; a walk that
+// finds no way is taken back whole.
 class RiverPlanner {
 public:
-    RiverPlanner(const LastMap& map, bool xWrap, uint32_t seed)
-        : map_(map), tiles_(map.width, map.height, xWrap), random_(SeededRandom::forRivers(seed)) {
-        const size_t points = tiles_.pointCount();
-        water_.assign(points, false);
-        high_.assign(points, false);
-        onRiver_.assign(points, false);
-        riverEdgesAt_.assign(points, 0);
-        edgeBits_.assign(points, 0);
-        cameFrom_.assign(points, none);
-        stepsTo_.assign(points, 0);
-        for (size_t p = 0; p < points; ++p) {
-            forEachTileOf(p, [&](size_t tile) {
-                if (!isLand(tile)) water_[p] = true;
-                const std::optional<Terrain> terrain = terrainOf(map.codes[tile]);
-                if (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano) high_[p] = true;
-            });
+    RiverPlanner(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile, uint32_t seed)
+        : map_(map), continentOfTile_(continentOfTile), grid_(map.width, map.height, xWrap),
+          random_(SeededRandom::forRivers(seed)), half_(uint32_t(map.width / 2)),
+          rows_(uint32_t(map.height > 0 ? map.height : 0)), xWrap_(xWrap) {
+        const size_t points = grid_.pointCount();
+        for (size_t code = 0; code < 256; ++code) {
+            const std::optional<Terrain> terrain = terrainOf(uint8_t(code));
+            kindOf_[code] = uint8_t((isLandBase(baseTerrainOf(uint8_t(code))) ? landKind : 0) |
+                                    (terrain == Terrain::hills || terrain == Terrain::mountains || terrain == Terrain::volcano ? highKind : 0) |
+                                    (terrain == Terrain::grassland || terrain == Terrain::plains || terrain == Terrain::floodPlain ? farmKind : 0) |
+                                    (terrain == Terrain::floodPlain ? floodKind : 0) |
+                                    (cityAllowedOn(uint8_t(code)) ? cityKind : 0));
         }
-        for (size_t p = 0; p < points; ++p) high_[p] = high_[p] && !water_[p];
-        measureDistances();
-        measureDistancesFromSources();
+        for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
+        // Per point: water beside it, hills beside it (and no water), the farmland tiles
+        // around, and its geometry for the steps that follow.
+        water_.assign(points, 0);
+        high_.assign(points, 0);
+        farmland_.assign(points, 0);
+        geometry_.assign(points, 0);
+        for (uint32_t p = 0; p < points; ++p) {
+            const Around a = aroundOf(p);
+            uint8_t high = 0, land = 0;  // land: a bit per tile around, above, below, left, right
+            for (size_t t = 0; t < 4; ++t) {
+                if (a.tiles[t] == none) continue;
+                const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
+                if (kind & landKind) {
+                    land = uint8_t(land | 1u << t);
+                } else {
+                    water_[p] = 1;
+                }
+                high |= kind & highKind;
+                farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
+            }
+            high_[p] = high && !water_[p];
+            // Step k is open where the tiles on both sides of its edge are land (which also
+            // puts the rows and columns it leads to on the map).
+            uint8_t g = 0;
+            for (size_t k = 0; k < 4; ++k) {
+                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
+                if ((land & sides) == sides) g = uint8_t(g | 1u << k);
+            }
+            const uint32_t j = p - a.row * half_;
+            if (a.row % 2) g |= oddRow;
+            if (a.west != none && a.west > j) g |= westWraps;
+            if (a.east != none && a.east < j) g |= eastWraps;
+            geometry_[p] = g;
+        }
+        sides_.assign(map.tileCount(), 0);
+        ways_.assign(points, 0);
+        walkOf_.assign(points, 0);
+        distance_ = edgesFrom(water_);
+        mostEdges_ = landTiles_ * mostRiverEdgesPerHundredLandTiles / 100;
     }
 
     AutomaticRivers draw() {
         AutomaticRivers out;
-        // Flood plains farthest from the water first: a river laid for one on its way down
-        // passes those below it.
-        std::vector<std::pair<uint32_t, size_t>> floodPlains;
-        for (size_t tile = 0; tile < map_.tileCount(); ++tile)
-            if (terrainOf(map_.codes[tile]) == Terrain::floodPlain) floodPlains.push_back({heightOf(tile), tile});
-        std::stable_sort(floodPlains.begin(), floodPlains.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (const auto& floodPlain : floodPlains)
-            if (!riverBeside(floodPlain.second) && serve(floodPlain.second)) ++out.rivers;
-        std::vector<size_t> sources;
+        std::vector<uint32_t> sources;  // every point a river may rise at
         for (size_t p = 0; p < water_.size(); ++p)
-            if (high_[p] && distance_[p] != none && distance_[p] >= shortestRiver) sources.push_back(p);
-        for (size_t k = sources.size(); k > 1; --k) std::swap(sources[k - 1], sources[random_.remainderBelow(k)]);
-        size_t land = 0;
-        for (size_t tile = 0; tile < map_.tileCount(); ++tile) land += isLand(tile);
-        for (size_t source : sources) {
-            if (edges_ >= land / landTilesPerEdge) break;
-            if (nearARiver(source)) continue;
-            lay(downhillFrom(source));
-            ++out.rivers;
-        }
-        for (size_t tile = 0; tile < map_.tileCount(); ++tile)
-            out.floodPlainsWithoutRiver += terrainOf(map_.codes[tile]) == Terrain::floodPlain && !riverBeside(tile);
-        out.edgeBits = std::move(edgeBits_);
+            if (high_[p] && distance_[p] != none) sources.push_back(uint32_t(p));
+        out.sources = sources.size();
+        mostPinches_ = uint32_t(landTiles_ / 100);
+        mostFailures_ = 32 + landTiles_ / 64;
+        if (out.sources > 0) serveFloodPlains(out);
+        mostPinches_ = pinches_;
+        // Each landmass its first river before any its second, at least two edges long, from
+        // a source beside farmland where it has one, and at least the shortest river's length
+        // from the water where it can; then more rivers of that length, a few edges apart,
+        // until about one edge for every ten land tiles. Each source by the seed among those
+        // alike.
+        random_.shuffle(sources);
+        std::vector<uint8_t> served;
+        const auto landmassServed = [&](int32_t landmass) -> uint8_t& {
+            if (size_t(landmass + 1) >= served.size()) served.resize(size_t(landmass + 2), 0);
+            return served[size_t(landmass + 1)];  // a point beside land of no landmass counts as -1
+        };
+        for (size_t t = 0; t < sides_.size(); ++t)
+            if (sides_[t] && (kindOf_[map_.codes[t]] & cityKind)) landmassServed(landmassOfTile(uint32_t(t))) = 1;
+        const struct {
+            uint32_t shortest;
+            bool firstOnly;
+        } passes[] = {{2, true}, {shortestRiver, false}};
+        // Starts look for rivers: the first of a landmass by its good land.
+        std::vector<uint32_t> byFarmland = sources;
+        const auto firstRiverRank = [&](uint32_t p) {
+            return (farmland_[p] > 0 ? 2 : 0) + (distance_[p] >= shortestRiver ? 1 : 0);
+        };
+        std::stable_sort(byFarmland.begin(), byFarmland.end(),
+                         [&](uint32_t a, uint32_t b) { return firstRiverRank(a) > firstRiverRank(b); });
+        for (const auto& pass : passes)
+            for (uint32_t source : pass.firstOnly ? byFarmland : sources) {
+                if (!pass.firstOnly && edges_ >= landTiles_ / landTilesPerEdge) break;
+                if (distance_[source] < pass.shortest || ways_[source]) continue;
+                uint8_t& landmass = landmassServed(landmassOf(source));
+                if (pass.firstOnly ? landmass != 0 : nearARiver(source)) continue;
+                const size_t mark = laid_.size();
+                ++walk_;
+                if (!walkFrom(source, Goal::water)) {
+                    takeBack(mark);
+                    continue;
+                }
+                ++out.rivers;
+                // Served once a river runs by land where a city may stand.
+                for (size_t e = mark; e < laid_.size() && !landmass; ++e)
+                    for (const uint32_t t : {firstTile(laid_[e].first, laid_[e].second), secondTile(laid_[e].first, laid_[e].second)})
+                        if (kindOf_[map_.codes[t]] & cityKind) landmass = 1;
+            }
+        for (size_t t = 0; t < map_.tileCount(); ++t)
+            out.floodPlainsWithoutRiver += terrainOf(map_.codes[t]) == Terrain::floodPlain && sides_[t] == 0;
+        out.edgeBits = std::move(sides_);
         return out;
     }
 
 private:
-    bool isLand(size_t tile) const { return isLandBase(baseTerrainOf(map_.codes[tile])); }
-    // The tiles above, below, left and right of a point that are on the map.
-    template <typename Visit>
-    void forEachTileOf(size_t p, Visit visit) const {
-        for (const std::optional<size_t>& t : tiles_.tilesAroundPoint(tiles_.pointXOf(p), tiles_.pointYOf(p)))
-            if (t) visit(*t);
-    }
+    static constexpr uint8_t landKind = 1, highKind = 2, farmKind = 4, floodKind = 8, cityKind = 16;
 
-    // The edge from point p one step s away, between the tiles (x, y + dy) and (x + dx, y);
-    // none unless both are land. The first holds it as its step (dx, -dy).
-    struct Edge {
-        size_t from;
-        size_t to;
-        size_t tile;   // the tile (x, y + dy) that holds it
-        size_t other;  // the tile (x + dx, y) across it
-        uint8_t bit;
+    // The tiles around a point and the columns of the points a step west and east of it, by
+    // the numbers rather than kept per point (which would cost the map's size many times
+    // over): the point of number p = y (w/2) + j lies at x = 2j + 1 on an even row, 2j on an
+    // odd one; the tiles above and below it have its column j in the rows beside, the one left
+    // or right of it is tile p itself, the other the one before or after it in its row (across
+    // the wrap, or none). Points a step away lie in the rows beside, in the columns of those
+    // two tiles.
+    struct Around {
+        std::array<uint32_t, 4> tiles;  // above, below, left, right; none off the map
+        uint32_t west, east;            // columns; none off the map
+        uint32_t row;
     };
-    std::optional<Edge> edge(size_t p, TileStep s) const {
-        const int32_t x = tiles_.pointXOf(p), y = tiles_.pointYOf(p);
-        const std::optional<size_t> to = tiles_.pointAt(x + s.dx, y + s.dy);
-        const std::optional<size_t> first = tiles_.at(x, y + s.dy), second = tiles_.at(x + s.dx, y);
-        if (!to || !first || !second || !isLand(*first) || !isLand(*second)) return std::nullopt;
-        const uint8_t bit = s.dx > 0 ? (s.dy > 0 ? riverEdgeNE : riverEdgeSE) : (s.dy > 0 ? riverEdgeNW : riverEdgeSW);
-        return Edge{p, *to, *first, *second, bit};
+    Around aroundOf(uint32_t p) const {
+        const uint32_t y = p / half_, j = p % half_;
+        const bool even = y % 2 == 0;
+        Around a{};
+        a.row = y;
+        a.tiles[0] = y > 0 ? p - half_ : none;
+        a.tiles[1] = y + 1 < rows_ ? p + half_ : none;
+        const uint32_t before = j > 0 ? j - 1 : xWrap_ ? half_ - 1 : none;
+        const uint32_t after = j + 1 < half_ ? j + 1 : xWrap_ ? 0 : none;
+        a.west = even ? j : before;
+        a.east = even ? after : j;
+        a.tiles[2] = a.west == none ? none : y * half_ + a.west;
+        a.tiles[3] = a.east == none ? none : y * half_ + a.east;
+        return a;
     }
-    std::optional<Edge> edgeBetween(size_t from, size_t to) const {
-        for (const TileStep& s : pointSteps) {
-            const std::optional<Edge> e = edge(from, s);
-            if (e && e->to == to) return e;
-        }
-        return std::nullopt;
+    bool isLand(uint32_t tile) const { return tile != none && (kindOf_[map_.codes[tile]] & landKind); }
+    // The point one step k from point p where the edge between lies between two land tiles;
+    // none otherwise. From the point's geometry alone, without a division: the steps open from
+    // it, whether its row is odd, and whether the point west or east of it lies across the wrap.
+    static constexpr uint8_t openSteps = 0x0F, oddRow = 0x10, westWraps = 0x20, eastWraps = 0x40;
+    uint32_t step(uint32_t p, size_t k) const {
+        const uint8_t g = geometry_[p];
+        if (!(g >> k & 1)) return none;
+        const TileStep s = pointSteps[k];
+        const bool odd = (g & oddRow) != 0;
+        // The column's change: west is this column on an even row, the one before on an odd
+        // one; east the one after on an even row, this one on an odd one.
+        int64_t q = int64_t(p) + (s.dy < 0 ? -int64_t(half_) : int64_t(half_));
+        if (s.dx < 0 && odd) q += (g & westWraps) ? int64_t(half_) - 1 : -1;
+        if (s.dx > 0 && !odd) q += (g & eastWraps) ? 1 - int64_t(half_) : 1;
+        return uint32_t(q);
     }
+    uint32_t firstTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dy < 0 ? 0 : 1]; }
+    uint32_t secondTile(uint32_t p, size_t k) const { return aroundOf(p).tiles[pointSteps[k].dx < 0 ? 2 : 3]; }
+    int32_t landmassOfTile(uint32_t t) const { return t < continentOfTile_.size() ? continentOfTile_[t] : 0; }
+    int32_t landmassOf(uint32_t p) const {
+        for (const uint32_t t : aroundOf(p).tiles)
+            if (isLand(t)) return t < continentOfTile_.size() ? continentOfTile_[t] : 0;
+        return -1;
+    }
+    bool onRiver(uint32_t p) const { return ways_[p] != 0; }
 
-    // Fewest edges to a point that touches water, through points that do not.
-    void measureDistances() { distance_ = edgesFrom(water_); }
-
-    // Fewest edges over dry points to a source point, whatever rivers lie between: where
-    // it passes the reach, a search for a source is not started.
-    void measureDistancesFromSources() { fromSource_ = edgesFrom(high_); }
-
-    // Breadth first from the marked points, over points that do not touch water: the fewest
+    // Breadth first from the marked points over points that do not touch water: the fewest
     // edges from the nearest marked point, none where none can be reached.
-    std::vector<uint32_t> edgesFrom(const std::vector<bool>& marked) const {
-        std::vector<uint32_t> steps(water_.size(), none);
-        std::deque<size_t> queue;
-        for (size_t p = 0; p < marked.size(); ++p) {
-            if (!marked[p]) continue;
-            steps[p] = 0;
-            queue.push_back(p);
-        }
-        while (!queue.empty()) {
-            const size_t p = queue.front();
-            queue.pop_front();
-            for (const TileStep& s : pointSteps) {
-                const std::optional<Edge> e = edge(p, s);
-                if (!e || water_[e->to] || steps[e->to] != none) continue;
-                steps[e->to] = steps[p] + 1;
-                queue.push_back(e->to);
+    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) const {
+        std::vector<uint32_t> steps(marked.size(), none);
+        std::vector<uint32_t> queue;
+        queue.reserve(marked.size());
+        for (size_t p = 0; p < marked.size(); ++p)
+            if (marked[p]) {
+                steps[p] = 0;
+                if (geometry_[p] & openSteps) queue.push_back(uint32_t(p));  // the open sea leads nowhere
+            }
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const uint32_t p = queue[head];
+            for (size_t k = 0; k < 4; ++k) {
+                const uint32_t q = step(p, k);
+                if (q == none || water_[q] || steps[q] != none) continue;
+                steps[q] = steps[p] + 1;
+                queue.push_back(q);
             }
         }
         return steps;
     }
 
-    struct Path {
-        std::vector<size_t> points;
-        std::vector<Edge> edges;
-    };
+    // The straight edges in a row from p by step k, as laid so far (at most one past the limit).
+    uint32_t runFrom(uint32_t p, size_t k) const {
+        uint32_t n = 0;
+        while (n <= longestStraightRun && (ways_[p] >> k & 1)) {
+            ++n;
+            p = step(p, k);
+        }
+        return n;
+    }
 
-    // From p down to the first point that touches water or lies on a river (p itself,
-    // perhaps), by steps that lower the distance, each chosen by the seed among those to a
-    // point with the most flood plains around it that have no river yet: a river keeps to
+    // Whether the edge from p by step k may be laid: within the budget, no straight run longer
+    // than the limit with the edges on either side of it, and neither tile beside it holding a
+    // river on its opposite side.
+    bool mayLay(uint32_t p, size_t k) const {
+        if (edges_ >= mostEdges_) return false;
+        const uint32_t q = step(p, k);
+        if (runFrom(p, k ^ 2) + 1 + runFrom(q, k) > longestStraightRun) return false;
+        return pinches_ + pinchesOf(p, k) <= mostPinches_;
+    }
+
+    // The flood plains along the edge from p by step k that have no river yet: a river keeps to
     // the valley it finds.
-    Path downhillFrom(size_t p) {
-        Path path{{p}, {}};
-        while (distance_[p] > 0 && !onRiver_[p]) {
-            std::array<Edge, 4> lower{};
-            size_t n = 0;
-            int best = -1;
-            for (const TileStep& s : pointSteps) {
-                const std::optional<Edge> e = edge(p, s);
-                if (!e || distance_[e->to] + 1 != distance_[p]) continue;
-                const int score = floodPlainsServedBy(*e);
-                if (score > best) n = 0;
-                best = std::max(best, score);
-                if (score == best) lower[n++] = *e;
+    int floodPlainsWithoutRiverBeside(uint32_t p, size_t k) const {
+        int n = 0;
+        for (const uint32_t t : {firstTile(p, k), secondTile(p, k)})
+            n += sides_[t] == 0 && (kindOf_[map_.codes[t]] & floodKind) != 0;
+        return n;
+    }
+
+    // The tiles the edge would leave with rivers on two opposite sides.
+    uint32_t pinchesOf(uint32_t p, size_t k) const {
+        const uint8_t bit = firstTileBit[k];
+        return uint32_t((sides_[firstTile(p, k)] & oppositeSide(bit)) != 0) + uint32_t((sides_[secondTile(p, k)] & bit) != 0);
+    }
+
+    void lay(uint32_t p, size_t k) {
+        const uint32_t q = step(p, k);
+        pinches_ += pinchesOf(p, k);
+        sides_[firstTile(p, k)] |= firstTileBit[k];
+        sides_[secondTile(p, k)] |= oppositeSide(firstTileBit[k]);
+        ways_[p] = uint8_t(ways_[p] | 1u << k);
+        ways_[q] = uint8_t(ways_[q] | 1u << (k ^ 2));
+        laid_.push_back({p, uint8_t(k)});
+        ++edges_;
+    }
+
+    // Takes back the edges laid since mark; an edge is only ever laid where there was none.
+    void takeBack(size_t mark) {
+        while (laid_.size() > mark) {
+            const auto [p, k] = laid_.back();
+            laid_.pop_back();
+            const uint32_t q = step(p, k);
+            sides_[firstTile(p, k)] &= uint8_t(~firstTileBit[k]);
+            sides_[secondTile(p, k)] &= uint8_t(~oppositeSide(firstTileBit[k]));
+            ways_[p] = uint8_t(ways_[p] & ~(1u << k));
+            ways_[q] = uint8_t(ways_[q] & ~(1u << (k ^ 2)));
+            --edges_;
+            pinches_ -= pinchesOf(p, k);
+        }
+    }
+
+    // Walks from p, laying edges, until the goal: for water, the first point that touches it
+    // or lies on a river; for a source, the first point beside hills, mountains or volcano,
+    // over points off every river. Each step lowers the height (the distance to water, or to
+    // a source) where it can; where the river has run straight long enough it turns, sideways
+    // or one step up if it must (at most one step in four up), and among equal steps it takes
+    // the one with the most farmland around it, then one by the seed. The walk never meets
+    // itself. False where it finds no way within its steps.
+    bool walkFrom(uint32_t p, Goal goal) {
+        const std::vector<uint32_t>& height = goal == Goal::water ? distance_ : fromSource_;
+        if (height[p] == none) return false;
+        walkOf_[p] = walk_;
+        const uint32_t mostSteps = 2 * height[p] + 8;
+        uint32_t run = 0, turnAt = drawTurn(), ups = 0;
+        size_t lastOrientation = 2;  // none yet
+        if (goal == Goal::water ? bool(water_[p]) : bool(high_[p])) return true;
+        for (uint32_t steps = 0; steps < mostSteps; ++steps) {
+            size_t chosen = 4;
+            bool chosenEnds = false;
+            int bestKey = std::numeric_limits<int>::max();
+            uint32_t ties = 0;
+            for (size_t k = 0; k < 4; ++k) {
+                const uint32_t q = step(p, k);
+                if (q == none || walkOf_[q] == walk_ || height[q] == none) continue;
+                if (goal == Goal::source && (onRiver(q) || water_[q])) continue;
+                const int rise = int(height[q]) - int(height[p]);
+                if (rise > 0 && (ups + 1) * 4 > steps + 4) continue;
+                if (!mayLay(p, k)) continue;
+                const bool ends = goal == Goal::water ? water_[q] || onRiver(q) : bool(high_[q]);
+                const bool straightOn = (k & 1) == lastOrientation && run >= turnAt;
+                const int tier = ends && rise <= 0 ? 0 : rise + 2 + (straightOn ? 3 : 0);
+                const int key = tier * 16 - farmland_[q] - 4 * floodPlainsWithoutRiverBeside(p, k);
+                if (key < bestKey) {
+                    bestKey = key;
+                    chosen = k;
+                    chosenEnds = ends;
+                    ties = 1;
+                } else if (key == bestKey && random_.below(++ties) == 0) {
+                    chosen = k;
+                    chosenEnds = ends;
+                }
             }
-            if (n == 0) break;  // not reached: the search came to p from a nearer point
-            const Edge e = lower[random_.remainderBelow(n)];
-            path.edges.push_back(e);
-            p = e.to;
-            path.points.push_back(p);
+            if (chosen == 4) return false;
+            const uint32_t q = step(p, chosen);
+            if (height[q] > height[p]) ++ups;
+            if ((chosen & 1) == lastOrientation) {
+                ++run;
+            } else {
+                run = 1;
+                lastOrientation = chosen & 1;
+                turnAt = drawTurn();
+            }
+            lay(p, chosen);
+            walkOf_[q] = walk_;
+            if (chosenEnds) return true;
+            p = q;
         }
-        return path;
+        return false;
     }
 
-    // The flood plains without a river that a step of a river would give one: the two tiles
-    // along the edge, and those around the point it leads to, when the river goes on from
-    // there (a dry point) or joins a river there (which then passes through it).
-    int floodPlainsServedBy(const Edge& e) const {
-        std::array<size_t, 6> tiles{e.tile, e.other};
-        size_t n = 2;
-        if (!water_[e.to] || riverEdgesAt_[e.to] > 0)
-            forEachTileOf(e.to, [&](size_t t) {
-                if (t != e.tile && t != e.other) tiles[n++] = t;
-            });
-        int count = 0;
-        for (size_t k = 0; k < n; ++k)
-            count += terrainOf(map_.codes[tiles[k]]) == Terrain::floodPlain && !riverBeside(tiles[k]);
-        return count;
-    }
+    uint32_t drawTurn() { return shortestTurn + uint32_t(random_.below(longestTurn - shortestTurn + 1)); }
 
-    void lay(const Path& path) {
-        for (size_t p : path.points) onRiver_[p] = true;
-        for (const Edge& e : path.edges) {
-            edgeBits_[e.tile] = uint8_t(edgeBits_[e.tile] | e.bit);
-            ++riverEdgesAt_[e.from];
-            ++riverEdgesAt_[e.to];
-            onRiver_[e.to] = true;
-        }
-        edges_ += path.edges.size();
-    }
-
-    bool nearARiver(size_t p) const {
-        const int32_t x = tiles_.pointXOf(p), y = tiles_.pointYOf(p);
+    bool nearARiver(uint32_t p) const {
+        const int32_t x = grid_.pointXOf(p), y = grid_.pointYOf(p);
         for (int32_t dy = -2 * riverSpacing; dy <= 2 * riverSpacing; ++dy)
             for (int32_t dx = -2 * riverSpacing; dx <= 2 * riverSpacing; ++dx) {
                 if (std::abs(dx) + std::abs(dy) >= 2 * riverSpacing || ((dx + dy) & 1)) continue;
-                const std::optional<size_t> q = tiles_.pointAt(x + dx, y + dy);
-                if (q && onRiver_[*q]) return true;
+                const std::optional<size_t> q = grid_.pointAt(x + dx, y + dy);
+                if (q && ways_[*q]) return true;
             }
         return false;
     }
 
-    // A tile's corners N, E, S, W; the edge from corner k to corner k + 1 is its NE, SE, SW, NW.
-    std::array<std::optional<size_t>, 4> cornersOf(size_t tile) const { return tiles_.cornerPointsOf(tile); }
+    // Flood plains farthest from the water first (a river laid for one on its way down passes
+    // those below it), each without a river along one of its edges given one: up from one of
+    // its corners to the nearest source, along its edge to the next corner, and down from
+    // there, all as one walk taken back whole where a part finds no way.
+    void serveFloodPlains(AutomaticRivers& out) {
+        std::vector<std::pair<uint32_t, uint32_t>> floodPlains;  // height, tile
+        for (size_t t = 0; t < map_.tileCount(); ++t)
+            if (terrainOf(map_.codes[t]) == Terrain::floodPlain) floodPlains.push_back({heightOf(uint32_t(t)), uint32_t(t)});
+        if (floodPlains.empty()) return;
+        fromSource_ = edgesFrom(high_);
+        std::stable_sort(floodPlains.begin(), floodPlains.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [height, tile] : floodPlains) {
+            if (edges_ >= mostEdges_ || failures_ > mostFailures_) break;
+            if (sides_[tile] == 0 && serve(tile)) ++out.rivers;
+        }
+    }
 
-    // The largest distance of a tile's corners from the water (0 for one that reaches none).
-    uint32_t heightOf(size_t tile) const {
+    // A tile's corners N, E, S, W (none off the map); its edge from corner c to corner c + 1
+    // is its NE, SE, SW, NW edge.
+    std::array<uint32_t, 4> cornersOf(uint32_t tile) const {
+        std::array<uint32_t, 4> corners{};
+        const auto points = grid_.cornerPointsOf(tile);
+        for (size_t c = 0; c < 4; ++c) corners[c] = points[c] ? uint32_t(*points[c]) : none;
+        return corners;
+    }
+
+    uint32_t heightOf(uint32_t tile) const {
         uint32_t height = 0;
-        for (const std::optional<size_t>& corner : cornersOf(tile))
-            if (corner && distance_[*corner] != none) height = std::max(height, distance_[*corner]);
+        for (uint32_t corner : cornersOf(tile))
+            if (corner != none && distance_[corner] != none) height = std::max(height, distance_[corner]);
         return height;
     }
 
-    // Whether a river runs along one of the tile's edges or on through one of its corners:
-    // then its river byte holds an edge or a corner bit.
-    bool riverBeside(size_t tile) const {
-        for (const std::optional<size_t>& corner : cornersOf(tile))
-            if (corner && riverEdgesAt_[*corner] >= 2) return true;
-        const int32_t x = tiles_.xOf(tile), y = tiles_.yOf(tile);
-        for (const TileStep& s : pointSteps) {  // its four edges, each marked on one of its two tiles
-            const std::optional<size_t> other = tiles_.at(x + s.dx, y + s.dy);
-            if (!other) continue;
-            const uint8_t mine = s.dx > 0 ? (s.dy < 0 ? riverEdgeNE : riverEdgeSE) : (s.dy > 0 ? riverEdgeSW : riverEdgeNW);
-            const uint8_t theirs = s.dx > 0 ? (s.dy < 0 ? riverEdgeSW : riverEdgeNW) : (s.dy > 0 ? riverEdgeNE : riverEdgeSE);
-            if ((edgeBits_[tile] & mine) || (edgeBits_[*other] & theirs)) return true;
+    bool serve(uint32_t tile) {
+        const std::array<uint32_t, 4> corners = cornersOf(tile);
+        for (size_t c = 0; c < 4; ++c) {
+            const uint32_t from = corners[c];
+            if (from == none || water_[from] || onRiver(from) || fromSource_[from] > sourceReach) continue;
+            const size_t mark = laid_.size();
+            ++walk_;
+            if (walkFrom(from, Goal::source)) {
+                const size_t up = laid_.size();
+                for (const uint32_t to : {corners[(c + 1) % 4], corners[(c + 3) % 4]}) {
+                    if (to != none && alongTo(from, to)) return true;
+                    takeBack(up);
+                }
+            }
+            takeBack(mark);
+            ++failures_;
+            if (failures_ > mostFailures_) return false;
         }
         return false;
     }
 
-    // A river along one edge of a flood plain: from the nearest source to one of its
-    // corners, along an edge of the tile, and downhill from the other corner of the edge.
-    // The part above the edge meets no river (it would split it) and not the part below.
-    // The corners are tried together first (the nearest source to any of them), then each.
-    bool serve(size_t tile) {
-        const std::array<std::optional<size_t>, 4> corners = cornersOf(tile);
-        if (serveFrom(corners, fromNearestSource({corners[0], corners[1], corners[2], corners[3]}))) return true;
-        for (const std::optional<size_t>& corner : corners)
-            if (corner && serveFrom(corners, fromNearestSource({corner}))) return true;
-        return false;
-    }
-
-    bool serveFrom(const std::array<std::optional<size_t>, 4>& corners, Path above) {
-        if (above.points.empty()) return false;
-        const size_t a = above.points.back();
-        const std::array<TileStep, 4> along{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};  // corner k to k + 1
+    // The edge from corner a to corner b of a tile, then on down from b unless it ends there:
+    // at the water, or at a river it joins.
+    bool alongTo(uint32_t a, uint32_t b) {
         for (size_t k = 0; k < 4; ++k) {
-            if (corners[k] != a) continue;
-            for (const TileStep s : {along[k], TileStep{-along[(k + 3) % 4].dx, -along[(k + 3) % 4].dy}}) {
-                const std::optional<Edge> e = edge(a, s);
-                if (!e || distance_[e->to] == none) continue;
-                Path below = downhillFrom(e->to);
-                if (!apart(above, below)) continue;
-                above.edges.push_back(*e);
-                lay(above);
-                lay(below);
-                return true;
-            }
+            if (step(a, k) != b) continue;
+            if (walkOf_[b] == walk_ || !mayLay(a, k)) return false;
+            const bool ends = water_[b] || onRiver(b);
+            lay(a, k);
+            return ends || walkFrom(b, Goal::water);
         }
-        // Else on down from the corner, which the river then passes through.
-        if (above.edges.empty()) return false;
-        Path below = downhillFrom(a);
-        below.points.erase(below.points.begin());
-        if (below.edges.empty() || !apart(above, below)) return false;
-        lay(above);
-        lay(below);
-        return true;
-    }
-
-    // The shortest path from a source to one of the ends, over dry points off every river
-    // and within sourceReach steps of them; empty when there is none. The search spreads
-    // from the ends, so it stops at the first source it meets.
-    Path fromNearestSource(std::initializer_list<std::optional<size_t>> ends) {
-        std::vector<size_t> visited;
-        std::deque<size_t> queue;
-        auto visit = [&](size_t p, size_t from, uint32_t steps) {
-            cameFrom_[p] = uint32_t(from);
-            stepsTo_[p] = steps;
-            visited.push_back(p);
-            queue.push_back(p);
-        };
-        for (const std::optional<size_t>& end : ends)
-            if (end && !water_[*end] && !onRiver_[*end] && fromSource_[*end] <= sourceReach && cameFrom_[*end] == none)
-                visit(*end, *end, 0);
-        std::optional<size_t> source;
-        while (!queue.empty()) {
-            const size_t p = queue.front();
-            queue.pop_front();
-            if (high_[p]) {
-                source = p;
-                break;
-            }
-            if (stepsTo_[p] >= sourceReach) continue;
-            for (const TileStep& s : pointSteps) {
-                const std::optional<Edge> e = edge(p, s);
-                if (e && !water_[e->to] && !onRiver_[e->to] && cameFrom_[e->to] == none) visit(e->to, p, stepsTo_[p] + 1);
-            }
-        }
-        Path path;
-        if (source) {
-            for (size_t p = *source;; p = cameFrom_[p]) {
-                path.points.push_back(p);
-                if (cameFrom_[p] == p) break;
-            }
-            for (size_t k = 0; k + 1 < path.points.size(); ++k)
-                path.edges.push_back(*edgeBetween(path.points[k], path.points[k + 1]));
-        }
-        for (size_t p : visited) cameFrom_[p] = none;
-        return path;
-    }
-
-    static bool apart(const Path& a, const Path& b) {
-        for (size_t p : a.points)
-            if (std::find(b.points.begin(), b.points.end(), p) != b.points.end()) return false;
-        return true;
+        return false;
     }
 
     const LastMap& map_;
-    TileGrid tiles_;
+    const std::vector<int32_t>& continentOfTile_;
+    TileGrid grid_;
     SeededRandom random_;
-    std::vector<bool> water_, high_, onRiver_;
+    uint32_t half_, rows_;
+    bool xWrap_;
+    std::array<uint8_t, 256> kindOf_{};  // each code's kinds, once rather than per tile
+    size_t landTiles_ = 0;
+    std::vector<uint8_t> water_, high_, farmland_, geometry_;
     std::vector<uint32_t> distance_, fromSource_;
-    std::vector<uint32_t> cameFrom_, stepsTo_;  // the search for a source, reset after each
-    std::vector<uint8_t> riverEdgesAt_;         // per point, the river edges that meet there
-    std::vector<uint8_t> edgeBits_;
-    size_t edges_ = 0;
+    std::vector<uint8_t> sides_;  // per tile, the river edges along its sides
+    std::vector<uint8_t> ways_;   // per point, the steps along which a river edge leaves it
+    std::vector<uint32_t> walkOf_;  // per point, the last walk that passed it
+    uint32_t walk_ = 0;
+    std::vector<std::pair<uint32_t, uint8_t>> laid_;  // each edge as laid: its point and step
+    size_t edges_ = 0, mostEdges_ = 0;
+    // Tiles with rivers on two opposite sides: none for the rivers from sources, a few where
+    // a flood plain's river can pass no other way.
+    uint32_t pinches_ = 0, mostPinches_ = 0;
+    // Walks for flood plains that found no way: a crowded valley could take a walk from each
+    // corner of each of its tiles, so the tries end after about one for every 64 land tiles.
+    size_t failures_ = 0, mostFailures_ = 0;
 };
 
 }  // namespace
 
-// Which rivers can reach which flood plains depends on the rivers laid before; where some
-// flood plain is left without one, a few more drawings with seeds of their own are tried and
-// the first with the fewest such tiles kept.
-AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, uint32_t seed) {
-    AutomaticRivers best = RiverPlanner(map, xWrap, seed).draw();
-    for (uint32_t attempt = 1; attempt < drawings && best.floodPlainsWithoutRiver > 0; ++attempt) {
-        AutomaticRivers other = RiverPlanner(map, xWrap, seed + attempt * 0x9E3779B9u).draw();
-        if (other.floodPlainsWithoutRiver < best.floodPlainsWithoutRiver) best = std::move(other);
-    }
-    return best;
+AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
+                                    uint32_t seed) {
+    return RiverPlanner(map, xWrap, continentOfTile, seed).draw();
 }

@@ -77,14 +77,25 @@ std::vector<size_t> paintedStarts(const MapFeatures& painted, FeaturePlacementRe
 }
 
 // Rivers drawn from the hills to the sea, laid by both rules of river_layout.h; empty when
-// none could be drawn.
+// none could be drawn. A flood plain counts as served where its river byte is not 0.
 std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report) {
-    const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.seed);
+    const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed);
     report.riversDrawn = int64_t(drawn.rivers);
-    report.floodPlainsWithoutRiver = int64_t(drawn.floodPlainsWithoutRiver);
     std::vector<bool> land(ground.map.tileCount());
-    for (size_t tile = 0; tile < land.size(); ++tile) land[tile] = isLandBase(baseTerrainOf(ground.map.codes[tile]));
+    bool anyLand = false;
+    for (size_t tile = 0; tile < land.size(); ++tile) {
+        land[tile] = isLandBase(baseTerrainOf(ground.map.codes[tile]));
+        anyLand = anyLand || land[tile];
+    }
+    if (drawn.sources == 0) {
+        if (anyLand)
+            report.warnings.push_back("no river drawn: no tile beside hills, mountains or volcano lies where a river "
+                                      "from it can reach water");
+        return {};
+    }
     LaidRivers laid = layRivers(drawn.edgeBits, land, grid);
+    for (size_t tile = 0; tile < land.size(); ++tile)
+        report.floodPlainsWithoutRiver += terrainOf(ground.map.codes[tile]) == Terrain::floodPlain && laid.bytes[tile] == 0;
     if (laid.edges == 0) return {};
     return std::move(laid.bytes);
 }

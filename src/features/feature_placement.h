@@ -21,7 +21,7 @@ struct FeatureChoices {
     FeatureSource resources = FeatureSource::automatic;
     FeatureSource starts = FeatureSource::automatic;
     FeatureSource huts = FeatureSource::automatic;
-    FeatureSource rivers = FeatureSource::none;
+    FeatureSource rivers = FeatureSource::automatic;  // none where the map comes from a game file (lastOptionsLike)
     std::optional<int32_t> startCount;  // automatic starts: this many (1-31) instead of the world size's
 };
 // What a painted layer gives when nothing else is said: every kind as painted, nothing added.
@@ -38,7 +38,9 @@ struct FeaturePlacementReport {
     int64_t camps = 0;
     int64_t riverTiles = 0;               // tiles whose river byte is not 0
     int64_t riversDrawn = 0;              // by automatic rivers, each from its source
-    int64_t floodPlainsWithoutRiver = 0;  // that automatic rivers could not reach
+    // Flood plains that automatic rivers could not reach; 0 where no river can rise at all,
+    // which one warning says instead.
+    int64_t floodPlainsWithoutRiver = 0;
     std::vector<std::string> warnings;  // each a sentence in the system's words
 };
 

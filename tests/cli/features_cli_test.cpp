@@ -227,6 +227,32 @@ TEST_F(FeaturesCli, RiversComeFromTheLayerOrAreDrawnOrLeftOut) {
     // The same map and seed, the same rivers.
     ASSERT_EQ(run("convert island.bmp -o again.biq --rivers auto").exitCode, 0);
     EXPECT_EQ(read("again.biq"), f);
+
+    // By default rivers are drawn where there is neither a features layer nor a game file the
+    // map is like; a layer without river edges means none, and --rivers none writes none.
+    writeImage("island-features.bmp", 100, 100, white, {});
+    const struct {
+        const char* options;
+        bool rivers;
+        const char* source;  // as check names it
+    } cases[] = {
+        {"", true, "auto"},
+        {"--rivers none", false, "none"},
+        {"--features island-features.bmp", false, "painted"},
+        {"--like drawn.biq", false, "none"},
+        {"--like drawn.biq --rivers auto", true, "auto"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        r = run(std::string("convert island.bmp -o case.biq ") + c.options);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        f = read("case.biq");
+        size_t tiles = 0;
+        for (size_t i = 0; i < 5000; ++i) tiles += f[1092 + 49 * i + 4] != 0;
+        EXPECT_EQ(tiles > 0, c.rivers) << tiles;
+        const CliResult check = run(std::string("check island.bmp --edition last ") + c.options);
+        EXPECT_TRUE(has(check.out, std::string("rivers ") + c.source + (c.source[0] == 'p' ? ";" : "):"))) << check.out;
+    }
 }
 
 // The tiles' features of a last-edition file.

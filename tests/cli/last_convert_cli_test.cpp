@@ -93,7 +93,12 @@ TEST_F(LastConvertCli, ManyPixelsOfNoTerrainAreWarnedAboutInBothEditions) {
         EXPECT_TRUE(has(r.err, "tilewerk check stray.bmp")) << r.err;
     }
     writeMap("few.bmp", 60, 60, {{0, 0, 0x00123456}});
-    EXPECT_TRUE(run("convert few.bmp -o few.biq").err.empty()) << "one pixel in 1800 is no cause for a warning";
+    // One pixel in 1800 is no cause for a warning; a map of one terrain, with no hills for a
+    // river to rise at, gets the one warning that says so.
+    EXPECT_EQ(run("convert few.bmp -o few.biq").err,
+              "tilewerk: warning: few.bmp: no river drawn: no tile beside hills, mountains or volcano lies where a "
+              "river from it can reach water\n");
+    EXPECT_TRUE(run("convert few.bmp -o few.biq --rivers none").err.empty());
 }
 
 }  // namespace

@@ -35,17 +35,21 @@ protected:
 TEST_F(PlayableCli, ConvertWritesAPlayableMapAndSaysSo) {
     const CliResult r = run("convert continent.bmp -o map.biq");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_TRUE(r.err.empty()) << r.err;
+    // Its painted patches of flood plain are wider than rivers that keep their shape can serve.
+    EXPECT_EQ(lines(r.err, "tilewerk: warning: "), lines(r.err, "flood plain tiles are left without a river")) << r.err;
     const written::Map m = written::read(read("map.biq"));
     EXPECT_EQ(m.slocs.size(), 6u);
-    int resources = 0, huts = 0;
+    int resources = 0, huts = 0, riverTiles = 0;
     for (const auto& t : m.tiles) {
         resources += t.resource >= 0;
         huts += (t.overlays & 0x20) != 0;
+        riverTiles += t.river != 0;
     }
     EXPECT_GT(resources, 0);
+    EXPECT_GT(riverTiles, 0) << "rivers by default";
     EXPECT_TRUE(has(r.out, "Features: " + std::to_string(resources) + " resources, 6 start locations (score ")) << r.out;
-    EXPECT_TRUE(has(r.out, "), " + std::to_string(huts) + " goody huts, 0 barbarian camps, rivers on 0 tiles\n")) << r.out;
+    EXPECT_TRUE(has(r.out, "), " + std::to_string(huts) + " goody huts, 0 barbarian camps, rivers on " +
+                               std::to_string(riverTiles) + " tiles (")) << r.out;
     // The same bitmap gives the same file; --terrain-only the terrain alone.
     ASSERT_EQ(run("convert continent.bmp -o again.biq").exitCode, 0);
     EXPECT_EQ(read("again.biq"), read("map.biq"));
@@ -117,7 +121,7 @@ TEST_F(PlayableCli, CheckListsTheStartsConvertWouldPlace) {
     ASSERT_NE(line, std::string::npos) << convert.out;
     EXPECT_TRUE(has(check.out, convert.out.substr(line))) << check.out;
     EXPECT_TRUE(has(check.out, "Features convert would write (resources auto, start locations auto, goody huts auto, "
-                               "rivers none):\n")) << check.out;
+                               "rivers auto):\n")) << check.out;
     ASSERT_EQ(m.slocs.size(), 6u);
     EXPECT_TRUE(has(check.out, "6 start locations, score ")) << check.out;
     EXPECT_EQ(lines(check.out, " land tiles in its radius; luxuries within 7: "), 6) << check.out;

@@ -102,7 +102,7 @@ TEST_F(CheckMapTest, TheReportListsStrayColoursWithTheirFirstPositionsAndTheRepa
     EXPECT_EQ(text.rfind("strays.bmp: 60x60, allowed for the last edition (1800 tiles)\r\n", 0), 0u) << text;
     // Then what "Generate Map (later editions)" would place on it: the default options'.
     EXPECT_NE(text.find("\r\nFeatures convert would write (resources auto, start locations auto, goody huts auto, "
-                        "rivers none):\r\n"),
+                        "rivers auto):\r\n"),
               std::string::npos)
         << text;
     EXPECT_NE(text.find("\r\nColours that match no terrain (written as ocean):\r\n"

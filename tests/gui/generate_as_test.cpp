@@ -197,6 +197,9 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
     EXPECT_EQ(int32At(written, worldSizeAt), 2);  // Standard: 100 x 100 is its area exactly
     EXPECT_EQ(int32At(written, civsAt), 8);
     EXPECT_EQ(int32At(written, flagsAt), 5);  // x-wrap and polar ice, as the editor writes
+    size_t riverTiles = 0;
+    for (size_t i = 0; i < 5000; ++i) riverTiles += written[1092 + 49 * i + 4] != 0;
+    EXPECT_GT(riverTiles, 0u) << "rivers offered automatic, from the island's hills";
 
     ASSERT_GE(boxes().size(), 3u);
     EXPECT_EQ(boxes()[0].caption, "Scenario Options");
@@ -230,7 +233,7 @@ TEST_F(GenerateAsTest, TheOptionsAsOfferedWriteTheDefaultScenarioAndTheSummaryFo
     EXPECT_NE(details.find("\r\n   5 hills         #AB6321      260\r\n"), std::string::npos) << details;
     EXPECT_NE(details.find("\r\nEvery sampled colour matches a terrain colour.\r\n"), std::string::npos) << details;
     EXPECT_NE(details.find("\r\nFeatures convert would write (resources auto, start locations auto, goody huts auto, "
-                           "rivers none):\r\n"),
+                           "rivers auto):\r\n"),
               std::string::npos)
         << details;
     EXPECT_NE(details.find("\r\n8 start locations, score " + std::to_string(placed.scores.weakest) + " weakest, " +

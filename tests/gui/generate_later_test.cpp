@@ -116,6 +116,9 @@ TEST_F(GenerateLaterTest, ABitmapIsWrittenAsTheWriterWritesItIntoTheCurrentFolde
     EXPECT_EQ(std::string(written.begin() + sloc, written.begin() + sloc + 4), "SLOC");
     const uint32_t starts = uint32_t(int32At(written, sloc + 4));
     EXPECT_GE(starts, 1u) << "the default options place start locations";
+    size_t riverTiles = 0;
+    for (size_t i = 0; i < 5000; ++i) riverTiles += written[1092 + 49 * i + 4] != 0;
+    EXPECT_GT(riverTiles, 0u) << "and rivers, from the hills and the volcano";
     EXPECT_EQ(written.size(), 8725u + 49u * 5000u + 12u * bodies + 20u * starts);
     EXPECT_FALSE(fs::exists(folder() / outputName));
     EXPECT_EQ(filesIn(folder() / "later"), std::vector<fs::path>{outputName});  // no temporary left
@@ -142,6 +145,7 @@ TEST_F(GenerateLaterTest, AGameFilesMapOfAnyAllowedSizeIsWritten) {
     options.worldSize = 0;
     options.xWrap = false;
     options.polarIce = false;
+    options.features.rivers = FeatureSource::none;  // none added to a game file's map
     EXPECT_TRUE(written == expectedFile(terrainSurface, options));
     expectWorld(written, 0, 0);
     // WMAP at 800 with 26 resource entries: height at +124, width at +144.
@@ -188,6 +192,9 @@ TEST_F(GenerateLaterTest, ALoadedScenarioIsWrittenWithItsOwnTerrainAndWorld) {
     const std::vector<uint8_t> written = fileBytes(folder() / outputName);
     expectWorld(written, 1, 0);
     EXPECT_EQ(writtenCodes(written, 256), expected);
+    // Its volcano lies far enough from the water for a river, but a loaded file's map gets
+    // none added.
+    for (size_t i = 0; i < 256; ++i) EXPECT_EQ(written[1092 + 49 * i + 4], 0) << i;
 }
 
 // A bitmap loaded after the scenario is written as painted, with the default options.

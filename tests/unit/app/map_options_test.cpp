@@ -2,6 +2,7 @@
 // source, and the writer's options its choices stand for.
 #include <gtest/gtest.h>
 #include "app/map_options.h"
+#include "biq/last_map_of_game_file.h"
 #include "features/features_palette.h"
 #include "gamefiles/game_file_builder.h"
 #include "gamefiles/later_edition_builder.h"
@@ -29,21 +30,30 @@ TEST(MapOptions, ByDefaultTheWorldSizeNearestTheMapAndTheCommandLinesDefaults) {
         EXPECT_TRUE(offered.polarIce);
         EXPECT_FALSE(offered.seed);
         EXPECT_FALSE(offered.terrainOnly);
-        EXPECT_EQ(offered.rivers, Placement::none);
+        EXPECT_EQ(offered.rivers, Placement::automatic);
         EXPECT_EQ(offered.featuresSource, "");
         EXPECT_FALSE(offered.moveMisplaced);
     }
 }
 
-// Without a features source, what the command line writes by default: resources, starts
-// and huts placed, no rivers.
+// Without a features source, what the command line writes by default: resources, starts,
+// huts and rivers placed; after a loaded game file (its world as the base) no rivers added,
+// also once a source named in the dialog is taken away again.
 TEST(MapOptions, WithoutFeaturesResourcesStartsAndHutsArePlaced) {
     const MapOptions offered = offeredMapOptions(100, 100, LastEditionOptions{}, "");
     EXPECT_EQ(offered.resources, Placement::automatic);
     EXPECT_EQ(offered.starts, StartPlacement::automatic);
     EXPECT_EQ(offered.huts, Placement::automatic);
-    EXPECT_EQ(offered.rivers, Placement::none);
+    EXPECT_EQ(offered.rivers, Placement::automatic);
     EXPECT_FALSE(offered.terrainOnly);
+    EXPECT_EQ(lastEditionOptionsOf(offered).features.rivers, FeatureSource::automatic);
+    ScenarioWorld world;
+    world.worldSize = 2;
+    const MapOptions loaded = offeredMapOptions(100, 100, lastOptionsLike(world), "");
+    EXPECT_EQ(loaded.resources, Placement::automatic);
+    EXPECT_EQ(loaded.rivers, Placement::none);
+    EXPECT_EQ(loaded.riversWithoutSource, Placement::none);
+    EXPECT_EQ(lastEditionOptionsOf(loaded).features.rivers, FeatureSource::none);
 }
 
 // A loaded scenario as the source: the kinds it holds as painted, the others as without a
@@ -107,7 +117,7 @@ TEST(MapOptions, TheWritersOptionsAreTheDialogsChoices) {
     EXPECT_EQ(last.features.starts, FeatureSource::automatic);
     EXPECT_FALSE(last.features.startCount);
     EXPECT_EQ(last.features.huts, FeatureSource::automatic);
-    EXPECT_EQ(last.features.rivers, FeatureSource::none);
+    EXPECT_EQ(last.features.rivers, FeatureSource::automatic);
     options.seed.reset();
     EXPECT_FALSE(lastEditionOptionsOf(options).seed);
 }

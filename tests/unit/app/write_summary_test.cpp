@@ -23,6 +23,7 @@ LastScenarioReport smallWorld() {
     r.features.huts = 25;
     r.features.camps = 2;
     r.features.riverTiles = 267;
+    r.features.riversDrawn = 14;
     return r;
 }
 
@@ -46,7 +47,7 @@ TEST(WriteSummary, SizeContinentsRepairsByKindAndTheFeatures) {
               "  12 tiles: sea or ocean beside land made coast\n"
               "  1 tile: flat land made grassland\n"
               "Features: 188 resources, 8 start locations (score 38 weakest, 59 strongest: 64 %; at least 13 apart), "
-              "25 goody huts, 2 barbarian camps, rivers on 267 tiles\n");
+              "25 goody huts, 2 barbarian camps, rivers on 267 tiles (14 rivers drawn)\n");
 }
 
 // The warnings together after the figures: the notes of the features read, what became of

@@ -157,6 +157,7 @@ TEST_F(LoadedMapWritingTest, TheWindowWritesWhatTheExportConvertedWithTheFilesWo
         LastEditionOptions options;
         options.worldSize = 3;
         options.xWrap = false;  // flags 4: polar ice, no wrap
+        options.features.rivers = FeatureSource::none;  // as with --like: a game file's map gets none drawn
         const Image& image = exported->image;
         EXPECT_TRUE(written == built(Surface{image.width, image.height, image.pixels}, options));
     }

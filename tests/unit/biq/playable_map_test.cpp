@@ -1,14 +1,16 @@
 // Playable maps as the writer makes them by default, from painted maps of several shapes and
 // sizes: every rule a written map must keep (resources only where the default rules allow
 // them, exact WMAP counts, the start bit on exactly the SLOC tiles, huts on land without a
-// resource and spaced), and how the placement came out (fair starts on a map with room, far
-// enough apart, resources in the generator's proportions). Read back from the bytes at the
-// offsets docs/formats.md gives, and judged with the tables as measured, not the writer's.
+// resource and spaced, river bytes by their rules), and how the placement came out (fair
+// starts on a map with room, far enough apart, resources in the generator's proportions).
+// Read back from the bytes at the offsets docs/formats.md gives, and judged with the tables
+// as measured, not the writer's.
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <map>
 #include <set>
 #include "playable_table.h"
+#include "river_bytes.h"
 #include "rules_as_measured.h"
 #include "written_map.h"
 
@@ -61,8 +63,11 @@ void expectTheRules(const Map& m) {
         if (t.overlays & 0x20) huts.push_back(&t);
         EXPECT_EQ(t.overlays & ~0x20u, 0u) << "no camps or improvements";
         EXPECT_EQ(t.tribe, -1);
-        EXPECT_EQ(t.river, 0);
     }
+    // Rivers by default: each edge on both its tiles, between land tiles, the corners by the
+    // point rule.
+    const std::vector<std::string> rivers = river_bytes::shapeOf(m).broken;
+    EXPECT_TRUE(rivers.empty()) << rivers.front();
     EXPECT_EQ(counts, m.counts) << "WMAP counts each resource's tiles";
     int32_t lastIndex = -1;
     for (const auto& s : m.slocs) {

@@ -167,6 +167,7 @@ void expectFairResources(const Map& m) {
     expectEveryPossibleKind(m, p);
     expectNoLuxuryCrowds(m, p);
     expectEachStartsShare(m);
+    expectNoBonusPiles(m);
 }
 
 using playable::Shape;
@@ -198,7 +199,6 @@ TEST_P(PlayableResources, ThePlacementPilesNoBonusKindAroundAStart) {
     const std::vector<int32_t> placed = placeResources({grid, codes, closed, starts, landmassOfTile}, int32_t(starts.size()), 7);
     ASSERT_EQ(placed.size(), m.tiles.size());
     for (size_t i = 0; i < placed.size(); ++i) m.tiles[i].resource = placed[i];
-    expectNoBonusPiles(m);
     expectFairResources(m);
 }
 

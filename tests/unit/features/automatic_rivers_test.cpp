@@ -5,6 +5,7 @@
 // loops, every flood plain with a river beside it (an edge or a corner bit). On painted maps
 // of several shapes, the committed sample map and, where present, the real samples' terrain.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -170,9 +171,13 @@ TEST(AutomaticRivers, PaintedMapsGetRiversByTheGamesRules) {
         const char* name;
         Surface terrain;
         bool wrap;
+        // Of its flood plain tiles, those that may be left without: none on the island; on the
+        // strip rivers from the hills to each of its five valleys would take more than the
+        // 15 edges per 100 land tiles that rivers may have, so only about half get one.
+        double mostLeft;
     } maps[] = {
-        {"an island with a ridge and a valley", paint(80, 60, island), false},
-        {"a thin strip of land round the world", paint(64, 16, strip), true},
+        {"an island with a ridge and a valley", paint(80, 60, island), false, 0},
+        {"a thin strip of land round the world", paint(64, 16, strip), true, 0.5},
     };
     for (const auto& m : maps) {
         SCOPED_TRACE(m.name);
@@ -184,12 +189,17 @@ TEST(AutomaticRivers, PaintedMapsGetRiversByTheGamesRules) {
         EXPECT_TRUE(c.broken.empty()) << c.broken.front();
         EXPECT_GT(c.edges, 0u);
         EXPECT_GT(c.floodPlains, 0u);
-        EXPECT_EQ(c.floodPlainsWithout, 0u);
-        EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, 0);
+        EXPECT_LE(double(c.floodPlainsWithout), m.mostLeft * double(c.floodPlains)) << "of " << c.floodPlains;
+        EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, int64_t(c.floodPlainsWithout));
         EXPECT_GT(build.report.features.riversDrawn, 0);
         // The same seed gives the same rivers.
         EXPECT_EQ(tilesOf(withAutomaticRivers(m.terrain, m.wrap).bytes, tiles).rivers, w.rivers);
     }
+}
+
+long noRiverWarnings(const LastScenarioBuild& build) {
+    const std::vector<std::string>& w = build.report.features.warnings;
+    return long(std::count_if(w.begin(), w.end(), [](const std::string& t) { return t.rfind("no river drawn", 0) == 0; }));
 }
 
 TEST(AutomaticRivers, NoRiverRisesWithoutHillsNorRunsWithoutWater) {
@@ -200,12 +210,25 @@ TEST(AutomaticRivers, NoRiverRisesWithoutHillsNorRunsWithoutWater) {
     Written w = tilesOf(build.bytes, 400);
     EXPECT_EQ(w.rivers, std::vector<uint8_t>(400, 0));
     const RiverCheck c = checkRivers(w.codes, w.rivers, 40, 20, true);
-    EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, int64_t(c.floodPlains));
     EXPECT_GT(c.floodPlains, 0u);
+    // One warning says why, instead of one about each kind of tile left without.
+    const std::vector<std::string>& warnings = build.report.features.warnings;
+    EXPECT_EQ(std::count_if(warnings.begin(), warnings.end(),
+                            [](const std::string& w) { return w.find("river") != std::string::npos; }),
+              1);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "no river drawn: no tile beside hills, mountains or volcano lies where a river from it can "
+                        "reach water"),
+              warnings.end());
+    EXPECT_EQ(build.report.features.floodPlainsWithoutRiver, 0);
     // Land everywhere, mountains too: no water to reach.
     const Surface dry = paint(32, 32, [](int32_t x, int32_t y, int32_t, int32_t) { return (x + y) % 6 == 0 ? mountains : grass; });
     build = withAutomaticRivers(dry, true);
     EXPECT_EQ(tilesOf(build.bytes, 512).rivers, std::vector<uint8_t>(512, 0));
+    EXPECT_EQ(noRiverWarnings(build), 1);
+    // Hills by the sea with room for a river: drawn, and no such warning.
+    build = withAutomaticRivers(paint(80, 60, island), false);
+    EXPECT_EQ(noRiverWarnings(build), 0);
 }
 
 void checkRealTerrain(const Surface& terrain, bool wrap) {
@@ -246,7 +269,8 @@ TEST(AutomaticRivers, TheSampleMapAndTheRealMapsGetThemToo) {
         const RiverCheck c = checkRivers(w.codes, w.rivers, 100, 100, wrap);
         EXPECT_TRUE(c.broken.empty()) << c.broken.front();
         EXPECT_EQ(c.floodPlains, 26u);
-        EXPECT_EQ(c.floodPlainsWithout, 0u);
+        // One of them, in a valley whose rivers would pinch a tile between them, may be left.
+        EXPECT_LE(c.floodPlainsWithout, 1u);
         // About as much river as the game's generator drew there (267 tiles).
         size_t riverTiles = 0;
         for (uint8_t r : w.rivers) riverTiles += r != 0;
