@@ -24,6 +24,10 @@ struct LastEditionOptions {
     // with repairFeatures move to the nearest tile that allows them.
     std::optional<MapFeatures> painted;
     bool repairFeatures = false;
+    // The bonus bits of the scenario the world is taken from (--like), per tile in record
+    // order: its author's bonus grassland, kept where the map is of its size and no painted
+    // layer brings bits of its own, in place of drawing new ones. Empty: none given.
+    std::vector<uint32_t> sourceBonuses;
 };
 
 // What the user can change so that a refused map is written; each front end names it in its

@@ -1,8 +1,10 @@
 #include "cli/last_options_reading.h"
+#include <algorithm>
 #include <iostream>
 #include "biq/last_map_of_game_file.h"
 #include "cli/game_file_loading.h"
 #include "cli/warnings.h"
+#include "features/map_features.h"
 #include "gamefiles/tile_code_reading.h"
 
 namespace {
@@ -20,10 +22,19 @@ std::optional<LastEditionOptions> optionsOfLikeFile(const std::string& path) {
     }
     const std::optional<std::vector<uint8_t>> bytes = readMapFile(path);
     if (!bytes) return std::nullopt;
-    const ScenarioWorld world = readGameFileMap(bytes->data(), bytes->size(), *kind).world;
+    const GameFileMap read = readGameFileMap(bytes->data(), bytes->size(), *kind);
+    const ScenarioWorld& world = read.world;
     if (optionsThatRebuild(world).empty())
         warn(path, "the file holds no world size (0 to 4), wrap or polar ice; the defaults are written");
-    return lastOptionsLike(world);
+    LastEditionOptions options = lastOptionsLike(world);
+    // A last-edition scenario's bonus grassland is its author's, kept as the window keeps a
+    // loaded scenario's; one without any leaves it to be drawn, as for any map.
+    if (read.lastEdition && read.lastEdition->scenario) {
+        const std::vector<uint32_t>& bonuses = read.lastEdition->scenario->bonuses;
+        if (std::any_of(bonuses.begin(), bonuses.end(), [](uint32_t b) { return (b & bonusGrassland) != 0; }))
+            options.sourceBonuses = bonuses;
+    }
+    return options;
 }
 
 }  // namespace

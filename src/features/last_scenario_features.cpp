@@ -25,6 +25,18 @@ MapFeatures chosenOfLayer(const MapFeatures& layer, const FeatureChoices& choice
     return chosen;
 }
 
+// A source scenario's bonus grassland on this map: its bit where the tile's base is still
+// grassland (the game's editor leaves it under forest or hills drawn over grassland too, and
+// the game shows it again where they are cleared), and nothing else of its bits: starts are
+// placed anew.
+std::vector<uint32_t> sourceBonusGrassland(const std::vector<uint32_t>& bonuses, const std::vector<uint8_t>& codes) {
+    constexpr uint8_t grasslandBase = 0x02;
+    std::vector<uint32_t> kept(bonuses.size(), 0);
+    for (size_t i = 0; i < kept.size(); ++i)
+        if ((codes[i] & 0x0F) == grasslandBase) kept[i] = bonuses[i] & bonusGrassland;
+    return kept;
+}
+
 }  // namespace
 
 std::optional<std::string> featureOptionsProblem(const LastEditionOptions& options, size_t tiles) {
@@ -66,6 +78,10 @@ std::optional<MapFeatures> scenarioFeatures(const FeatureGround& ground, const L
             return std::nullopt;
         }
         fitted = std::move(placed.features);
+    }
+    if (options.sourceBonuses.size() == ground.map.tileCount() && !(fitted && !fitted->bonuses.empty())) {
+        if (!fitted) fitted = MapFeatures{};
+        fitted->bonuses = sourceBonusGrassland(options.sourceBonuses, ground.map.codes);
     }
     return placeMapFeatures(ground, options.features, fitted ? &*fitted : nullptr, report.features);
 }

@@ -255,6 +255,25 @@ TEST_F(FeaturesCli, RiversComeFromTheLayerOrAreDrawnOrLeftOut) {
     }
 }
 
+// The scenario a map is like brings its bonus grassland: its bits are kept tile for tile, none
+// drawn anew, whatever the seed; without it the seed draws its own.
+TEST_F(FeaturesCli, TheBonusGrasslandOfTheScenarioAMapIsLikeIsKept) {
+    fs::copy_file(fs::path(TILEWERK_DATA_DIR) / "samples" / "island-100.bmp", folder / "island.bmp");
+    ASSERT_EQ(run("convert island.bmp -o source.biq --seed 1").exitCode, 0);
+    ASSERT_EQ(run("convert island.bmp -o like.biq --seed 2 --like source.biq").exitCode, 0);
+    ASSERT_EQ(run("convert island.bmp -o unlike.biq --seed 2").exitCode, 0);
+    const std::vector<uint8_t> source = read("source.biq"), like = read("like.biq"), unlike = read("unlike.biq");
+    size_t bonus = 0, differentUnlike = 0;
+    for (size_t i = 0; i < 5000; ++i) {
+        const size_t at = 1092 + 49 * i + 43;
+        bonus += int32At(source, at) & 0x01;
+        EXPECT_EQ(int32At(like, at) & 0x01, int32At(source, at) & 0x01) << "tile " << i;
+        differentUnlike += (int32At(unlike, at) & 0x01) != (int32At(source, at) & 0x01);
+    }
+    EXPECT_GT(bonus, 0u) << "the source has bonus grassland to keep";
+    EXPECT_GT(differentUnlike, 0u) << "another seed draws other bonus grassland";
+}
+
 // The tiles' features of a last-edition file.
 LastEditionScenario featuresOf(const std::vector<uint8_t>& file) {
     std::optional<LastEditionScenario> f = readScenarioFile(file).scenario;
@@ -291,6 +310,15 @@ TEST_F(FeaturesCli, TheReferenceMapsFeaturesComeBackExactly) {
     }
     for (size_t k = 0; k < 26; ++k) EXPECT_EQ(int32At(back, 816 + 4 * k), int32At(original, 816 + 4 * k)) << k;
     EXPECT_EQ(featuresOf(back).startTiles, featuresOf(original).startTiles);
+
+    // Like the reference map, the map gets its bonus grassland too, tile for tile.
+    r = run("convert ref.bmp -o liked.biq --features ref-features.bmp --like " + quoted(sample.string()));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<uint8_t> liked = read("liked.biq");
+    for (size_t i = 0; i < 5000; ++i) {
+        const size_t at = 1092 + 49 * i + 43;
+        ASSERT_EQ(int32At(liked, at) & 0x01, int32At(original, at) & 0x01) << "tile " << i;
+    }
 }
 
 TEST_F(FeaturesCli, AFileOfItsOwnRulesLeavesItsResourcesOutAndGivesBackTheRest) {
