@@ -136,57 +136,118 @@ void startAfresh(Places& p, SeededRandom& random) {
     for (int32_t& nearest : p.nearest) nearest = INT_MAX;
 }
 
-// Each place's distance to the nearest start, with a new start at (x, y): TileGrid::distance
-// on the positions kept beside the places. A taken place (-1) stays taken.
-void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
-    const int32_t half = width / 2, across = wrap ? width : 0;
-    int32_t* nearest = p.nearest.data();
-    const int32_t* xs = p.x.data();
-    const int32_t* ys = p.y.data();
-    for (size_t k = 0, n = p.size(); k < n; ++k) {
-        int32_t dx = xs[k] - x;
-        dx = dx > half ? dx - across : dx < -half ? dx + across : dx;
-        const int32_t dy = ys[k] - y;
-        const int32_t du = std::abs(dx + dy) >> 1, dv = std::abs(dy - dx) >> 1;
-        const int32_t d = std::max(du, dv) + (std::min(du, dv) >> 1);
-        nearest[k] = std::min(nearest[k], d);
-    }
+// The distance from place k to (x, y): TileGrid::distance on the positions kept beside the
+// places. half: half the map's width; across: the width where the map wraps, else 0.
+inline int32_t distanceOf(const Places& p, size_t k, int32_t x, int32_t y, int32_t half, int32_t across) {
+    int32_t dx = p.x[k] - x;
+    dx = dx > half ? dx - across : dx < -half ? dx + across : dx;
+    const int32_t dy = p.y[k] - y;
+    const int32_t du = std::abs(dx + dy) >> 1, dv = std::abs(dy - dx) >> 1;
+    return std::max(du, dv) + (std::min(du, dv) >> 1);
 }
 
+// Each place's distance to the nearest start, with a new start at (x, y). A taken place (-1)
+// stays taken.
+void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
+    const int32_t half = width / 2, across = wrap ? width : 0;
+    for (size_t k = 0, n = p.size(); k < n; ++k) p.nearest[k] = std::min(p.nearest[k], distanceOf(p, k, x, y, half, across));
+}
 
-// One greedy run: count starts, each the best place left by the key.
-std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, const std::vector<int64_t>& cityLand,
-                                 int32_t width, bool wrap) {
+// The places of each landmass, the best standing first (the rank without the spacing, the
+// landmass and the tie-break; place order among equals): a greedy run looks for its next start
+// from the top of the landmasses with the most room and stops at the first standing that has
+// a place far enough away, without measuring the rest of the map against every start.
+struct StandingOrder {
+    std::vector<uint32_t> places;  // indices into Places, by landmass, then by standing
+    std::vector<uint32_t> first;   // per landmass, where its places begin; one more at the end
+};
+
+StandingOrder standingOrder(const Places& p, size_t landmasses) {
+    StandingOrder order;
+    order.first.assign(landmasses + 1, 0);
+    for (uint32_t l : p.landmass) ++order.first[size_t(l) + 1];
+    for (size_t l = 0; l < landmasses; ++l) order.first[l + 1] += order.first[l];
+    std::vector<uint32_t> next(order.first.begin(), order.first.end() - 1);
+    order.places.resize(p.size());
+    for (size_t k = 0; k < p.size(); ++k) order.places[next[p.landmass[k]]++] = uint32_t(k);
+    for (size_t l = 0; l < landmasses; ++l)
+        std::stable_sort(order.places.begin() + order.first[l], order.places.begin() + order.first[l + 1],
+                         [&](uint32_t a, uint32_t b) { return p.fixedKey[a] >> freshShift > p.fixedKey[b] >> freshShift; });
+    return order;
+}
+
+// One greedy run: count starts, each the best place left by the key (the first in place order
+// among equal keys). A place's distance to the starts is brought up to date only when the
+// search looks at it: while some place is at least the distance from every start, the best
+// has the full spacing and is found among the top standings of the landmasses with the most
+// room. Only once none is left is every place measured and compared.
+std::vector<size_t> greedyStarts(Places& p, const StandingOrder& order, int32_t count, int32_t distance,
+                                 const std::vector<int64_t>& cityLand, int32_t width, bool wrap) {
     std::vector<Landmass> landmasses;
     std::vector<uint64_t> rooms;
-    for (int64_t land : cityLand) {
-        landmasses.push_back({land, 0});
+    std::vector<uint32_t> byRoom;  // the landmasses with places, the most room first
+    for (size_t l = 0; l < cityLand.size(); ++l) {
+        landmasses.push_back({cityLand[l], 0});
         rooms.push_back(landmasses.back().room() << roomShift);
+        if (order.first[l + 1] > order.first[l]) byRoom.push_back(uint32_t(l));
     }
+    const int32_t half = width / 2, across = wrap ? width : 0;
+    std::vector<int32_t> startX, startY;
+    std::vector<uint32_t> measured(p.size(), 0);  // per place, how many of the starts its nearest counts
+    const auto measure = [&](size_t k) {
+        for (size_t s = measured[k]; s < startX.size(); ++s)
+            p.nearest[k] = std::min(p.nearest[k], distanceOf(p, k, startX[s], startY[s], half, across));
+        measured[k] = uint32_t(startX.size());
+        return p.nearest[k];
+    };
     std::vector<size_t> tiles;
     const size_t places = p.size();
-    size_t last = 0;
+    bool spacedLeft = true;
     while (tiles.size() < size_t(count)) {
-        if (!tiles.empty()) nearer(p, p.x[last], p.y[last], width, wrap);
         size_t best = places;
         uint64_t bestKey = 0;
-        for (size_t k = 0; k < places; ++k) {
+        const auto consider = [&](size_t k) {
             const int32_t nearest = p.nearest[k];
-            if (nearest < 0) continue;
             const uint64_t key = uint64_t(std::min(nearest, distance)) << spacingShift | rooms[p.landmass[k]] |
                                  uint64_t(std::min(nearest, 4095)) << nearestShift | p.fixedKey[k];
-            if (key > bestKey || best == places) {
+            if (best == places || key > bestKey || (key == bestKey && k < best)) {
                 best = k;
                 bestKey = key;
             }
+        };
+        if (spacedLeft) {
+            std::stable_sort(byRoom.begin(), byRoom.end(), [&](uint32_t a, uint32_t b) { return rooms[a] > rooms[b]; });
+            for (uint32_t l : byRoom) {
+                if (best != places && rooms[l] < rooms[p.landmass[best]]) break;
+                // The landmass's best standing that has a place spaced far enough: all its
+                // places of that standing.
+                uint64_t standing = 0;
+                bool found = false;
+                for (uint32_t at = order.first[l]; at < order.first[l + 1]; ++at) {
+                    const uint32_t k = order.places[at];
+                    if (found && p.fixedKey[k] >> freshShift != standing) break;
+                    if (p.nearest[k] < 0 || measure(k) < distance) continue;
+                    consider(k);
+                    found = true;
+                    standing = p.fixedKey[k] >> freshShift;
+                }
+            }
+            spacedLeft = best != places;
         }
+        if (!spacedLeft)
+            for (size_t k = 0; k < places; ++k) {
+                if (p.nearest[k] < 0) continue;
+                measure(k);
+                consider(k);
+            }
         if (best == places) break;
         p.nearest[best] = -1;
         Landmass& landmass = landmasses[p.landmass[best]];
         ++landmass.starts;
         rooms[p.landmass[best]] = landmass.room() << roomShift;
         tiles.push_back(p.tile[best]);
-        last = best;
+        startX.push_back(p.x[best]);
+        startY.push_back(p.y[best]);
     }
     return tiles;
 }
@@ -303,6 +364,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         if (l >= cityLand.size()) cityLand.resize(size_t(l) + 1, 0);
         ++cityLand[l];
     }
+    const StandingOrder order = standingOrder(preferred, cityLand.size());
     std::vector<int32_t> placeAt(codes.size(), -1);
     for (size_t k = 0; k < preferred.size(); ++k) placeAt[preferred.tile[k]] = int32_t(k);
     // Per landmass: the best of its places by food surplus and ground.
@@ -336,7 +398,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         };
         for (int attempt = 0; attempt < attempts && !done(); ++attempt) {
             startAfresh(preferred, random);
-            auto run = polished(greedyStarts(preferred, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
+            auto run = polished(greedyStarts(preferred, order, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
             if (!best || std::get<1>(run) > std::get<1>(*best)) best = std::move(run);
         }
         return std::move(std::get<0>(*best));
