@@ -90,8 +90,17 @@ StartGround::StartGround(const TileGrid& grid, const std::vector<uint8_t>& codes
     constexpr uint8_t walked = 4;
     std::vector<uint8_t> kind(n, 0);  // per water tile: lake, sea, or 0 not yet known
     std::vector<uint32_t> body;
+    // Away from the map's edges (two rows, one column) the steps are fixed index changes.
+    std::array<std::array<int64_t, 8>, 2> kingDelta{};
+    for (size_t parity = 0; parity < 2; ++parity)
+        for (size_t k = 0; k < 8; ++k)
+            kingDelta[parity][k] = int64_t(kingColumns[parity][k].second) * across + kingColumns[parity][k].first;
     const auto forEachNeighbour = [&](size_t i, auto visit) {
         const int32_t row = int32_t(i / size_t(across)), column = int32_t(i % size_t(across));
+        if (row >= 2 && row < height - 2 && column >= 1 && column < across - 1) {
+            for (int64_t d : kingDelta[size_t(row & 1)]) visit(size_t(int64_t(i) + d));
+            return;
+        }
         for (const auto& step : kingColumns[size_t(row & 1)])
             if (const int64_t at = neighbour(column, row, step); at >= 0) visit(size_t(at));
     };
