@@ -162,17 +162,22 @@ struct StandingOrder {
     std::vector<uint32_t> first;   // per landmass, where its places begin; one more at the end
 };
 
+// Two stable counting sorts: by standing, the best first, then by landmass.
 StandingOrder standingOrder(const Places& p, size_t landmasses) {
+    constexpr size_t standings = size_t(1) << (surplusShift + 1 - freshShift);  // the standing's bits, fresh water to surplus
+    const auto standingOf = [&](size_t k) { return standings - 1 - size_t(p.fixedKey[k] >> freshShift); };
+    std::vector<uint32_t> first(standings + 1, 0);
+    for (size_t k = 0; k < p.size(); ++k) ++first[standingOf(k) + 1];
+    for (size_t s = 0; s < standings; ++s) first[s + 1] += first[s];
+    std::vector<uint32_t> byStanding(p.size());
+    for (size_t k = 0; k < p.size(); ++k) byStanding[first[standingOf(k)]++] = uint32_t(k);
     StandingOrder order;
     order.first.assign(landmasses + 1, 0);
     for (uint32_t l : p.landmass) ++order.first[size_t(l) + 1];
     for (size_t l = 0; l < landmasses; ++l) order.first[l + 1] += order.first[l];
     std::vector<uint32_t> next(order.first.begin(), order.first.end() - 1);
     order.places.resize(p.size());
-    for (size_t k = 0; k < p.size(); ++k) order.places[next[p.landmass[k]]++] = uint32_t(k);
-    for (size_t l = 0; l < landmasses; ++l)
-        std::stable_sort(order.places.begin() + order.first[l], order.places.begin() + order.first[l + 1],
-                         [&](uint32_t a, uint32_t b) { return p.fixedKey[a] >> freshShift > p.fixedKey[b] >> freshShift; });
+    for (uint32_t k : byStanding) order.places[next[p.landmass[k]]++] = k;
     return order;
 }
 
