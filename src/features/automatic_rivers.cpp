@@ -53,6 +53,15 @@ public:
         for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
         // Per point: water beside it, hills beside it (and no water), the farmland tiles
         // around, and its geometry for the steps that follow.
+        // Per 4 bits of land around a point, the steps open from it: step k is open where the
+        // tiles on both sides of its edge are land (which also puts the rows and columns it
+        // leads to on the map).
+        std::array<uint8_t, 16> openStepsOf{};
+        for (unsigned land = 0; land < 16; ++land)
+            for (size_t k = 0; k < 4; ++k) {
+                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
+                if ((land & sides) == sides) openStepsOf[land] = uint8_t(openStepsOf[land] | 1u << k);
+            }
         water_.assign(points, 0);
         high_.assign(points, 0);
         farmland_.assign(points, 0);
@@ -72,13 +81,7 @@ public:
                 farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
             }
             high_[p] = high && !water_[p];
-            // Step k is open where the tiles on both sides of its edge are land (which also
-            // puts the rows and columns it leads to on the map).
-            uint8_t g = 0;
-            for (size_t k = 0; k < 4; ++k) {
-                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
-                if ((land & sides) == sides) g = uint8_t(g | 1u << k);
-            }
+            uint8_t g = openStepsOf[land];
             const uint32_t j = p - a.row * half_;
             if (a.row % 2) g |= oddRow;
             if (a.west != none && a.west > j) g |= westWraps;
