@@ -66,23 +66,24 @@ public:
         high_.assign(points, 0);
         farmland_.assign(points, 0);
         geometry_.assign(points, 0);
-        for (uint32_t p = 0; p < points; ++p) {
-            const Around a = aroundOf(p);
-            uint8_t high = 0, land = 0;  // land: a bit per tile around, above, below, left, right
+        for (uint32_t p = 0, y = 0, j = 0; p < points; ++p, j = j + 1 < half_ ? j + 1 : 0, y += j == 0) {
+            const Around a = aroundOf(p, y, j);
+            uint8_t high = 0, land = 0, water = 0, farmland = 0;  // land: a bit per tile around, above, below, left, right
             for (size_t t = 0; t < 4; ++t) {
                 if (a.tiles[t] == none) continue;
                 const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
                 if (kind & landKind) {
                     land = uint8_t(land | 1u << t);
                 } else {
-                    water_[p] = 1;
+                    water = 1;
                 }
                 high |= kind & highKind;
-                farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
+                farmland = uint8_t(farmland + ((kind & farmKind) != 0));
             }
-            high_[p] = high && !water_[p];
+            water_[p] = water;
+            farmland_[p] = farmland;
+            high_[p] = high && !water;
             uint8_t g = openStepsOf[land];
-            const uint32_t j = p - a.row * half_;
             if (a.row % 2) g |= oddRow;
             if (a.west != none && a.west > j) g |= westWraps;
             if (a.east != none && a.east < j) g |= eastWraps;
@@ -168,8 +169,9 @@ private:
         uint32_t west, east;            // columns; none off the map
         uint32_t row;
     };
-    Around aroundOf(uint32_t p) const {
-        const uint32_t y = p / half_, j = p % half_;
+    Around aroundOf(uint32_t p) const { return aroundOf(p, p / half_, p % half_); }
+    // The same for point p in row y, column j.
+    Around aroundOf(uint32_t p, uint32_t y, uint32_t j) const {
         const bool even = y % 2 == 0;
         Around a{};
         a.row = y;
