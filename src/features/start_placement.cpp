@@ -74,58 +74,65 @@ Places placesOf(const StartGround& ground, const std::vector<int32_t>& landmassO
         const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
         return number < 0 ? 0u : uint32_t(number);
     };
-    // Every place with its tally first: whether a landmass has places not shunned is known
-    // only once all its places are.
-    struct Candidate {
-        uint32_t tile, landmass;
-        TerrainTally tally;
-        bool shunned;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(size_t(cityLandTiles(codes)));
+    // Every place first: whether a landmass has places not shunned is known only once all its
+    // places are. The key's flags go where the key will be, the quality beside.
+    Places p;
+    std::vector<int32_t> qualities;
+    std::vector<uint8_t> shunnedPlace;
+    const size_t most = size_t(cityLandTiles(codes));
+    for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(most);
+    for (auto* v : {&p.tile, &p.landmass}) v->reserve(most);
+    p.fixedKey.reserve(most);
+    shunnedPlace.reserve(most);
     std::vector<uint8_t> welcome;  // per landmass: some place of it is not shunned
     for (size_t i = 0; i < codes.size(); ++i) {
         if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
-        const Candidate c{uint32_t(i), landmassAt(i), radii.tally(i), false};
-        candidates.push_back(c);
-        candidates.back().shunned = shunned(grid, i, c.tally);
-        if (c.landmass >= welcome.size()) welcome.resize(size_t(c.landmass) + 1, 0);
-        if (!candidates.back().shunned) welcome[c.landmass] = 1;
-    }
-    Places p;
-    const size_t count = candidates.size();
-    std::vector<int32_t> qualities;
-    std::vector<uint64_t> flags;
-    for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(count);
-    p.tile.reserve(count);
-    p.landmass.reserve(count);
-    flags.reserve(count);
-    for (const Candidate& c : candidates) {
-        if (preferred && welcome[c.landmass] && c.shunned) continue;
-        const size_t i = c.tile;
-        int32_t quality = c.tally.weighted + ground.waterBonus(i);
-        if (c.tally.landTiles < enoughLand) quality -= littleLandPenalty;
-        p.tile.push_back(c.tile);
+        const TerrainTally tally = radii.tally(i);
+        const uint32_t landmass = landmassAt(i);
+        const bool avoided = shunned(grid, i, tally);
+        if (landmass >= welcome.size()) welcome.resize(size_t(landmass) + 1, 0);
+        if (!avoided) welcome[landmass] = 1;
+        int32_t quality = tally.weighted + ground.waterBonus(i);
+        if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
+        p.tile.push_back(uint32_t(i));
         p.x.push_back(grid.xOf(i));
         p.y.push_back(grid.yOf(i));
-        p.landmass.push_back(c.landmass);
+        p.landmass.push_back(landmass);
         p.nearest.push_back(INT_MAX);
         qualities.push_back(quality);
-        flags.push_back(uint64_t(c.tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
-                        uint64_t(ground.freshWater(i)) << freshShift);
+        p.fixedKey.push_back(uint64_t(tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
+                             uint64_t(ground.freshWater(i)) << freshShift);
+        shunnedPlace.push_back(avoided);
+    }
+    if (preferred) {
+        // Without the places shunned where their landmass has others, in order.
+        size_t kept = 0;
+        for (size_t k = 0; k < p.tile.size(); ++k) {
+            if (shunnedPlace[k] && welcome[p.landmass[k]]) continue;
+            p.tile[kept] = p.tile[k];
+            p.x[kept] = p.x[k];
+            p.y[kept] = p.y[k];
+            p.landmass[kept] = p.landmass[k];
+            p.nearest[kept] = p.nearest[k];
+            qualities[kept] = qualities[k];
+            p.fixedKey[kept] = p.fixedKey[k];
+            ++kept;
+        }
+        for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->resize(kept);
+        for (auto* v : {&p.tile, &p.landmass}) v->resize(kept);
+        p.fixedKey.resize(kept);
     }
     if (qualities.empty()) return p;
     std::vector<int32_t> ranked = qualities;
     const size_t at = ranked.size() / 5;
     std::nth_element(ranked.begin(), ranked.begin() + std::ptrdiff_t(at), ranked.end(), std::greater<int32_t>());
-    p.fixedKey.reserve(count);
     const int32_t cap = ranked[at], slack = cap / 10;
     for (size_t k = 0; k < qualities.size(); ++k) {
         // Places a little richer than the best fifth count as good as it; much richer ones
         // the less, the richer: a start far ahead of the others is no fairer than one behind.
         const int32_t over = qualities[k] - cap;
         const int32_t capped = over <= 0 ? qualities[k] : over <= slack ? cap : cap - (over - slack);
-        p.fixedKey.push_back(flags[k] | uint64_t(std::clamp(capped, 0, 255)) << qualityShift);
+        p.fixedKey[k] |= uint64_t(std::clamp(capped, 0, 255)) << qualityShift;
     }
     return p;
 }
