@@ -180,12 +180,11 @@ StartTerms startTerms(const StartGround& ground, const std::vector<int32_t>& res
 }
 
 TerrainRadii::TerrainRadii(const TileGrid& grid, const std::vector<uint8_t>& codes)
-    : grid_(grid), packed_(codes.size()), food_(codes.size()) {
-    std::array<Packed, 256> byCode{};
-    for (size_t code = 0; code < 256; ++code) byCode[code] = packedOf(uint8_t(code));
-    for (size_t i = 0; i < codes.size(); ++i) {
-        packed_[i] = byCode[codes[i]].tally;
-        food_[i] = byCode[codes[i]].food;
+    : grid_(grid), codes_(codes) {
+    for (size_t code = 0; code < 256; ++code) {
+        const Packed p = packedOf(uint8_t(code));
+        packed_[code] = p.tally;
+        food_[code] = p.food;
     }
     // Away from the map's edges a step is a fixed change of record index, one for the even
     // rows and one for the odd: (x + dx) / 2 = x / 2 + (y mod 2 + dx) / 2, rounded down.
@@ -204,10 +203,10 @@ TerrainTally TerrainRadii::tally(size_t tile) const {
     uint64_t sum = 0;
     if (y < 4 || y >= grid_.height() - 4 || column < 2 || column >= across - 2) {
         for (const TileStep& s : cityRadius)
-            if (const auto at = grid_.step(tile, s)) sum += packed_[*at];
+            if (const auto at = grid_.step(tile, s)) sum += packed_[codes_[*at]];
     } else {
-        const uint64_t* centre = packed_.data() + tile;
-        for (int64_t d : delta_[size_t(y % 2)]) sum += centre[d];
+        const uint8_t* centre = codes_.data() + tile;
+        for (int64_t d : delta_[size_t(y % 2)]) sum += packed_[centre[d]];
     }
     const auto field = [&](int shift) { return int32_t(sum >> shift & 0xFF); };
     TerrainTally t;
@@ -215,7 +214,7 @@ TerrainTally TerrainRadii::tally(size_t tile) const {
     t.landTiles = field(8);
     t.food = field(16);
     t.volcanoes = field(40);
-    const int32_t cityFood = food_[tile];
+    const int32_t cityFood = food_[codes_[tile]];
     const int32_t n3 = field(24) - (cityFood >= 3), n2 = field(32) - (cityFood == 2);
     const int32_t n1 = t.food - cityFood - 3 * n3 - 2 * n2;
     t.surplus = cityFood + bestThree(n3, n2, n1) - citizensAtThree * foodPerCitizen;
