@@ -214,9 +214,10 @@ private:
 
     // Breadth first from the marked points over points that do not touch water: the fewest
     // edges from the nearest marked point, none where none can be reached.
-    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) const {
+    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) {
         std::vector<uint32_t> steps(marked.size(), none);
-        std::vector<uint32_t> queue;
+        std::vector<uint32_t>& queue = queue_;  // kept for the next search: fresh memory costs
+        queue.clear();
         queue.reserve(marked.size());
         for (size_t p = 0; p < marked.size(); ++p)
             if (marked[p]) {
@@ -448,6 +449,7 @@ private:
     std::vector<uint8_t> sides_;  // per tile, the river edges along its sides
     std::vector<uint8_t> ways_;   // per point, the steps along which a river edge leaves it
     std::vector<uint32_t> walkOf_;  // per point, the last walk that passed it
+    std::vector<uint32_t> queue_;   // edgesFrom's, kept between its searches
     uint32_t walk_ = 0;
     std::vector<std::pair<uint32_t, uint8_t>> laid_;  // each edge as laid: its point and step
     size_t edges_ = 0, mostEdges_ = 0;
