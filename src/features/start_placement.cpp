@@ -238,7 +238,9 @@ std::vector<size_t> greedyStarts(Places& p, const StandingOrder& order, int32_t 
                 for (uint32_t at = order.first[l]; at < order.first[l + 1]; ++at) {
                     const uint32_t k = order.places[at];
                     if (found && p.fixedKey[k] >> freshShift != standing) break;
-                    if (p.nearest[k] < 0 || measure(k) < distance) continue;
+                    // Once closer than the distance to some start, always so: no need to
+                    // measure the rest (a taken place, -1, is closer than any distance).
+                    if (p.nearest[k] < distance || measure(k) < distance) continue;
                     consider(k);
                     found = true;
                     standing = p.fixedKey[k] >> freshShift;
