@@ -14,6 +14,17 @@ namespace {
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t shortestRiver = 4;   // edges from a source to the nearest water
 constexpr int32_t riverSpacing = 3;     // a new source lies at least this many steps from every river
+// The points fewer than riverSpacing steps from a point, as (dx, dy): x and y differences
+// of even sum, |dx| + |dy| below 2 riverSpacing.
+constexpr auto nearSteps = [] {
+    constexpr int32_t reach = 2 * riverSpacing;
+    std::array<TileStep, 4 * riverSpacing * (riverSpacing - 1) + 1> steps{};
+    size_t n = 0;
+    for (int32_t dy = -reach; dy <= reach; ++dy)
+        for (int32_t dx = -reach; dx <= reach; ++dx)
+            if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) < reach && ((dx + dy) & 1) == 0) steps[n++] = {dx, dy};
+    return steps;
+}();
 constexpr size_t landTilesPerEdge = 10;  // the rivers from sources stop at one edge per this many
 constexpr uint32_t sourceReach = 40;    // how far from a flood plain the source of its river may lie
 constexpr uint32_t shortestTurn = 2, longestTurn = 6;  // a winding river's runs, drawn between these
@@ -360,12 +371,10 @@ private:
 
     bool nearARiver(uint32_t p) const {
         const int32_t x = grid_.pointXOf(p), y = grid_.pointYOf(p);
-        for (int32_t dy = -2 * riverSpacing; dy <= 2 * riverSpacing; ++dy)
-            for (int32_t dx = -2 * riverSpacing; dx <= 2 * riverSpacing; ++dx) {
-                if (std::abs(dx) + std::abs(dy) >= 2 * riverSpacing || ((dx + dy) & 1)) continue;
-                const std::optional<size_t> q = grid_.pointAt(x + dx, y + dy);
-                if (q && ways_[*q]) return true;
-            }
+        for (const TileStep& s : nearSteps) {
+            const std::optional<size_t> q = grid_.pointAt(x + s.dx, y + s.dy);
+            if (q && ways_[*q]) return true;
+        }
         return false;
     }
 
