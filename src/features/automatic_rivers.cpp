@@ -14,6 +14,17 @@ namespace {
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
 constexpr uint32_t shortestRiver = 4;   // edges from a source to the nearest water
 constexpr int32_t riverSpacing = 3;     // a new source lies at least this many steps from every river
+// The points fewer than riverSpacing steps from a point, as (dx, dy): x and y differences
+// of even sum, |dx| + |dy| below 2 riverSpacing.
+constexpr auto nearSteps = [] {
+    constexpr int32_t reach = 2 * riverSpacing;
+    std::array<TileStep, 4 * riverSpacing * (riverSpacing - 1) + 1> steps{};
+    size_t n = 0;
+    for (int32_t dy = -reach; dy <= reach; ++dy)
+        for (int32_t dx = -reach; dx <= reach; ++dx)
+            if ((dx < 0 ? -dx : dx) + (dy < 0 ? -dy : dy) < reach && ((dx + dy) & 1) == 0) steps[n++] = {dx, dy};
+    return steps;
+}();
 constexpr size_t landTilesPerEdge = 10;  // the rivers from sources stop at one edge per this many
 constexpr uint32_t sourceReach = 40;    // how far from a flood plain the source of its river may lie
 constexpr uint32_t shortestTurn = 2, longestTurn = 6;  // a winding river's runs, drawn between these
@@ -53,33 +64,37 @@ public:
         for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
         // Per point: water beside it, hills beside it (and no water), the farmland tiles
         // around, and its geometry for the steps that follow.
+        // Per 4 bits of land around a point, the steps open from it: step k is open where the
+        // tiles on both sides of its edge are land (which also puts the rows and columns it
+        // leads to on the map).
+        std::array<uint8_t, 16> openStepsOf{};
+        for (unsigned land = 0; land < 16; ++land)
+            for (size_t k = 0; k < 4; ++k) {
+                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
+                if ((land & sides) == sides) openStepsOf[land] = uint8_t(openStepsOf[land] | 1u << k);
+            }
         water_.assign(points, 0);
         high_.assign(points, 0);
         farmland_.assign(points, 0);
         geometry_.assign(points, 0);
-        for (uint32_t p = 0; p < points; ++p) {
-            const Around a = aroundOf(p);
-            uint8_t high = 0, land = 0;  // land: a bit per tile around, above, below, left, right
+        for (uint32_t p = 0, y = 0, j = 0; p < points; ++p, j = j + 1 < half_ ? j + 1 : 0, y += j == 0) {
+            const Around a = aroundOf(p, y, j);
+            uint8_t high = 0, land = 0, water = 0, farmland = 0;  // land: a bit per tile around, above, below, left, right
             for (size_t t = 0; t < 4; ++t) {
                 if (a.tiles[t] == none) continue;
                 const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
                 if (kind & landKind) {
                     land = uint8_t(land | 1u << t);
                 } else {
-                    water_[p] = 1;
+                    water = 1;
                 }
                 high |= kind & highKind;
-                farmland_[p] = uint8_t(farmland_[p] + ((kind & farmKind) != 0));
+                farmland = uint8_t(farmland + ((kind & farmKind) != 0));
             }
-            high_[p] = high && !water_[p];
-            // Step k is open where the tiles on both sides of its edge are land (which also
-            // puts the rows and columns it leads to on the map).
-            uint8_t g = 0;
-            for (size_t k = 0; k < 4; ++k) {
-                const unsigned sides = 1u << (pointSteps[k].dy < 0 ? 0 : 1) | 1u << (pointSteps[k].dx < 0 ? 2 : 3);
-                if ((land & sides) == sides) g = uint8_t(g | 1u << k);
-            }
-            const uint32_t j = p - a.row * half_;
+            water_[p] = water;
+            farmland_[p] = farmland;
+            high_[p] = high && !water;
+            uint8_t g = openStepsOf[land];
             if (a.row % 2) g |= oddRow;
             if (a.west != none && a.west > j) g |= westWraps;
             if (a.east != none && a.east < j) g |= eastWraps;
@@ -165,8 +180,9 @@ private:
         uint32_t west, east;            // columns; none off the map
         uint32_t row;
     };
-    Around aroundOf(uint32_t p) const {
-        const uint32_t y = p / half_, j = p % half_;
+    Around aroundOf(uint32_t p) const { return aroundOf(p, p / half_, p % half_); }
+    // The same for point p in row y, column j.
+    Around aroundOf(uint32_t p, uint32_t y, uint32_t j) const {
         const bool even = y % 2 == 0;
         Around a{};
         a.row = y;
@@ -209,9 +225,10 @@ private:
 
     // Breadth first from the marked points over points that do not touch water: the fewest
     // edges from the nearest marked point, none where none can be reached.
-    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) const {
+    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) {
         std::vector<uint32_t> steps(marked.size(), none);
-        std::vector<uint32_t> queue;
+        std::vector<uint32_t>& queue = queue_;  // kept for the next search: fresh memory costs
+        queue.clear();
         queue.reserve(marked.size());
         for (size_t p = 0; p < marked.size(); ++p)
             if (marked[p]) {
@@ -354,12 +371,10 @@ private:
 
     bool nearARiver(uint32_t p) const {
         const int32_t x = grid_.pointXOf(p), y = grid_.pointYOf(p);
-        for (int32_t dy = -2 * riverSpacing; dy <= 2 * riverSpacing; ++dy)
-            for (int32_t dx = -2 * riverSpacing; dx <= 2 * riverSpacing; ++dx) {
-                if (std::abs(dx) + std::abs(dy) >= 2 * riverSpacing || ((dx + dy) & 1)) continue;
-                const std::optional<size_t> q = grid_.pointAt(x + dx, y + dy);
-                if (q && ways_[*q]) return true;
-            }
+        for (const TileStep& s : nearSteps) {
+            const std::optional<size_t> q = grid_.pointAt(x + s.dx, y + s.dy);
+            if (q && ways_[*q]) return true;
+        }
         return false;
     }
 
@@ -443,6 +458,7 @@ private:
     std::vector<uint8_t> sides_;  // per tile, the river edges along its sides
     std::vector<uint8_t> ways_;   // per point, the steps along which a river edge leaves it
     std::vector<uint32_t> walkOf_;  // per point, the last walk that passed it
+    std::vector<uint32_t> queue_;   // edgesFrom's, kept between its searches
     uint32_t walk_ = 0;
     std::vector<std::pair<uint32_t, uint8_t>> laid_;  // each edge as laid: its point and step
     size_t edges_ = 0, mostEdges_ = 0;

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <limits>
 #include <cstdint>
 #include <optional>
+#include "biq/last_map.h"
 #include "features/default_rules.h"
 #include "features/resource_placement.h"
 #include "map/terrain.h"
@@ -56,6 +58,31 @@ private:
 
 enum class Measure { food, score };
 
+// Per tile, the starts whose radius holds it: a slot per tile (0 for none) and a list for each
+// of the few tiles in some radius, rather than a list per tile of the map, most of them empty,
+// each its own allocation. A map has fewer tiles than a slot counts.
+class RadiusMembers {
+public:
+    explicit RadiusMembers(size_t tiles) : slot_(tiles, 0) {}
+    void add(size_t tile, uint32_t start) {
+        if (slot_[tile] == 0) {
+            lists_.emplace_back();
+            slot_[tile] = Slot(lists_.size());
+        }
+        lists_[size_t(slot_[tile]) - 1].push_back(start);
+    }
+    const std::vector<uint32_t>& operator[](size_t tile) const {
+        static const std::vector<uint32_t> none;
+        return slot_[tile] == 0 ? none : lists_[size_t(slot_[tile]) - 1];
+    }
+
+private:
+    using Slot = uint16_t;
+    static_assert(lastMapTileLimit - 1 <= std::numeric_limits<Slot>::max(), "a slot per tile in some radius");
+    std::vector<Slot> slot_;
+    std::vector<std::vector<uint32_t>> lists_;
+};
+
 // A painted layer may hold hundreds of starts, and each step below changes one tile: the
 // starts' food and scores are kept, and only those of the radii holding that tile (listed per
 // tile once) move, by what the tile's worth changed.
@@ -73,7 +100,7 @@ public:
             for (const TileStep& step : cityRadius) {
                 const auto at = grid_.step(starts[k], step);
                 if (!at) continue;
-                radiiOf_[*at].push_back(uint32_t(k));
+                radiiOf_.add(*at, uint32_t(k));
                 food_[k] += foodOf(*at, resources_[*at]);
                 low_[k] += worthOf(*at, resources_[*at]);
                 high_[k] += worthOf(*at, resources_[*at]) + toComeOn(*at, resources_[*at]);
@@ -323,7 +350,7 @@ private:
     const std::vector<bool>& closed_;
     bool toCome_;
     std::array<bool, 256> takesBonus_ = takesBonus();  // per terrain byte
-    std::vector<std::vector<uint32_t>> radiiOf_;  // per tile, the starts whose radius holds it
+    RadiusMembers radiiOf_;  // per tile, the starts whose radius holds it
     std::vector<uint8_t> isStart_;
     std::vector<std::array<uint8_t, defaultResourceTypes>> kinds_;  // per start, its radius's bonus tiles by kind
     std::vector<int32_t> food_, low_, high_;                         // per start

@@ -74,58 +74,65 @@ Places placesOf(const StartGround& ground, const std::vector<int32_t>& landmassO
         const int32_t number = i < landmassOf.size() ? landmassOf[i] : 0;
         return number < 0 ? 0u : uint32_t(number);
     };
-    // Every place with its tally first: whether a landmass has places not shunned is known
-    // only once all its places are.
-    struct Candidate {
-        uint32_t tile, landmass;
-        TerrainTally tally;
-        bool shunned;
-    };
-    std::vector<Candidate> candidates;
-    candidates.reserve(size_t(cityLandTiles(codes)));
+    // Every place first: whether a landmass has places not shunned is known only once all its
+    // places are. The key's flags go where the key will be, the quality beside.
+    Places p;
+    std::vector<int32_t> qualities;
+    std::vector<uint8_t> shunnedPlace;
+    const size_t most = size_t(cityLandTiles(codes));
+    for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(most);
+    for (auto* v : {&p.tile, &p.landmass}) v->reserve(most);
+    p.fixedKey.reserve(most);
+    shunnedPlace.reserve(most);
     std::vector<uint8_t> welcome;  // per landmass: some place of it is not shunned
     for (size_t i = 0; i < codes.size(); ++i) {
         if (!cityAllowedOn(codes[i]) || (i < closed.size() && closed[i])) continue;
-        const Candidate c{uint32_t(i), landmassAt(i), radii.tally(i), false};
-        candidates.push_back(c);
-        candidates.back().shunned = shunned(grid, i, c.tally);
-        if (c.landmass >= welcome.size()) welcome.resize(size_t(c.landmass) + 1, 0);
-        if (!candidates.back().shunned) welcome[c.landmass] = 1;
-    }
-    Places p;
-    const size_t count = candidates.size();
-    std::vector<int32_t> qualities;
-    std::vector<uint64_t> flags;
-    for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->reserve(count);
-    p.tile.reserve(count);
-    p.landmass.reserve(count);
-    flags.reserve(count);
-    for (const Candidate& c : candidates) {
-        if (preferred && welcome[c.landmass] && c.shunned) continue;
-        const size_t i = c.tile;
-        int32_t quality = c.tally.weighted + ground.waterBonus(i);
-        if (c.tally.landTiles < enoughLand) quality -= littleLandPenalty;
-        p.tile.push_back(c.tile);
+        const TerrainTally tally = radii.tally(i);
+        const uint32_t landmass = landmassAt(i);
+        const bool avoided = shunned(grid, i, tally);
+        if (landmass >= welcome.size()) welcome.resize(size_t(landmass) + 1, 0);
+        if (!avoided) welcome[landmass] = 1;
+        int32_t quality = tally.weighted + ground.waterBonus(i);
+        if (tally.landTiles < enoughLand) quality -= littleLandPenalty;
+        p.tile.push_back(uint32_t(i));
         p.x.push_back(grid.xOf(i));
         p.y.push_back(grid.yOf(i));
-        p.landmass.push_back(c.landmass);
+        p.landmass.push_back(landmass);
         p.nearest.push_back(INT_MAX);
         qualities.push_back(quality);
-        flags.push_back(uint64_t(c.tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
-                        uint64_t(ground.freshWater(i)) << freshShift);
+        p.fixedKey.push_back(uint64_t(tally.surplus > 0) << surplusShift | uint64_t(!poorGround(codes[i])) << groundShift |
+                             uint64_t(ground.freshWater(i)) << freshShift);
+        shunnedPlace.push_back(avoided);
+    }
+    if (preferred) {
+        // Without the places shunned where their landmass has others, in order.
+        size_t kept = 0;
+        for (size_t k = 0; k < p.tile.size(); ++k) {
+            if (shunnedPlace[k] && welcome[p.landmass[k]]) continue;
+            p.tile[kept] = p.tile[k];
+            p.x[kept] = p.x[k];
+            p.y[kept] = p.y[k];
+            p.landmass[kept] = p.landmass[k];
+            p.nearest[kept] = p.nearest[k];
+            qualities[kept] = qualities[k];
+            p.fixedKey[kept] = p.fixedKey[k];
+            ++kept;
+        }
+        for (auto* v : {&p.x, &p.y, &p.nearest, &qualities}) v->resize(kept);
+        for (auto* v : {&p.tile, &p.landmass}) v->resize(kept);
+        p.fixedKey.resize(kept);
     }
     if (qualities.empty()) return p;
     std::vector<int32_t> ranked = qualities;
     const size_t at = ranked.size() / 5;
     std::nth_element(ranked.begin(), ranked.begin() + std::ptrdiff_t(at), ranked.end(), std::greater<int32_t>());
-    p.fixedKey.reserve(count);
     const int32_t cap = ranked[at], slack = cap / 10;
     for (size_t k = 0; k < qualities.size(); ++k) {
         // Places a little richer than the best fifth count as good as it; much richer ones
         // the less, the richer: a start far ahead of the others is no fairer than one behind.
         const int32_t over = qualities[k] - cap;
         const int32_t capped = over <= 0 ? qualities[k] : over <= slack ? cap : cap - (over - slack);
-        p.fixedKey.push_back(flags[k] | uint64_t(std::clamp(capped, 0, 255)) << qualityShift);
+        p.fixedKey[k] |= uint64_t(std::clamp(capped, 0, 255)) << qualityShift;
     }
     return p;
 }
@@ -136,57 +143,125 @@ void startAfresh(Places& p, SeededRandom& random) {
     for (int32_t& nearest : p.nearest) nearest = INT_MAX;
 }
 
-// Each place's distance to the nearest start, with a new start at (x, y): TileGrid::distance
-// on the positions kept beside the places. A taken place (-1) stays taken.
-void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
-    const int32_t half = width / 2, across = wrap ? width : 0;
-    int32_t* nearest = p.nearest.data();
-    const int32_t* xs = p.x.data();
-    const int32_t* ys = p.y.data();
-    for (size_t k = 0, n = p.size(); k < n; ++k) {
-        int32_t dx = xs[k] - x;
-        dx = dx > half ? dx - across : dx < -half ? dx + across : dx;
-        const int32_t dy = ys[k] - y;
-        const int32_t du = std::abs(dx + dy) >> 1, dv = std::abs(dy - dx) >> 1;
-        const int32_t d = std::max(du, dv) + (std::min(du, dv) >> 1);
-        nearest[k] = std::min(nearest[k], d);
-    }
+// The distance from place k to (x, y): TileGrid::distance on the positions kept beside the
+// places. half: half the map's width; across: the width where the map wraps, else 0.
+inline int32_t distanceOf(const Places& p, size_t k, int32_t x, int32_t y, int32_t half, int32_t across) {
+    int32_t dx = p.x[k] - x;
+    dx = dx > half ? dx - across : dx < -half ? dx + across : dx;
+    const int32_t dy = p.y[k] - y;
+    const int32_t du = std::abs(dx + dy) >> 1, dv = std::abs(dy - dx) >> 1;
+    return std::max(du, dv) + (std::min(du, dv) >> 1);
 }
 
+// Each place's distance to the nearest start, with a new start at (x, y). A taken place (-1)
+// stays taken.
+void nearer(Places& p, int32_t x, int32_t y, int32_t width, bool wrap) {
+    const int32_t half = width / 2, across = wrap ? width : 0;
+    for (size_t k = 0, n = p.size(); k < n; ++k) p.nearest[k] = std::min(p.nearest[k], distanceOf(p, k, x, y, half, across));
+}
 
-// One greedy run: count starts, each the best place left by the key.
-std::vector<size_t> greedyStarts(Places& p, int32_t count, int32_t distance, const std::vector<int64_t>& cityLand,
-                                 int32_t width, bool wrap) {
+// The places of each landmass, the best standing first (the rank without the spacing, the
+// landmass and the tie-break; place order among equals): a greedy run looks for its next start
+// from the top of the landmasses with the most room and stops at the first standing that has
+// a place far enough away, without measuring the rest of the map against every start.
+struct StandingOrder {
+    std::vector<uint32_t> places;  // indices into Places, by landmass, then by standing
+    std::vector<uint32_t> first;   // per landmass, where its places begin; one more at the end
+};
+
+// Two stable counting sorts: by standing, the best first, then by landmass.
+StandingOrder standingOrder(const Places& p, size_t landmasses) {
+    constexpr size_t standings = size_t(1) << (surplusShift + 1 - freshShift);  // the standing's bits, fresh water to surplus
+    const auto standingOf = [&](size_t k) { return standings - 1 - size_t(p.fixedKey[k] >> freshShift); };
+    std::vector<uint32_t> first(standings + 1, 0);
+    for (size_t k = 0; k < p.size(); ++k) ++first[standingOf(k) + 1];
+    for (size_t s = 0; s < standings; ++s) first[s + 1] += first[s];
+    std::vector<uint32_t> byStanding(p.size());
+    for (size_t k = 0; k < p.size(); ++k) byStanding[first[standingOf(k)]++] = uint32_t(k);
+    StandingOrder order;
+    order.first.assign(landmasses + 1, 0);
+    for (uint32_t l : p.landmass) ++order.first[size_t(l) + 1];
+    for (size_t l = 0; l < landmasses; ++l) order.first[l + 1] += order.first[l];
+    std::vector<uint32_t> next(order.first.begin(), order.first.end() - 1);
+    order.places.resize(p.size());
+    for (uint32_t k : byStanding) order.places[next[p.landmass[k]]++] = k;
+    return order;
+}
+
+// One greedy run: count starts, each the best place left by the key (the first in place order
+// among equal keys). A place's distance to the starts is brought up to date only when the
+// search looks at it: while some place is at least the distance from every start, the best
+// has the full spacing and is found among the top standings of the landmasses with the most
+// room. Only once none is left is every place measured and compared.
+std::vector<size_t> greedyStarts(Places& p, const StandingOrder& order, int32_t count, int32_t distance,
+                                 const std::vector<int64_t>& cityLand, int32_t width, bool wrap) {
     std::vector<Landmass> landmasses;
     std::vector<uint64_t> rooms;
-    for (int64_t land : cityLand) {
-        landmasses.push_back({land, 0});
+    std::vector<uint32_t> byRoom;  // the landmasses with places, the most room first
+    for (size_t l = 0; l < cityLand.size(); ++l) {
+        landmasses.push_back({cityLand[l], 0});
         rooms.push_back(landmasses.back().room() << roomShift);
+        if (order.first[l + 1] > order.first[l]) byRoom.push_back(uint32_t(l));
     }
+    const int32_t half = width / 2, across = wrap ? width : 0;
+    std::vector<int32_t> startX, startY;
+    std::vector<uint32_t> measured(p.size(), 0);  // per place, how many of the starts its nearest counts
+    const auto measure = [&](size_t k) {
+        for (size_t s = measured[k]; s < startX.size(); ++s)
+            p.nearest[k] = std::min(p.nearest[k], distanceOf(p, k, startX[s], startY[s], half, across));
+        measured[k] = uint32_t(startX.size());
+        return p.nearest[k];
+    };
     std::vector<size_t> tiles;
     const size_t places = p.size();
-    size_t last = 0;
+    bool spacedLeft = true;
     while (tiles.size() < size_t(count)) {
-        if (!tiles.empty()) nearer(p, p.x[last], p.y[last], width, wrap);
         size_t best = places;
         uint64_t bestKey = 0;
-        for (size_t k = 0; k < places; ++k) {
+        const auto consider = [&](size_t k) {
             const int32_t nearest = p.nearest[k];
-            if (nearest < 0) continue;
             const uint64_t key = uint64_t(std::min(nearest, distance)) << spacingShift | rooms[p.landmass[k]] |
                                  uint64_t(std::min(nearest, 4095)) << nearestShift | p.fixedKey[k];
-            if (key > bestKey || best == places) {
+            if (best == places || key > bestKey || (key == bestKey && k < best)) {
                 best = k;
                 bestKey = key;
             }
+        };
+        if (spacedLeft) {
+            std::stable_sort(byRoom.begin(), byRoom.end(), [&](uint32_t a, uint32_t b) { return rooms[a] > rooms[b]; });
+            for (uint32_t l : byRoom) {
+                if (best != places && rooms[l] < rooms[p.landmass[best]]) break;
+                // The landmass's best standing that has a place spaced far enough: all its
+                // places of that standing.
+                uint64_t standing = 0;
+                bool found = false;
+                for (uint32_t at = order.first[l]; at < order.first[l + 1]; ++at) {
+                    const uint32_t k = order.places[at];
+                    if (found && p.fixedKey[k] >> freshShift != standing) break;
+                    // Once closer than the distance to some start, always so: no need to
+                    // measure the rest (a taken place, -1, is closer than any distance).
+                    if (p.nearest[k] < distance || measure(k) < distance) continue;
+                    consider(k);
+                    found = true;
+                    standing = p.fixedKey[k] >> freshShift;
+                }
+            }
+            spacedLeft = best != places;
         }
+        if (!spacedLeft)
+            for (size_t k = 0; k < places; ++k) {
+                if (p.nearest[k] < 0) continue;
+                measure(k);
+                consider(k);
+            }
         if (best == places) break;
         p.nearest[best] = -1;
         Landmass& landmass = landmasses[p.landmass[best]];
         ++landmass.starts;
         rooms[p.landmass[best]] = landmass.room() << roomShift;
         tiles.push_back(p.tile[best]);
-        last = best;
+        startX.push_back(p.x[best]);
+        startY.push_back(p.y[best]);
     }
     return tiles;
 }
@@ -303,6 +378,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         if (l >= cityLand.size()) cityLand.resize(size_t(l) + 1, 0);
         ++cityLand[l];
     }
+    const StandingOrder order = standingOrder(preferred, cityLand.size());
     std::vector<int32_t> placeAt(codes.size(), -1);
     for (size_t k = 0; k < preferred.size(); ++k) placeAt[preferred.tile[k]] = int32_t(k);
     // Per landmass: the best of its places by food surplus and ground.
@@ -336,7 +412,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         };
         for (int attempt = 0; attempt < attempts && !done(); ++attempt) {
             startAfresh(preferred, random);
-            auto run = polished(greedyStarts(preferred, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
+            auto run = polished(greedyStarts(preferred, order, count, apart, cityLand, grid.width(), grid.xWrap()), apart);
             if (!best || std::get<1>(run) > std::get<1>(*best)) best = std::move(run);
         }
         return std::move(std::get<0>(*best));

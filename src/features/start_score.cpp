@@ -59,36 +59,77 @@ StartGround::StartGround(const TileGrid& grid, const std::vector<uint8_t>& codes
                          const std::vector<uint32_t>& bonuses)
     : grid_(grid), codes_(codes), rivers_(rivers), touching_(codes.size(), 0) {
     setBonuses(bonuses);
-    // The bodies of water, joined through their 8 neighbours: each water tile joined with the
-    // water of its W, NW, N and NE neighbours (every pair of neighbours is one of those from
-    // one side), then each body's size.
     const size_t n = codes.size();
-    std::vector<uint32_t> parent(n), size(n, 1);
-    for (size_t i = 0; i < n; ++i) parent[i] = uint32_t(i);
-    const auto root = [&](uint32_t a) {
-        while (parent[a] != a) a = parent[a] = parent[parent[a]];
-        return a;
+    const int32_t across = grid.width() / 2, height = grid.height();
+    if (n == 0 || across <= 0 || n != size_t(across) * size_t(height)) return;
+    std::array<uint8_t, 256> waterCode{};
+    for (size_t code = 0; code < 256; ++code) waterCode[code] = isWaterCode(uint8_t(code));
+    // A king step from a tile is a step of whole columns (x / 2) and rows, by the row's
+    // parity: (x + dx) / 2 = x / 2 + (y mod 2 + dx) / 2, rounded down. Columns wrap on a
+    // wrapping map, one step at most.
+    std::array<std::array<std::pair<int32_t, int32_t>, 8>, 2> kingColumns{};
+    for (int parity = 0; parity < 2; ++parity)
+        for (size_t k = 0; k < kingSteps.size(); ++k) {
+            const int32_t sum = parity + kingSteps[k].dx;
+            kingColumns[size_t(parity)][k] = {sum >= 0 ? sum / 2 : -((1 - sum) / 2), kingSteps[k].dy};
+        }
+    const bool wrap = grid.xWrap();
+    const auto neighbour = [&](int32_t column, int32_t row, std::pair<int32_t, int32_t> step) -> int64_t {
+        int32_t c = column + step.first;
+        const int32_t r = row + step.second;
+        if (r < 0 || r >= height) return -1;
+        if (c < 0 || c >= across) {
+            if (!wrap) return -1;
+            c = c < 0 ? c + across : c - across;
+        }
+        return int64_t(r) * across + c;
     };
-    constexpr TileStep before[] = {stepW, stepNW, stepN, stepNE};
-    grid.forEachTile([&](const TilePlace& place) {
-        if (!isWaterCode(codes[place.index])) return;
-        for (const TileStep& s : before)
-            if (const auto at = grid.step(place, s); at && isWaterCode(codes[*at])) {
-                uint32_t a = root(uint32_t(place.index)), b = root(uint32_t(*at));
-                if (a == b) continue;
-                if (size[a] < size[b]) std::swap(a, b);  // the smaller tree under the larger: shallow trees
-                parent[b] = a;
-                size[a] += size[b];
-            }
-    });
-    grid.forEachTile([&](const TilePlace& place) {
-        if (isWaterCode(codes[place.index])) return;
+    // Which water beside the land is lake and which sea: from each water tile beside land not
+    // yet known, a search through the 8 neighbours that stops once the body has more tiles
+    // than a lake or meets water known to be sea. Open sea away from the land is never walked.
+    constexpr uint8_t walked = 4;
+    std::vector<uint8_t> kind(n, 0);  // per water tile: lake, sea, or 0 not yet known
+    std::vector<uint32_t> body;
+    // Away from the map's edges (two rows, one column) the steps are fixed index changes.
+    std::array<std::array<int64_t, 8>, 2> kingDelta{};
+    for (size_t parity = 0; parity < 2; ++parity)
+        for (size_t k = 0; k < 8; ++k)
+            kingDelta[parity][k] = int64_t(kingColumns[parity][k].second) * across + kingColumns[parity][k].first;
+    const auto forEachNeighbour = [&](size_t i, auto visit) {
+        const int32_t row = int32_t(i / size_t(across)), column = int32_t(i % size_t(across));
+        if (row >= 2 && row < height - 2 && column >= 1 && column < across - 1) {
+            for (int64_t d : kingDelta[size_t(row & 1)]) visit(size_t(int64_t(i) + d));
+            return;
+        }
+        for (const auto& step : kingColumns[size_t(row & 1)])
+            if (const int64_t at = neighbour(column, row, step); at >= 0) visit(size_t(at));
+    };
+    const auto classify = [&](size_t start) {
+        body.assign(1, uint32_t(start));
+        kind[start] = walked;
+        bool sea = false;
+        for (size_t next = 0; next < body.size() && !sea; ++next)
+            forEachNeighbour(body[next], [&](size_t w) {
+                if (sea || !waterCode[codes[w]] || kind[w] == walked) return;
+                if (kind[w] == StartGround::sea || body.size() >= size_t(lakeMostTiles)) {
+                    sea = true;
+                    return;
+                }
+                kind[w] = walked;
+                body.push_back(uint32_t(w));
+            });
+        for (uint32_t t : body) kind[t] = sea ? StartGround::sea : lake;
+    };
+    for (size_t i = 0; i < n; ++i) {
+        if (waterCode[codes[i]]) continue;
         uint8_t touching = 0;
-        grid.forEachKingNeighbour(place, [&](size_t w) {
-            if (isWaterCode(codes[w])) touching |= size[root(uint32_t(w))] <= uint32_t(lakeMostTiles) ? lake : sea;
+        forEachNeighbour(i, [&](size_t w) {
+            if (!waterCode[codes[w]]) return;
+            if (kind[w] == 0) classify(w);
+            touching |= kind[w];
         });
-        touching_[place.index] = touching;
-    });
+        touching_[i] = touching;
+    }
 }
 
 void StartGround::setBonuses(const std::vector<uint32_t>& bonuses) {
@@ -139,12 +180,11 @@ StartTerms startTerms(const StartGround& ground, const std::vector<int32_t>& res
 }
 
 TerrainRadii::TerrainRadii(const TileGrid& grid, const std::vector<uint8_t>& codes)
-    : grid_(grid), packed_(codes.size()), food_(codes.size()) {
-    std::array<Packed, 256> byCode{};
-    for (size_t code = 0; code < 256; ++code) byCode[code] = packedOf(uint8_t(code));
-    for (size_t i = 0; i < codes.size(); ++i) {
-        packed_[i] = byCode[codes[i]].tally;
-        food_[i] = byCode[codes[i]].food;
+    : grid_(grid), codes_(codes) {
+    for (size_t code = 0; code < 256; ++code) {
+        const Packed p = packedOf(uint8_t(code));
+        packed_[code] = p.tally;
+        food_[code] = p.food;
     }
     // Away from the map's edges a step is a fixed change of record index, one for the even
     // rows and one for the odd: (x + dx) / 2 = x / 2 + (y mod 2 + dx) / 2, rounded down.
@@ -163,10 +203,10 @@ TerrainTally TerrainRadii::tally(size_t tile) const {
     uint64_t sum = 0;
     if (y < 4 || y >= grid_.height() - 4 || column < 2 || column >= across - 2) {
         for (const TileStep& s : cityRadius)
-            if (const auto at = grid_.step(tile, s)) sum += packed_[*at];
+            if (const auto at = grid_.step(tile, s)) sum += packed_[codes_[*at]];
     } else {
-        const uint64_t* centre = packed_.data() + tile;
-        for (int64_t d : delta_[size_t(y % 2)]) sum += centre[d];
+        const uint8_t* centre = codes_.data() + tile;
+        for (int64_t d : delta_[size_t(y % 2)]) sum += packed_[centre[d]];
     }
     const auto field = [&](int shift) { return int32_t(sum >> shift & 0xFF); };
     TerrainTally t;
@@ -174,7 +214,7 @@ TerrainTally TerrainRadii::tally(size_t tile) const {
     t.landTiles = field(8);
     t.food = field(16);
     t.volcanoes = field(40);
-    const int32_t cityFood = food_[tile];
+    const int32_t cityFood = food_[codes_[tile]];
     const int32_t n3 = field(24) - (cityFood >= 3), n2 = field(32) - (cityFood == 2);
     const int32_t n1 = t.food - cityFood - 3 * n3 - 2 * n2;
     t.surplus = cityFood + bestThree(n3, n2, n1) - citizensAtThree * foodPerCitizen;

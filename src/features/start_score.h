@@ -76,7 +76,8 @@ struct TileYield {
 TileYield plainYield(uint8_t code, int32_t resource, bool bonusGrassland);
 
 // The radius of every tile on the terrain alone (no resources, no bonus grassland): what the
-// start placement asks for most of a map's tiles, a sum of packed tallies a tile.
+// start placement asks for most of a map's tiles, a sum of packed tallies a tile. The codes
+// are kept by reference.
 struct TerrainTally {
     int32_t weighted = 0;  // 3 × food + shields + commerce
     int32_t landTiles = 0;
@@ -91,8 +92,11 @@ public:
 
 private:
     const TileGrid& grid_;
-    std::vector<uint64_t> packed_;  // per tile, one byte a field, so that 21 of them sum at once
-    std::vector<uint8_t> food_;
+    const std::vector<uint8_t>& codes_;
+    // Per terrain code, one byte a field, so that the 21 tiles of a radius sum at once; read
+    // through the codes rather than kept per tile, which would cost 8 bytes a tile.
+    std::array<uint64_t, 256> packed_{};
+    std::array<uint8_t, 256> food_{};
     std::array<std::array<int64_t, 21>, 2> delta_{};  // index steps of the radius, by row parity
 };
 
