@@ -71,3 +71,10 @@ RepairReport repairSymmetricMap(LastMap& map, bool xWrap, const MirrorPlan& plan
     countTiles(all, map);
     return all;
 }
+
+RepairReport repairsTheWriterMakes(LastMap map, bool xWrap, std::optional<MirrorAxis> axis) {
+    if (!axis || mirrorSizeProblem(*axis, map.width, map.height)) return repairsNeeded(map, xWrap);
+    const MirrorPlan plan = planMirror(map.grid(xWrap), *axis);
+    if (asymmetryOf(map, plan)) return repairsNeeded(map, xWrap);
+    return repairSymmetricMap(map, xWrap, plan);
+}

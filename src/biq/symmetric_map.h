@@ -19,3 +19,7 @@ std::optional<std::string> asymmetryOf(const LastMap& map, const MirrorPlan& pla
 // repairLastMap, kept symmetric: the map must be symmetric before. The report holds every
 // change, those carried to a partner as well, each tile once per kind.
 RepairReport repairSymmetricMap(LastMap& map, bool xWrap, const MirrorPlan& plan);
+
+// The repairs the writer makes, without changing the map: kept symmetric when an axis is
+// given and the map is symmetric by it (the writer refuses it otherwise).
+RepairReport repairsTheWriterMakes(LastMap map, bool xWrap, std::optional<MirrorAxis> axis);

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include "biq/last_scenario_build.h"
 #include "map/mirrored_surface.h"
+#include "report/check_report.h"
 #include "painted_shapes.h"
 #include "playable_table.h"
 #include "readme_start_score.h"
@@ -162,6 +164,24 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<Fixture, AxisCase
 }
 INSTANTIATE_TEST_SUITE_P(MirroredMaps, SymmetricPlacement, ::testing::Combine(::testing::ValuesIn(fixtures), ::testing::ValuesIn(axes)),
                          caseName);
+
+// The repairs that check lists are those convert makes on a symmetric map: every repaired
+// tile's partner (tb: (x, 98 - y)) is repaired too, though the repairs' own order breaks the
+// symmetry of this map.
+TEST(SymmetricPlacementRepairs, CheckListsTheRepairsOfBothPartners) {
+    const Surface map = mirroredFixture(fixtures[0], MirrorAxis::topBottom);
+    const auto unpaired = [](const LastMapCheck& check) {
+        std::set<std::pair<int32_t, int32_t>> tiles;
+        for (const TileRepair& r : check.repairs.repairs) tiles.insert({r.x, r.y});
+        size_t n = 0;
+        for (const auto& [x, y] : tiles) n += y != 99 && !tiles.count({x, 98 - y});
+        return std::pair{tiles.size(), n};
+    };
+    const auto [symmetricTiles, symmetricUnpaired] = unpaired(checkLastMap(map, true, 6.0, MirrorAxis::topBottom));
+    EXPECT_GT(symmetricTiles, 0u);
+    EXPECT_EQ(symmetricUnpaired, 0u);
+    EXPECT_GT(unpaired(checkLastMap(map, true, 6.0)).second, 0u) << "the fixture proves nothing unless its plain repairs break the symmetry";
+}
 
 // One tile of a mirrored map changed (a tile of the image part, hills where its partner in
 // the painted part has something else): refused, naming the tile and its partner.
