@@ -43,7 +43,6 @@ int64_t startsPerPart(int64_t count, const MirrorPlan& plan, FeaturePlacementRep
     return count / parts;
 }
 
-// Placed on the source part alone when plan is given, then with their images.
 // The smallest distance between two of the starts; -1 for fewer than two.
 int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& starts) {
     int32_t closest = -1;
@@ -55,6 +54,7 @@ int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& starts) {
     return closest;
 }
 
+// Placed on the source part alone when plan is given, then with their images.
 std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
                                     const FeatureChoices& choices, const MapFeatures& painted, const MirrorPlan* plan,
                                     FeaturePlacementReport& report) {

@@ -154,6 +154,11 @@ TEST_P(SymmetricPlacement, EveryFeatureHasItsMirroredPartner) {
     }
     EXPECT_GT(huts, 0u);
     EXPECT_GT(riverTiles, 0u);
+    // These maps have room: every two starts, partners or not, keep the world's distance.
+    const std::vector<const Tile*> starts = playable::startsOf(m);
+    for (size_t i = 0; i < starts.size(); ++i)
+        for (size_t j = i + 1; j < starts.size(); ++j)
+            EXPECT_GE(m.apart(*starts[i], *starts[j], false), m.distance) << at(*starts[i]) << " and " << at(*starts[j]);
     for (size_t p = 1; p < parts; ++p)
         for (size_t k = 0; k < 26; ++k)
             EXPECT_EQ(kinds[p][k], kinds[0][k]) << "resource " << k << " in part " << p << " and in the source part";
