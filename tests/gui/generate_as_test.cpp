@@ -343,8 +343,11 @@ TEST_F(GenerateAsTest, SymmetryPlacesOnAMirroredMapAndRefusesOneThatIsNot) {
         pressKey(dialog, VK_RETURN);
     });
     command(generateAsCommand);
-    ASSERT_EQ(boxes().size(), boxesBefore + 1);
-    EXPECT_NE(boxes().back().text.find("the map is not symmetric by lr: tile ("), std::string::npos) << boxes().back().text;
+    std::string said;
+    for (size_t k = boxesBefore; k < boxes().size(); ++k) said += boxes()[k].caption + ": " + boxes()[k].text + "\n";
+    // The options dialog, then the message.
+    ASSERT_EQ(boxes().size(), boxesBefore + 2) << said;
+    EXPECT_EQ(boxes().back().text.rfind("Nothing was written: the map is not symmetric by lr: tile (", 0), 0u) << said;
     EXPECT_FALSE(fs::exists(folder() / "island.biq"));
 }
 
