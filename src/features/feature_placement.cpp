@@ -112,8 +112,16 @@ std::vector<size_t> paintedStarts(const MapFeatures& painted, const MirrorPlan* 
     return starts;
 }
 
+// A flood plain counts as served where its river byte is not 0.
+int64_t floodPlainsWithoutRiver(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers) {
+    int64_t n = 0;
+    for (size_t tile = 0; tile < codes.size(); ++tile)
+        n += terrainOf(codes[tile]) == Terrain::floodPlain && (tile >= rivers.size() || rivers[tile] == 0);
+    return n;
+}
+
 // Rivers drawn from the hills to the sea, laid by both rules of river_layout.h; empty when
-// none could be drawn. A flood plain counts as served where its river byte is not 0.
+// none could be drawn.
 std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report) {
     const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed);
     report.riversDrawn = int64_t(drawn.rivers);
@@ -130,8 +138,7 @@ std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid
         return {};
     }
     LaidRivers laid = layRivers(drawn.edgeBits, land, grid);
-    for (size_t tile = 0; tile < land.size(); ++tile)
-        report.floodPlainsWithoutRiver += terrainOf(ground.map.codes[tile]) == Terrain::floodPlain && laid.bytes[tile] == 0;
+    report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(ground.map.codes, laid.bytes);
     if (laid.edges == 0) return {};
     return std::move(laid.bytes);
 }
@@ -229,9 +236,12 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     if (choices.rivers == FeatureSource::automatic && plan) {
         const SourcePartGround part = sourcePartGround(ground, outside);
         const FeatureGround partGround{part.map, ground.xWrap, part.continentOfTile, ground.worldSize, seed};
-        features.rivers = automaticRivers(partGround, grid, report);
+        features.rivers = mirroredRivers(automaticRivers(partGround, grid, report), *plan);
+        // Counted again on the whole map: the part's ground holds only the part's.
+        if (report.floodPlainsWithoutRiver > 0)
+            report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(map.codes, features.rivers);
     }
-    if (plan) features.rivers = mirroredRivers(features.rivers, *plan);
+    if (plan && choices.rivers == FeatureSource::painted) features.rivers = mirroredRivers(features.rivers, *plan);
 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
