@@ -11,12 +11,14 @@
 #include <set>
 #include <string>
 #include "biq/last_scenario_build.h"
+#include "image/bmp_decoder.h"
 #include "map/mirrored_surface.h"
 #include "report/check_report.h"
 #include "painted_shapes.h"
 #include "playable_table.h"
 #include "readme_start_score.h"
 #include "river_bytes.h"
+#include "test_support.h"
 #include "written_map.h"
 
 namespace {
@@ -92,6 +94,15 @@ void PrintTo(const Fixture& f, std::ostream* out) { *out << f.name; }
 const Fixture fixtures[] = {
     {"OneContinent", [] { return painted::oneContinent(100, 100); }},
     {"IslandPerPlayer", [] { return painted::islandPerPlayer(100, 100, 4, 2, 10.5); }},
+    // The shipped sample, whose land near the axis once put a start beside another's image
+    // with a half turn.
+    {"IslandSample",
+     [] {
+         const std::vector<uint8_t> bytes =
+             testing_support::readBytes(std::string(TILEWERK_DATA_DIR) + "/samples/island-100.bmp");
+         const std::optional<Image> image = decodeBmp(bytes.data(), bytes.size());
+         return image ? Surface{image->width, image->height, image->pixels} : Surface{};
+     }},
 };
 
 // The fixture completed from its source part by the mirror code, the input of every case.
