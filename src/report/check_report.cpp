@@ -184,7 +184,8 @@ CheckReport plannedFeatures(const Surface& terrain, const LastEditionOptions& op
         const std::string starts = c.startCount ? std::to_string(*c.startCount) : featureSourceWord(c.starts);
         text += std::string(" (resources ") + featureSourceWord(c.resources) + ", start locations " + starts +
                 ", goody huts " + featureSourceWord(c.huts) + ", rivers " + featureSourceWord(c.rivers) +
-                (options.painted ? "; painted: from " + layer : std::string()) + ")";
+                (options.painted ? "; painted: from " + layer : std::string()) +
+                (c.symmetry ? std::string("; symmetric by ") + mirrorAxisName(*c.symmetry) : std::string()) + ")";
     }
     text += ":\n";
     text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width, map));

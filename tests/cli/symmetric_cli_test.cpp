@@ -31,6 +31,7 @@ TEST_F(SymmetricCli, ConvertsAndChecksAMirroredMapOnEachAxis) {
         EXPECT_NE(convert.out.find("8 start locations"), std::string::npos) << a << ": " << convert.out;
         const CliResult check = run("check " + a + ".bmp --edition last --symmetric " + a);
         EXPECT_EQ(check.exitCode, 0) << a << ": " << check.err;
+        EXPECT_NE(check.out.find("rivers auto; symmetric by " + a + "):"), std::string::npos) << check.out;
     }
 }
 
