@@ -59,6 +59,7 @@
 #define IDC_BROWSE_FEATURES 1012
 #define IDC_MOVE_MISPLACED 1014
 #define IDC_MATCH_NEAREST 1015
+#define IDC_SYMMETRY 1016
 // Of the summary and the report.
 #define IDC_SUMMARY_TEXT 1020
 #define IDC_DETAILS 1021

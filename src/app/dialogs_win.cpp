@@ -94,6 +94,9 @@ void fillOptions(HWND dialog, const MapOptions& o) {
     SetDlgItemTextA(dialog, IDC_START_COUNT, std::to_string(o.startCount).c_str());
     fillChoices(dialog, IDC_HUTS, {"Automatic", "Painted", "None"}, int(o.huts));
     fillChoices(dialog, IDC_RIVERS, {"Automatic", "Painted", "None"}, int(o.rivers));
+    // None, then the axes in MirrorAxis's order.
+    fillChoices(dialog, IDC_SYMMETRY, {"None", "Left-right", "Top-bottom", "Turned (rot180)", "Four quarters"},
+                o.symmetry ? int(*o.symmetry) + 1 : 0);
 }
 
 // What can be changed: the features only while "Terrain only" is not ticked, the count only
@@ -133,6 +136,8 @@ bool takeOptions(HWND dialog, OptionsChoice& choice) {
     taken.starts = StartPlacement(chosenItem(dialog, IDC_STARTS));
     taken.huts = Placement(chosenItem(dialog, IDC_HUTS));
     taken.rivers = Placement(chosenItem(dialog, IDC_RIVERS));
+    const int symmetry = chosenItem(dialog, IDC_SYMMETRY);
+    taken.symmetry = symmetry > 0 ? std::optional<MirrorAxis>(MirrorAxis(symmetry - 1)) : std::nullopt;
     taken.featuresSource = itemText(dialog, IDC_FEATURES);
     taken.moveMisplaced = isTicked(dialog, IDC_MOVE_MISPLACED);
     if (const std::optional<std::string> problem = optionsProblem(taken)) {

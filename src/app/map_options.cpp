@@ -163,8 +163,9 @@ LastEditionOptions lastEditionOptionsOf(const MapOptions& options, const std::op
     last.polarIce = options.polarIce;
     last.seed = options.seed;
     last.terrainOnly = options.terrainOnly;
-    if (options.terrainOnly) return last;
     FeatureChoices& c = last.features;
+    c.symmetry = options.symmetry;  // the terrain alone is checked and repaired by it too
+    if (options.terrainOnly) return last;
     c.resources = featureSourceOf(options.resources);
     c.huts = featureSourceOf(options.huts);
     c.rivers = featureSourceOf(options.rivers);

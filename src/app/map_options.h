@@ -10,6 +10,7 @@
 #include "report/features_report.h"
 #include "biq/last_scenario_options.h"
 #include "features/map_features.h"
+#include "map/mirror_plan.h"
 
 // Where a kind of feature (resources, huts, rivers) comes from.
 enum class Placement { automatic, painted, none };
@@ -39,6 +40,9 @@ struct MapOptions {
     // Match a bitmap's pixels to the nearest terrain colours first, as --nearest (within its
     // default tolerance); a game file's map is in the palette's own colours already.
     bool matchNearest = false;
+    // Place the features symmetrically on a map symmetric by this axis, as --symmetric; none:
+    // on the whole map.
+    std::optional<MirrorAxis> symmetry;
 };
 
 constexpr int32_t minStartCount = 1;

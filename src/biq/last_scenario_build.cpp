@@ -8,6 +8,7 @@
 #include "features/last_scenario_features.h"
 #include "biq/last_terrain_codes.h"
 #include "biq/map_repairs.h"
+#include "biq/symmetric_map.h"
 
 namespace {
 
@@ -26,7 +27,24 @@ LastScenarioBuild build(LastMap map, const LastEditionOptions& options, LastScen
         result.report = std::move(report);
         return result;
     }
-    report.repairs = repairLastMap(map, options.xWrap);
+    const std::optional<MirrorAxis> axis = options.features.symmetry;
+    if (axis) {
+        if (auto problem = mirrorSizeProblem(*axis, map.width, map.height)) {
+            report.refusal = std::string("the map cannot be symmetric by ") + mirrorAxisName(*axis) + ": " + *problem;
+            result.report = std::move(report);
+            return result;
+        }
+    }
+    const std::optional<MirrorPlan> plan =
+        axis ? std::optional<MirrorPlan>(planMirror(map.grid(options.xWrap), *axis)) : std::nullopt;
+    if (plan) {
+        if (auto asymmetry = asymmetryOf(map, *plan)) {
+            report.refusal = std::string("the map is not symmetric by ") + mirrorAxisName(*axis) + ": " + *asymmetry;
+            result.report = std::move(report);
+            return result;
+        }
+    }
+    report.repairs = plan ? repairSymmetricMap(map, options.xWrap, *plan) : repairLastMap(map, options.xWrap);
     if (options.strict && !report.repairs.empty()) {
         report.refusal = "the map has " + counted(report.repairs.repairs.size(), "tile", "tiles") +
                          " at junctions the game cannot draw";

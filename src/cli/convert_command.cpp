@@ -124,7 +124,7 @@ int runConvert(ConvertOptions o) {
     const bool last = o.edition.empty() ? lowerCaseExtension(o.output) == ".biq" : o.edition == "last";
     if (!last && (o.features.given() || o.lastEdition.given())) {
         std::cerr << "tilewerk convert: --world-size, --wrap, --polar-ice, --seed, --strict, --terrain-only, "
-                     "--resources, --starts, --huts, --rivers, --features, --repair-features and --like are for the "
+                     "--resources, --starts, --huts, --rivers, --symmetric, --features, --repair-features and --like are for the "
                      "last edition (an output ending in .biq, or --edition last); see tilewerk convert --help\n";
         return usageErrorStatus;
     }

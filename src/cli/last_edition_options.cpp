@@ -61,6 +61,7 @@ LastEditionOptions LastEditionArguments::toOptions(std::optional<MapFeatures> pa
         o.features.starts = FeatureSource::automatic;
         o.features.startCount = std::stoi(starts);
     }
+    if (!symmetric.empty()) o.features.symmetry = mirrorAxisNamed(symmetric);
     if (painted) o.painted = std::move(painted);
     return o;
 }
@@ -112,6 +113,11 @@ void addLastEditionOptions(CLI::App& command, LastEditionArguments& options) {
                     "hills and mountains to the sea; the default without --features or --like) or none (the default "
                     "with --like)")
         ->check(CLI::IsMember({"painted", "auto", "none"}));
+    command
+        .add_option("--symmetric", options.symmetric,
+                    "last edition: lr, tb, rot180 or quad: refuse a map not symmetric by that pairing (as tilewerk "
+                    "mirror makes it), and place starts, resources, huts and rivers on its source part and mirror them")
+        ->check(CLI::IsMember({"lr", "tb", "rot180", "quad"}));
 }
 
 void printRepairCounts(std::ostream& out, const RepairReport& repairs) {

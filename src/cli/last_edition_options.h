@@ -25,10 +25,11 @@ struct LastEditionArguments {
     std::string starts;     // auto, a number 1-31, painted, none
     std::string huts;       // auto, painted, none
     std::string rivers;     // painted, auto, none
+    std::string symmetric;  // lr, tb, rot180, quad; empty: placement on the whole map
 
     bool given() const {
         return worldSize || !wrap.empty() || !polarIce.empty() || seed || strict || !like.empty() || terrainOnly ||
-               featureKindGiven();
+               !symmetric.empty() || featureKindGiven();
     }
     bool featureKindGiven() const { return !resources.empty() || !starts.empty() || !huts.empty() || !rivers.empty(); }
     // Why the feature options cannot be followed, for the usage error; none when they can.

@@ -1,6 +1,7 @@
 #include "features/feature_placement.h"
 #include <algorithm>
 #include "features/automatic_rivers.h"
+#include "biq/continents.h"
 #include "features/bonus_grassland.h"
 #include "features/hut_placement.h"
 #include "biq/world_sizes.h"
@@ -8,6 +9,8 @@
 #include "map/terrain.h"
 #include "features/river_layout.h"
 #include "features/start_placement.h"
+#include "features/mirrored_features.h"
+#include "features/symmetric_parts.h"
 
 namespace {
 
@@ -21,8 +24,39 @@ std::vector<bool> closedToStarts(const MapFeatures& features, size_t tiles) {
     return closed;
 }
 
+// Either of two per-tile masks (an empty one closes nothing).
+std::vector<bool> eitherOf(std::vector<bool> a, const std::vector<bool>& b) {
+    if (a.empty()) return b;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) a[i] = a[i] || b[i];
+    return a;
+}
+
+// A symmetric map's starts come in sets of one per part: the count, rounded down to a multiple
+// of the parts, as the number to place on the source part.
+int64_t startsPerPart(int64_t count, const MirrorPlan& plan, FeaturePlacementReport& report) {
+    const int64_t parts = partsOf(plan);
+    if (count % parts != 0) {
+        report.warnings.push_back(startsText(count) + " rounded down to " + std::to_string(count - count % parts) +
+                                  ", a multiple of the " + std::to_string(parts) + " parts of a map symmetric by " +
+                                  mirrorAxisName(plan.axis));
+    }
+    return count / parts;
+}
+
+// The smallest distance between two of the starts; -1 for fewer than two.
+int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& starts) {
+    int32_t closest = -1;
+    for (size_t a = 0; a < starts.size(); ++a)
+        for (size_t b = a + 1; b < starts.size(); ++b) {
+            const int32_t d = grid.distance(starts[a], starts[b]);
+            if (closest < 0 || d < closest) closest = d;
+        }
+    return closest;
+}
+
+// Placed on the source part alone when plan is given, then with their images.
 std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
-                                    const FeatureChoices& choices, const MapFeatures& painted,
+                                    const FeatureChoices& choices, const MapFeatures& painted, const MirrorPlan* plan,
                                     FeaturePlacementReport& report) {
     const LastMap& map = ground.map;
     report.startsWanted = choices.startCount.value_or(world.civs);
@@ -43,41 +77,51 @@ std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& g
                                                       : " (" + std::to_string(landPerStart) + " tiles each)") +
                                   ": placed " + std::to_string(count) + " of " + std::to_string(report.startsWanted));
     }
-    const StartChoice choice =
-        placeStarts(grid, map.codes, painted.rivers, ground.continentOfTile, closedToStarts(painted, map.tileCount()),
-                    int32_t(count), world.distanceBetweenCivs, ground.seed);
-    if (choice.closest >= 0 && choice.closest < world.distanceBetweenCivs) {
-        report.warnings.push_back("the closest two start locations are " + std::to_string(choice.closest) +
+    std::vector<bool> closed = closedToStarts(painted, map.tileCount());
+    if (plan) {
+        count = startsPerPart(count, *plan, report);
+        closed = eitherOf(eitherOf(std::move(closed), outsideSourceParts(*plan)),
+                          nearOwnImages(*plan, world.distanceBetweenCivs));
+    }
+    const StartChoice choice = placeStarts(grid, map.codes, painted.rivers, ground.continentOfTile, closed,
+                                           int32_t(count), world.distanceBetweenCivs, ground.seed);
+    const std::vector<size_t> starts = plan ? withImages(*plan, choice.tiles) : choice.tiles;
+    // Across an axis a start keeps its distance from its own image, but a half turn can bring
+    // another start's image nearer.
+    const int32_t closest = plan ? closestOf(grid, starts) : choice.closest;
+    if (closest >= 0 && closest < world.distanceBetweenCivs) {
+        report.warnings.push_back("the closest two start locations are " + std::to_string(closest) +
                                   " apart, less than the " + std::to_string(world.distanceBetweenCivs) + " of a " +
                                   world.name + " world: the land allows no more");
     }
-    return choice.tiles;
-}
-
-// The smallest distance between two of the starts; -1 for fewer than two.
-int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& starts) {
-    int32_t closest = -1;
-    for (size_t a = 0; a < starts.size(); ++a)
-        for (size_t b = a + 1; b < starts.size(); ++b) {
-            const int32_t d = grid.distance(starts[a], starts[b]);
-            if (closest < 0 || d < closest) closest = d;
-        }
-    return closest;
+    return starts;
 }
 
 // The painted starts in tile order, each once; how few or close they are is judged where the
 // layer is fitted to the map (painted_features.h), which names their pixels.
-std::vector<size_t> paintedStarts(const MapFeatures& painted, FeaturePlacementReport& report) {
+// With a plan, those of the source part off the axes, and their images.
+std::vector<size_t> paintedStarts(const MapFeatures& painted, const MirrorPlan* plan, FeaturePlacementReport& report) {
     std::vector<size_t> starts;
-    for (const StartLocation& s : painted.starts) starts.push_back(s.tile);
+    const std::vector<bool> outside = plan ? outsideSourceParts(*plan) : std::vector<bool>{};
+    for (const StartLocation& s : painted.starts)
+        if (outside.empty() || (s.tile < outside.size() && !outside[s.tile])) starts.push_back(s.tile);
+    if (plan) starts = withImages(*plan, starts);
     std::sort(starts.begin(), starts.end());
     starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     report.startsWanted = int32_t(starts.size());
     return starts;
 }
 
+// A flood plain counts as served where its river byte is not 0.
+int64_t floodPlainsWithoutRiver(const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers) {
+    int64_t n = 0;
+    for (size_t tile = 0; tile < codes.size(); ++tile)
+        n += terrainOf(codes[tile]) == Terrain::floodPlain && (tile >= rivers.size() || rivers[tile] == 0);
+    return n;
+}
+
 // Rivers drawn from the hills to the sea, laid by both rules of river_layout.h; empty when
-// none could be drawn. A flood plain counts as served where its river byte is not 0.
+// none could be drawn.
 std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report) {
     const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed);
     report.riversDrawn = int64_t(drawn.rivers);
@@ -94,10 +138,35 @@ std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid
         return {};
     }
     LaidRivers laid = layRivers(drawn.edgeBits, land, grid);
-    for (size_t tile = 0; tile < land.size(); ++tile)
-        report.floodPlainsWithoutRiver += terrainOf(ground.map.codes[tile]) == Terrain::floodPlain && laid.bytes[tile] == 0;
+    report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(ground.map.codes, laid.bytes);
     if (laid.edges == 0) return {};
     return std::move(laid.bytes);
+}
+
+// The ground of the source part alone: the other tiles ocean, so that each landmass's share
+// in the part gets its rivers, which run to the sea or to the axis, where their images meet
+// them.
+struct SourcePartGround {
+    LastMap map;
+    std::vector<int32_t> continentOfTile;
+};
+SourcePartGround sourcePartGround(const FeatureGround& ground, const std::vector<bool>& outside) {
+    SourcePartGround part{ground.map, {}};
+    const uint8_t ocean = gameCodeOf(Terrain::ocean);
+    for (size_t tile = 0; tile < outside.size(); ++tile)
+        if (outside[tile]) part.map.codes[tile] = ocean;
+    std::vector<uint8_t> bases(part.map.tileCount());
+    for (size_t tile = 0; tile < bases.size(); ++tile) bases[tile] = baseNibbleOf(part.map.codes[tile]);
+    part.continentOfTile = findContinents(bases, part.map.width, part.map.height, ground.xWrap).numberOfTile;
+    return part;
+}
+
+std::vector<uint8_t> mirroredRivers(const std::vector<uint8_t>& rivers, const MirrorPlan& plan) {
+    MapFeatures only;
+    only.rivers = rivers;
+    std::vector<uint8_t> whole = mirroredFeatures(only, plan).rivers;
+    setRiverCorners(whole, plan.grid);
+    return whole;
 }
 
 // What a painted layer holds beside the kinds placed one by one: barbarian camps and bonus
@@ -127,10 +196,11 @@ std::vector<bool> closedToResources(const MapFeatures& features, const std::vect
 // features, bonuses not empty) are its author's choice, kept as they are, even where there are
 // none; a features bitmap has no colours for them. Placed last, on tiles left without any
 // other feature.
-void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes, uint32_t seed) {
+void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes, const std::vector<bool>& outside,
+                       uint32_t seed) {
     if (!features.bonuses.empty()) return;
     const size_t tiles = codes.size();
-    std::vector<bool> closed(tiles, false);
+    std::vector<bool> closed = outside.empty() ? std::vector<bool>(tiles, false) : outside;
     for (size_t i = 0; i < features.resources.size() && i < tiles; ++i) closed[i] = features.resources[i] != noResource;
     for (size_t i = 0; i < features.overlays.size() && i < tiles; ++i) closed[i] = closed[i] || features.overlays[i] != 0;
     for (const StartLocation& s : features.starts)
@@ -157,17 +227,30 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     const WorldSize& world = worldSizes[ground.worldSize];
     const size_t tiles = map.tileCount();
     MapFeatures features = paintedExtras(painted, choices, tiles);
+    // Symmetric placement: every step below places on the source part, off the tiles outside.
+    const std::optional<MirrorPlan> plan =
+        choices.symmetry ? std::optional<MirrorPlan>(planMirror(grid, *choices.symmetry)) : std::nullopt;
+    const std::vector<bool> outside = plan ? outsideSourceParts(*plan) : std::vector<bool>{};
     if (choices.rivers == FeatureSource::painted && painted) features.rivers = painted->rivers;
-    if (choices.rivers == FeatureSource::automatic) features.rivers = automaticRivers(ground, grid, report);
+    if (choices.rivers == FeatureSource::automatic && !plan) features.rivers = automaticRivers(ground, grid, report);
+    if (choices.rivers == FeatureSource::automatic && plan) {
+        const SourcePartGround part = sourcePartGround(ground, outside);
+        const FeatureGround partGround{part.map, ground.xWrap, part.continentOfTile, ground.worldSize, seed};
+        features.rivers = mirroredRivers(automaticRivers(partGround, grid, report), *plan);
+        // Counted again on the whole map: the part's ground holds only the part's.
+        if (report.floodPlainsWithoutRiver > 0)
+            report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(map.codes, features.rivers);
+    }
+    if (plan && choices.rivers == FeatureSource::painted) features.rivers = mirroredRivers(features.rivers, *plan);
 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
     if (painted && choices.resources == FeatureSource::painted) kept.resources = painted->resources;
     std::vector<size_t> starts;
     if (choices.starts == FeatureSource::automatic) {
-        starts = automaticStarts(grid, ground, world, choices, kept, report);
+        starts = automaticStarts(grid, ground, world, choices, kept, plan ? &*plan : nullptr, report);
     } else if (choices.starts == FeatureSource::painted && painted) {
-        starts = paintedStarts(*painted, report);
+        starts = paintedStarts(*painted, plan ? &*plan : nullptr, report);
     } else {
         report.warnings.push_back("no start locations written: what the game does with a map without them is not known");
     }
@@ -175,25 +258,39 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     report.closestStarts = closestOf(grid, starts);
     for (size_t s : starts) features.starts.push_back({s});
 
-    const std::vector<bool> closed = closedToResources(features, starts, tiles);
+    // Resources are placed and evened out for the source part's starts; their images' shares
+    // are the mirrored ones. A start keeps its image farther than the distance between
+    // civilisations, so no start's radius reaches across an axis.
+    std::vector<size_t> sourceStarts;
+    for (size_t s : starts)
+        if (outside.empty() || !outside[s]) sourceStarts.push_back(s);
+    const std::vector<bool> closed = eitherOf(closedToResources(features, starts, tiles), outside);
     const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     if (choices.resources == FeatureSource::automatic) {
-        const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
-        features.resources = placeResources({grid, map.codes, closed, starts, ground.continentOfTile}, civilisations, seed);
+        const int32_t parts = plan ? partsOf(*plan) : 1;
+        const int32_t civilisations = sourceStarts.empty() ? std::max(1, world.civs / parts) : int32_t(sourceStarts.size());
+        features.resources =
+            placeResources({grid, map.codes, closed, sourceStarts, ground.continentOfTile}, civilisations, seed);
         // Bonus grassland comes last, unless the painted layer brings its own bits.
-        balanceStarts(startGround, features.resources, starts, closed, features.bonuses.empty());
+        balanceStarts(startGround, features.resources, sourceStarts, closed, features.bonuses.empty());
     } else if (choices.resources == FeatureSource::painted && painted) {
         features.resources = painted->resources;
     }
 
     if (choices.huts == FeatureSource::automatic) {
-        std::vector<bool> taken(tiles, false);
-        for (size_t i = 0; i < features.overlays.size(); ++i) taken[i] = features.overlays[i] != 0;
+        std::vector<bool> taken = outside.empty() ? std::vector<bool>(tiles, false) : outside;
+        for (size_t i = 0; i < features.overlays.size(); ++i) taken[i] = taken[i] || features.overlays[i] != 0;
         const std::vector<size_t> huts = placeHuts(grid, map.codes, features.resources, starts, taken, seed);
         if (!huts.empty()) features.overlays.resize(tiles, 0);
         for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
     }
-    addBonusGrassland(features, map.codes, seed);
+    addBonusGrassland(features, map.codes, outside, seed);
+    if (plan) {
+        // The rivers are whole already, corners and all, which the mirrored layer leaves out.
+        std::vector<uint8_t> rivers = std::move(features.rivers);
+        features = mirroredFeatures(features, *plan);
+        features.rivers = std::move(rivers);
+    }
     report.scores = scoreStarts(startGround.withBonuses(features.bonuses), features.resources, starts);
     if (starts.size() >= 2 && !report.scores.fair()) {
         report.warnings.push_back("the weakest start location scores " + std::to_string(report.scores.weakest) +

@@ -14,6 +14,7 @@
 #include "biq/last_map.h"
 #include "features/map_features.h"
 #include "features/start_fairness.h"
+#include "map/mirror_plan.h"
 
 enum class FeatureSource { automatic, painted, none };
 
@@ -23,6 +24,12 @@ struct FeatureChoices {
     FeatureSource huts = FeatureSource::automatic;
     FeatureSource rivers = FeatureSource::automatic;  // none where the map comes from a game file (lastOptionsLike)
     std::optional<int32_t> startCount;  // automatic starts: this many (1-31) instead of the world size's
+    // Symmetric placement on a map symmetric by this axis (map/mirror_plan.h): every kind is
+    // placed on the source part alone, off the axes and never nearer its own image than the
+    // world's distance between civilisations, and then mirrored (mirrored_features.h); the
+    // number of starts is rounded down to a multiple of the parts. A painted layer is taken
+    // from the source part too. None: placement on the whole map.
+    std::optional<MirrorAxis> symmetry;
 };
 // What a painted layer gives when nothing else is said: every kind as painted, nothing added.
 FeatureChoices everyKindPainted();

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <unordered_set>
+#include "biq/symmetric_map.h"
 #include "features/default_rules.h"
 #include "report/colour_match_report.h"
 #include "report/feature_counts_text.h"
@@ -120,7 +121,7 @@ CheckReport firstEditionCheckReport(const std::string& name, const Surface& terr
     return report;
 }
 
-LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within) {
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within, std::optional<MirrorAxis> symmetry) {
     LastMapCheck result;
     result.width = terrain.width;
     result.height = terrain.height;
@@ -137,7 +138,7 @@ LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within) {
         if (!lastSlot) result.stray.push_back(u);
     }
     result.nearMisses = nearMissColours(result.stray, matchedTerrainColours(true), within);
-    if (!result.sizeProblem) result.repairs = repairsNeeded(sampleLastMap(terrain).map, xWrap);
+    if (!result.sizeProblem) result.repairs = repairsTheWriterMakes(sampleLastMap(terrain).map, xWrap, symmetry);
     return result;
 }
 
@@ -183,7 +184,8 @@ CheckReport plannedFeatures(const Surface& terrain, const LastEditionOptions& op
         const std::string starts = c.startCount ? std::to_string(*c.startCount) : featureSourceWord(c.starts);
         text += std::string(" (resources ") + featureSourceWord(c.resources) + ", start locations " + starts +
                 ", goody huts " + featureSourceWord(c.huts) + ", rivers " + featureSourceWord(c.rivers) +
-                (options.painted ? "; painted: from " + layer : std::string()) + ")";
+                (options.painted ? "; painted: from " + layer : std::string()) +
+                (c.symmetry ? std::string("; symmetric by ") + mirrorAxisName(*c.symmetry) : std::string()) + ")";
     }
     text += ":\n";
     text += featuresReportText(featuresReportLines(build.report, options, layer, build.map.width, map));
@@ -204,7 +206,7 @@ std::string plannedFeaturesText(const Surface& terrain, const LastEditionOptions
 
 CheckReport lastEditionCheckReport(const std::string& name, const Surface& terrain, const LastEditionOptions& options,
                                     const std::string& layer, const ColourCheck& colours) {
-    const LastMapCheck check = checkLastMap(terrain, options.xWrap, colours.within);
+    const LastMapCheck check = checkLastMap(terrain, options.xWrap, colours.within, options.features.symmetry);
     CheckReport report{lastCheckReportText(name, check, colours), false, !check.nearMisses.empty()};
     if (check.sizeProblem) return report;
     const CheckReport planned = plannedFeatures(terrain, options, layer, name);

@@ -14,6 +14,7 @@
 #include "biq/last_scenario_options.h"
 #include "biq/map_repairs.h"
 #include "map/last_terrain_slots.h"
+#include "map/mirror_plan.h"
 #include "image/image.h"
 #include "map/nearest_colours.h"
 #include "map/surface.h"
@@ -55,7 +56,8 @@ struct LastMapCheck {
     std::vector<NearMissColour> nearMisses;  // of those, the ones near a terrain colour
     RepairReport repairs;                // what the writer would repair; none when the size is refused
 };
-LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within = defaultNearestWithin);
+LastMapCheck checkLastMap(const Surface& terrain, bool xWrap, double within = defaultNearestWithin,
+                          std::optional<MirrorAxis> symmetry = std::nullopt);
 
 // The terrain part of "tilewerk check NAME --edition last": size, colours, repairs.
 std::string lastCheckReportText(const std::string& name, const LastMapCheck& check, const ColourCheck& colours = {});

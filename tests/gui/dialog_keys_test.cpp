@@ -37,7 +37,7 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     int afterAltS = 0, afterAltW = 0, afterAltH = 0;
     saveNext("keys.biq");
     driveDialog("Scenario Options", [&](HWND dialog) {
-        walk = tabWalk(dialog, 15);
+        walk = tabWalk(dialog, 16);
         pressKey(dialog, 'H', true);
         afterAltH = focusedControl(dialog);
         pressKey(dialog, 'S', true);
@@ -50,7 +50,7 @@ TEST_F(DialogKeysTest, TheOptionsDialogWithTabAltEnterAndEsc) {
     EXPECT_EQ(walk, (std::vector<int>{IDC_WORLD_SIZE, IDC_WRAP, IDC_POLAR_ICE, IDC_SEED, IDC_TERRAIN_ONLY, IDC_MATCH_NEAREST,
                                       IDC_FEATURES,
                                       IDC_BROWSE_FEATURES, IDC_MOVE_MISPLACED, IDC_RESOURCES, IDC_STARTS, IDC_HUTS,
-                                      IDC_RIVERS, IDOK, IDCANCEL, IDC_WORLD_SIZE}));
+                                      IDC_RIVERS, IDC_SYMMETRY, IDOK, IDCANCEL, IDC_WORLD_SIZE}));
     EXPECT_EQ(afterAltH, IDC_HUTS);
     EXPECT_EQ(afterAltS, IDC_SEED);
     EXPECT_EQ(afterAltW, IDC_WORLD_SIZE);

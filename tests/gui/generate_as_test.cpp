@@ -11,6 +11,7 @@
 #include "gamefiles/later_edition_builder.h"
 #include "features/features_palette.h"
 #include "game_file_window_support.h"
+#include "map/mirrored_surface.h"
 #include "map/surface.h"
 #include "resource.h"
 #include "scenario/scenario_writer.h"
@@ -298,6 +299,56 @@ TEST_F(GenerateAsTest, MatchNearestColoursWritesANearMissMapAsItsOwnTerrain) {
     command(generateAsCommand);
     EXPECT_TRUE(fileBytes(folder() / "exact.biq") ==
                 buildLastScenario(Surface{nearMiss.width, nearMiss.height, nearMiss.pixels}, LastEditionOptions{}).bytes);
+}
+
+// "Symmetry": offered as "None", its items the axes of --symmetric. "Left-right" on a map
+// completed by the mirror writes what the writer writes with --symmetric lr (not what it
+// writes without); on the island as painted, not symmetric, the map is refused and the box
+// says why.
+TEST_F(GenerateAsTest, SymmetryPlacesOnAMirroredMapAndRefusesOneThatIsNot) {
+    const Image island = islandMap();
+    const Surface painted{island.width, island.height, island.pixels};
+    const Surface mirrored = mirroredSurface(painted, planMirror(TileGrid(100, 100, true), MirrorAxis::leftRight));
+    start();
+    loadBitmap("mirrored.bmp", Image{mirrored.width, mirrored.height, mirrored.pixels});
+    int offered = -1;
+    std::vector<std::string> items;
+    saveNext("mirrored.biq");
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        const HWND list = GetDlgItem(dialog, IDC_SYMMETRY);
+        offered = int(SendMessageA(list, CB_GETCURSEL, 0, 0));
+        const int count = int(SendMessageA(list, CB_GETCOUNT, 0, 0));
+        for (int k = 0; k < count; ++k) {
+            char text[64] = "";
+            SendMessageA(list, CB_GETLBTEXT, WPARAM(k), reinterpret_cast<LPARAM>(text));
+            items.push_back(text);
+        }
+        SendMessageA(list, CB_SETCURSEL, 1, 0);
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    EXPECT_EQ(offered, 0);
+    EXPECT_EQ(items, (std::vector<std::string>{"None", "Left-right", "Top-bottom", "Turned (rot180)", "Four quarters"}));
+    LastEditionOptions symmetric;
+    symmetric.features.symmetry = MirrorAxis::leftRight;
+    const std::vector<uint8_t> written = fileBytes(folder() / "mirrored.biq");
+    EXPECT_TRUE(written == buildLastScenario(mirrored, symmetric).bytes);
+    EXPECT_FALSE(written == buildLastScenario(mirrored, LastEditionOptions{}).bytes);
+
+    loadBitmap("island.bmp", island);
+    const size_t boxesBefore = boxes().size();
+    saveNext("island.biq");
+    driveDialog("Scenario Options", [&](HWND dialog) {
+        SendDlgItemMessageA(dialog, IDC_SYMMETRY, CB_SETCURSEL, 1, 0);
+        pressKey(dialog, VK_RETURN);
+    });
+    command(generateAsCommand);
+    std::string said;
+    for (size_t k = boxesBefore; k < boxes().size(); ++k) said += boxes()[k].caption + ": " + boxes()[k].text + "\n";
+    // The options dialog, then the message.
+    ASSERT_EQ(boxes().size(), boxesBefore + 2) << said;
+    EXPECT_EQ(boxes().back().text.rfind("Nothing was written: the map is not symmetric by lr: tile (", 0), 0u) << said;
+    EXPECT_FALSE(fs::exists(folder() / "island.biq"));
 }
 
 // A loaded last-edition scenario: its own world offered (Large, no wrap, polar ice) and its

@@ -272,7 +272,7 @@ TEST(FeaturePlacement, APaintedLayerIsWrittenAsPainted) {
     layer.starts = {{plains[2]}, {plains[1]}};  // written in tile order
 
     LastEditionOptions options;
-    options.features = {FeatureSource::painted, FeatureSource::painted, FeatureSource::painted, FeatureSource::painted, {}};
+    options.features = everyKindPainted();
     options.painted = layer;
     const LastScenarioBuild b = buildLastScenario(map, options);
     ASSERT_FALSE(b.bytes.empty()) << b.report.refusal;
