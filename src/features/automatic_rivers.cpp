@@ -48,8 +48,9 @@ enum class Goal { water, source };
 // finds no way is taken back whole.
 class RiverPlanner {
 public:
-    RiverPlanner(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile, uint32_t seed)
-        : map_(map), continentOfTile_(continentOfTile), grid_(map.width, map.height, xWrap),
+    RiverPlanner(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile, uint32_t seed,
+                 const std::vector<bool>& blocked)
+        : map_(map), continentOfTile_(continentOfTile), blocked_(blocked), grid_(map.width, map.height, xWrap),
           random_(SeededRandom::forRivers(seed)), half_(uint32_t(map.width / 2)),
           rows_(uint32_t(map.height > 0 ? map.height : 0)), xWrap_(xWrap) {
         const size_t points = grid_.pointCount();
@@ -81,7 +82,7 @@ public:
             const Around a = aroundOf(p, y, j);
             uint8_t high = 0, land = 0, water = 0, farmland = 0;  // land: a bit per tile around, above, below, left, right
             for (size_t t = 0; t < 4; ++t) {
-                if (a.tiles[t] == none) continue;
+                if (a.tiles[t] == none || (!blocked_.empty() && blocked_[a.tiles[t]])) continue;
                 const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
                 if (kind & landKind) {
                     land = uint8_t(land | 1u << t);
@@ -447,6 +448,7 @@ private:
 
     const LastMap& map_;
     const std::vector<int32_t>& continentOfTile_;
+    const std::vector<bool>& blocked_;
     TileGrid grid_;
     SeededRandom random_;
     uint32_t half_, rows_;
@@ -473,6 +475,6 @@ private:
 }  // namespace
 
 AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
-                                    uint32_t seed) {
-    return RiverPlanner(map, xWrap, continentOfTile, seed).draw();
+                                    uint32_t seed, const std::vector<bool>& blocked) {
+    return RiverPlanner(map, xWrap, continentOfTile, seed, blocked).draw();
 }

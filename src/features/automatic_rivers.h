@@ -36,6 +36,8 @@ struct AutomaticRivers {
 };
 
 // continentOfTile: the landmass of each tile (continents.h), so that each landmass gets a
-// river before any gets a second.
+// river before any gets a second. blocked: per tile, true where the map is neither land a
+// river may run beside nor water it may end at, such as the parts of a symmetric map that get
+// their rivers as images (empty: none).
 AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
-                                    uint32_t seed);
+                                    uint32_t seed, const std::vector<bool>& blocked = {});

@@ -121,9 +121,11 @@ int64_t floodPlainsWithoutRiver(const std::vector<uint8_t>& codes, const std::ve
 }
 
 // Rivers drawn from the hills to the sea, laid by both rules of river_layout.h; empty when
-// none could be drawn.
-std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report) {
-    const AutomaticRivers drawn = drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed);
+// none could be drawn. blocked: the tiles neither land nor water to them (automatic_rivers.h).
+std::vector<uint8_t> automaticRivers(const FeatureGround& ground, const TileGrid& grid, FeaturePlacementReport& report,
+                                     const std::vector<bool>& blocked = {}) {
+    const AutomaticRivers drawn =
+        drawAutomaticRivers(ground.map, ground.xWrap, ground.continentOfTile, ground.seed, blocked);
     report.riversDrawn = int64_t(drawn.rivers);
     std::vector<bool> land(ground.map.tileCount());
     bool anyLand = false;
@@ -236,7 +238,18 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     if (choices.rivers == FeatureSource::automatic && plan) {
         const SourcePartGround part = sourcePartGround(ground, outside);
         const FeatureGround partGround{part.map, ground.xWrap, part.continentOfTile, ground.worldSize, seed};
-        features.rivers = mirroredRivers(automaticRivers(partGround, grid, report), *plan);
+        // The land of the other parts is neither land nor water to the part's rivers: a river
+        // that ended at the axis would meet its own image there and have no mouth.
+        std::vector<bool> land(tiles), blocked(tiles, false);
+        for (size_t tile = 0; tile < tiles; ++tile) {
+            land[tile] = isLandBase(baseTerrainOf(map.codes[tile]));
+            blocked[tile] = outside[tile] && land[tile];
+        }
+        features.rivers = mirroredRivers(automaticRivers(partGround, grid, report, blocked), *plan);
+        // Should a river and its image still meet inland, the pair goes: every river has a mouth.
+        dropRiversWithoutMouth(features.rivers, land, grid);
+        if (std::none_of(features.rivers.begin(), features.rivers.end(), [](uint8_t r) { return r != 0; }))
+            features.rivers.clear();
         // Counted again on the whole map: the part's ground holds only the part's.
         if (report.floodPlainsWithoutRiver > 0)
             report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(map.codes, features.rivers);

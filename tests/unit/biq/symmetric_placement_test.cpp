@@ -165,6 +165,8 @@ TEST_P(SymmetricPlacement, EveryFeatureHasItsMirroredPartner) {
     }
     EXPECT_GT(huts, 0u);
     EXPECT_GT(riverTiles, 0u);
+    // A river and its image that meet at the axis still make a river system with a mouth.
+    for (const std::string& fault : river_bytes::shapeOf(m).broken) ADD_FAILURE() << fault;
     // These maps have room: every two starts, partners or not, keep the world's distance.
     const std::vector<const Tile*> starts = playable::startsOf(m);
     for (size_t i = 0; i < starts.size(); ++i)
