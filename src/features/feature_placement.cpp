@@ -152,11 +152,19 @@ struct SourcePartGround {
     LastMap map;
     std::vector<int32_t> continentOfTile;
 };
+// The terrain codes with the tiles outside the source part made ocean: what the steps that
+// count the land (a share of huts, of bonus grassland) place on, so that the mirrored parts
+// together hold the whole map's share, not one share each.
+std::vector<uint8_t> oceanOutside(std::vector<uint8_t> codes, const std::vector<bool>& outside) {
+    const uint8_t ocean = gameCodeOf(Terrain::ocean);
+    for (size_t tile = 0; tile < outside.size() && tile < codes.size(); ++tile)
+        if (outside[tile]) codes[tile] = ocean;
+    return codes;
+}
+
 SourcePartGround sourcePartGround(const FeatureGround& ground, const std::vector<bool>& outside) {
     SourcePartGround part{ground.map, {}};
-    const uint8_t ocean = gameCodeOf(Terrain::ocean);
-    for (size_t tile = 0; tile < outside.size(); ++tile)
-        if (outside[tile]) part.map.codes[tile] = ocean;
+    part.map.codes = oceanOutside(std::move(part.map.codes), outside);
     std::vector<uint8_t> bases(part.map.tileCount());
     for (size_t tile = 0; tile < bases.size(); ++tile) bases[tile] = baseNibbleOf(part.map.codes[tile]);
     part.continentOfTile = findContinents(bases, part.map.width, part.map.height, ground.xWrap).numberOfTile;
@@ -203,11 +211,13 @@ void addBonusGrassland(MapFeatures& features, const std::vector<uint8_t>& codes,
     if (!features.bonuses.empty()) return;
     const size_t tiles = codes.size();
     std::vector<bool> closed = outside.empty() ? std::vector<bool>(tiles, false) : outside;
-    for (size_t i = 0; i < features.resources.size() && i < tiles; ++i) closed[i] = features.resources[i] != noResource;
+    for (size_t i = 0; i < features.resources.size() && i < tiles; ++i)
+        closed[i] = closed[i] || features.resources[i] != noResource;
     for (size_t i = 0; i < features.overlays.size() && i < tiles; ++i) closed[i] = closed[i] || features.overlays[i] != 0;
     for (const StartLocation& s : features.starts)
         if (s.tile < tiles) closed[s.tile] = true;
-    const std::vector<size_t> chosen = placeBonusGrassland(codes, closed, seed);
+    const std::vector<size_t> chosen =
+        placeBonusGrassland(outside.empty() ? codes : oceanOutside(codes, outside), closed, seed);
     if (chosen.empty()) return;
     features.bonuses.resize(tiles, 0);
     for (size_t tile : chosen) features.bonuses[tile] |= bonusGrassland;
@@ -293,7 +303,8 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     if (choices.huts == FeatureSource::automatic) {
         std::vector<bool> taken = outside.empty() ? std::vector<bool>(tiles, false) : outside;
         for (size_t i = 0; i < features.overlays.size(); ++i) taken[i] = taken[i] || features.overlays[i] != 0;
-        const std::vector<size_t> huts = placeHuts(grid, map.codes, features.resources, starts, taken, seed);
+        const std::vector<size_t> huts = placeHuts(grid, plan ? oceanOutside(map.codes, outside) : map.codes,
+                                                   features.resources, starts, taken, seed);
         if (!huts.empty()) features.overlays.resize(tiles, 0);
         for (size_t h : huts) features.overlays[h] |= overlayGoodyHut;
     }

@@ -165,6 +165,17 @@ TEST_P(SymmetricPlacement, EveryFeatureHasItsMirroredPartner) {
     }
     EXPECT_GT(huts, 0u);
     EXPECT_GT(riverTiles, 0u);
+    // The parts hold the whole map's share between them, not one share each: a hut for about
+    // every 52 land tiles (README), bonus grassland on at most two fifths of plain grassland,
+    // give or take a rounding in each part.
+    size_t land = 0, grassland = 0, bonusGrassland = 0;
+    for (const Tile& t : m.tiles) {
+        land += measured::isLand(t.terrain);
+        grassland += t.terrain == 0x22;
+        bonusGrassland += (t.bonuses & 0x01) != 0;
+    }
+    EXPECT_LE(huts, (land + 26) / 52 + parts) << land << " land tiles";
+    EXPECT_LE(bonusGrassland, grassland * 2 / 5 + parts) << grassland << " plain grassland tiles";
     // A river and its image that meet at the axis still make a river system with a mouth.
     for (const std::string& fault : river_bytes::shapeOf(m).broken) ADD_FAILURE() << fault;
     // These maps have room: every two starts, partners or not, keep the world's distance.
