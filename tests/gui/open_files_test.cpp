@@ -11,6 +11,7 @@
 #include "map/map_size.h"
 #include "map/surface.h"
 #include "map/view_state.h"
+#include "file_drop.h"
 #include "resource.h"
 
 using namespace gui_testing;
@@ -28,21 +29,6 @@ Bytes savedGameOf(std::initializer_list<int32_t> players) {
     save.section("WRLD", 164, worldData(60));
     for (int slot : {2, 9, 12}) save.section("TILE", 28, tileData(slotCode[slot]));
     return save.bytes();
-}
-
-// The drop as the shell hands it over: a DROPFILES block followed by the paths, each ended by
-// a zero, and one zero more.
-HDROP dropOf(const std::vector<std::string>& paths) {
-    std::string names;
-    for (const std::string& path : paths) names += path + '\0';
-    names += '\0';
-    const HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* head = static_cast<DROPFILES*>(GlobalLock(block));
-    head->pFiles = sizeof(DROPFILES);
-    head->fWide = FALSE;
-    std::memcpy(reinterpret_cast<char*>(head) + sizeof(DROPFILES), names.data(), names.size());
-    GlobalUnlock(block);
-    return static_cast<HDROP>(block);
 }
 
 class OpenFilesTest : public WindowTest {

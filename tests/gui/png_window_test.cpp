@@ -12,6 +12,7 @@
 #include "map/map_size.h"
 #include "map/surface.h"
 #include "resource.h"
+#include "file_drop.h"
 #include "window_test_support.h"
 
 using namespace gui_testing;
@@ -55,17 +56,6 @@ std::vector<uint8_t> pngOf(const Image& image, bool alpha) {
         f.pixels.push_back({uint16_t(index), 0, 0, 0});
     }
     return pngtest::buildPng(f);
-}
-
-HDROP dropOf(const std::string& path) {
-    const std::string names = path + '\0' + '\0';
-    const HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + names.size());
-    auto* head = static_cast<DROPFILES*>(GlobalLock(block));
-    head->pFiles = sizeof(DROPFILES);
-    head->fWide = FALSE;
-    std::memcpy(reinterpret_cast<char*>(head) + sizeof(DROPFILES), names.data(), names.size());
-    GlobalUnlock(block);
-    return static_cast<HDROP>(block);
 }
 
 int32_t int32At(const std::vector<uint8_t>& b, size_t at) {
@@ -115,7 +105,7 @@ TEST_F(PngWindowTest, ADroppedPngOpensWithItsSeeThroughPixelMatchingNothing) {
     map.pixels[size_t(20) * 60 + 20] = unmatchedPixel;
     writeFile("drawn.png", pngOf(map, true));
     start();
-    SendMessageA(mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(dropOf((folder() / "drawn.png").string())), 0);
+    SendMessageA(mainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(dropOf({(folder() / "drawn.png").string()})), 0);
     pump();
     ASSERT_TRUE(boxes().empty());
     EXPECT_EQ(mapSizeIndex, 0);
