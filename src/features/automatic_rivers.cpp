@@ -61,7 +61,13 @@ public:
                                     (terrain == Terrain::floodPlain ? floodKind : 0) |
                                     (cityAllowedOn(uint8_t(code)) ? cityKind : 0));
         }
-        for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
+        // Each tile's kinds once: four points read every tile, and a load through the code
+        // and then its kinds would stand in each one's way.
+        std::vector<uint8_t> tileKind(map.tileCount());
+        for (size_t t = 0; t < tileKind.size(); ++t) {
+            tileKind[t] = kindOf_[map.codes[t]];
+            landTiles_ += tileKind[t] & landKind;
+        }
         // Per point: water beside it, hills beside it (and no water), the farmland tiles
         // around, and its geometry for the steps that follow.
         // Per 4 bits of land around a point, the steps open from it: step k is open where the
@@ -82,7 +88,7 @@ public:
             uint8_t high = 0, land = 0, water = 0, farmland = 0;  // land: a bit per tile around, above, below, left, right
             for (size_t t = 0; t < 4; ++t) {
                 if (a.tiles[t] == none) continue;
-                const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
+                const uint8_t kind = tileKind[a.tiles[t]];
                 if (kind & landKind) {
                     land = uint8_t(land | 1u << t);
                 } else {
