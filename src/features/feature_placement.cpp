@@ -21,7 +21,7 @@ std::vector<bool> closedToStarts(const MapFeatures& features, size_t tiles) {
     return closed;
 }
 
-std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
+std::vector<size_t> automaticStarts(const StartGround& startGround, const FeatureGround& ground, const WorldSize& world,
                                     const FeatureChoices& choices, const MapFeatures& painted,
                                     FeaturePlacementReport& report) {
     const LastMap& map = ground.map;
@@ -44,8 +44,8 @@ std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& g
                                   ": placed " + std::to_string(count) + " of " + std::to_string(report.startsWanted));
     }
     const StartChoice choice =
-        placeStarts(grid, map.codes, painted.rivers, ground.continentOfTile, closedToStarts(painted, map.tileCount()),
-                    int32_t(count), world.distanceBetweenCivs, ground.seed);
+        placeStarts(startGround, ground.continentOfTile, closedToStarts(painted, map.tileCount()), int32_t(count),
+                    world.distanceBetweenCivs, ground.seed);
     if (choice.closest >= 0 && choice.closest < world.distanceBetweenCivs) {
         report.warnings.push_back("the closest two start locations are " + std::to_string(choice.closest) +
                                   " apart, less than the " + std::to_string(world.distanceBetweenCivs) + " of a " +
@@ -163,9 +163,11 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
     if (painted && choices.resources == FeatureSource::painted) kept.resources = painted->resources;
+    // One ground for the starts and the scores: its lakes are worth finding once.
+    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     std::vector<size_t> starts;
     if (choices.starts == FeatureSource::automatic) {
-        starts = automaticStarts(grid, ground, world, choices, kept, report);
+        starts = automaticStarts(startGround, ground, world, choices, kept, report);
     } else if (choices.starts == FeatureSource::painted && painted) {
         starts = paintedStarts(*painted, report);
     } else {
@@ -176,7 +178,6 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     for (size_t s : starts) features.starts.push_back({s});
 
     const std::vector<bool> closed = closedToResources(features, starts, tiles);
-    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t civilisations = starts.empty() ? world.civs : int32_t(starts.size());
         features.resources = placeResources({grid, map.codes, closed, starts, ground.continentOfTile}, civilisations, seed);

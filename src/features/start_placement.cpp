@@ -367,9 +367,16 @@ int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
 StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
                         const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed, int32_t count,
                         int32_t distance, uint32_t seed) {
+    if (count <= 0) return {};
+    return placeStarts(StartGround(grid, codes, rivers, {}), landmassOf, closed, count, distance, seed);
+}
+
+StartChoice placeStarts(const StartGround& ground, const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed,
+                        int32_t count, int32_t distance, uint32_t seed) {
     StartChoice choice;
     if (count <= 0) return choice;
-    const StartGround ground(grid, codes, rivers, {});
+    const TileGrid& grid = ground.grid();
+    const std::vector<uint8_t>& codes = ground.codes();
     Places preferred = placesOf(ground, landmassOf, closed, true);
     if (preferred.size() == 0) return choice;
     distance = std::clamp(distance, 0, 31);
