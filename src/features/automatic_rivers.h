@@ -37,5 +37,6 @@ struct AutomaticRivers {
 
 // continentOfTile: the landmass of each tile (continents.h), so that each landmass gets a
 // river before any gets a second.
+// A map of lastMapTileLimit tiles or more, which the last edition does not take, gets none.
 AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
                                     uint32_t seed);
