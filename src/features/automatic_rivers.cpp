@@ -239,13 +239,13 @@ private:
     // edges from the nearest marked point, none where none can be reached.
     std::vector<Height> edgesFrom(const std::vector<uint8_t>& marked) {
         std::vector<Height> steps(marked.size(), unreached);
-        std::vector<uint32_t>& queue = queue_;  // kept for the next search: fresh memory costs
+        std::vector<Point>& queue = queue_;  // kept for the next search: fresh memory costs
         queue.clear();
         queue.reserve(marked.size());
         for (size_t p = 0; p < marked.size(); ++p)
             if (marked[p]) {
                 steps[p] = 0;
-                if (geometry_[p] & openSteps) queue.push_back(uint32_t(p));  // the open sea leads nowhere
+                if (geometry_[p] & openSteps) queue.push_back(Point(p));  // the open sea leads nowhere
             }
         for (size_t head = 0; head < queue.size(); ++head) {
             const uint32_t p = queue[head];
@@ -253,7 +253,7 @@ private:
                 const uint32_t q = step(p, k);
                 if (q == none || water_[q] || steps[q] != unreached) continue;
                 steps[q] = Height(steps[p] + 1);
-                queue.push_back(q);
+                queue.push_back(Point(q));
             }
         }
         return steps;
@@ -480,7 +480,10 @@ private:
     // Per point, the last walk that passed it: two bytes, the numbers coming round (startWalk).
     using Walk = uint16_t;
     std::vector<Walk> walkOf_;
-    std::vector<uint32_t> queue_;   // edgesFrom's, kept between its searches
+    // edgesFrom's, kept between its searches, two bytes a point (a map has fewer points).
+    using Point = uint16_t;
+    static_assert(lastMapTileLimit - 1 <= std::numeric_limits<Point>::max(), "a point in two bytes");
+    std::vector<Point> queue_;
     Walk walk_ = 0;
     std::vector<std::pair<uint32_t, uint8_t>> laid_;  // each edge as laid: its point and step
     size_t edges_ = 0, mostEdges_ = 0;
