@@ -91,18 +91,15 @@ constexpr std::array<uint8_t, le::tileRecordBytes> tileTemplate = [] {
 using bytes::storeU16;
 using bytes::storeU32;
 
-// The bonus bits of each tile: as given, with the start bit on exactly the start tiles.
-std::vector<uint32_t> bonusesOf(const MapFeatures& features, size_t tiles) {
-    std::vector<uint32_t> bonuses = features.bonuses;
-    if (features.starts.empty() && bonuses.empty()) return bonuses;
-    bonuses.resize(tiles, 0);
-    for (uint32_t& b : bonuses) b &= ~bonusStartLocation;
-    for (const StartLocation& s : features.starts)
-        if (s.tile < tiles) bonuses[s.tile] |= bonusStartLocation;
-    return bonuses;
+// The bonus bits are written on every tile where the features have any or some start: as
+// given, with the start bit on exactly the start tiles. Read from the features tile by tile
+// rather than copied whole, which on the largest maps costs fresh memory.
+bool writesBonuses(const MapFeatures& f) { return !f.starts.empty() || !f.bonuses.empty(); }
+uint32_t bonusesOf(const MapFeatures& f, size_t i) {
+    return (i < f.bonuses.size() ? f.bonuses[i] : 0) & ~bonusStartLocation;
 }
 
-void writeFeatures(uint8_t* record, const MapFeatures& f, const std::vector<uint32_t>& bonuses, size_t i) {
+void writeFeatures(uint8_t* record, const MapFeatures& f, bool withBonuses, size_t i) {
     if (i < f.rivers.size()) record[le::riverAt] = f.rivers[i];
     // Only the default rules' resources, which the counts count: a map-only file carries no
     // list of its own for another index to name.
@@ -113,16 +110,17 @@ void writeFeatures(uint8_t* record, const MapFeatures& f, const std::vector<uint
         // A camp's tribe: any, chosen by the game.
         if (f.overlays[i] & overlayBarbarianCamp) storeU16(record + le::barbarianTribeAt, uint16_t(randomBarbarianTribe));
     }
-    if (i < bonuses.size()) storeU32(record + le::bonusesAt, bonuses[i]);
+    if (withBonuses) storeU32(record + le::bonusesAt, bonusesOf(f, i));
 }
 
 void writeTiles(std::vector<uint8_t>& out, const LastMap& map, const std::vector<TileGraphics>& graphics,
                 const Continents& continents, const MapFeatures& features) {
-    const std::vector<uint32_t> bonuses = bonusesOf(features, map.tileCount());
+    const bool withBonuses = writesBonuses(features);
     ByteWriter w(out);
     w.text("TILE");
     w.int32(int32_t(map.tileCount()));
-    size_t at = out.size();
+    const size_t first = out.size();
+    size_t at = first;
     out.resize(at + le::tileRecordBytes * map.tileCount());
     for (size_t i = 0; i < map.tileCount(); ++i, at += le::tileRecordBytes) {
         uint8_t* record = &out[at];
@@ -131,8 +129,11 @@ void writeTiles(std::vector<uint8_t>& out, const LastMap& map, const std::vector
         record[le::sheetAt] = graphics[i].sheet;
         storeU16(record + le::continentAt, uint16_t(continents.numberOfTile[i]));
         record[le::terrainAt] = map.codes[i];
-        writeFeatures(record, features, bonuses, i);
+        writeFeatures(record, features, withBonuses, i);
     }
+    for (const StartLocation& s : features.starts)
+        if (s.tile < map.tileCount())
+            storeU32(&out[first + s.tile * le::tileRecordBytes] + le::bonusesAt, bonusesOf(features, s.tile) | bonusStartLocation);
 }
 
 // Owner type 0 and owner 0: any civilisation may start there. Sorted by tile index, as the

@@ -12,6 +12,12 @@
 namespace {
 
 constexpr uint32_t none = std::numeric_limits<uint32_t>::max();
+// A point's distance in edges, two bytes a point rather than four (fresh memory costs on the
+// largest maps): a map has fewer points than the last edition's tile limit, so every distance
+// lies below the mark of a point not reached.
+using Height = uint16_t;
+constexpr Height unreached = std::numeric_limits<Height>::max();
+static_assert(lastMapTileLimit - 1 <= unreached, "a distance below the mark of a point not reached");
 constexpr uint32_t shortestRiver = 4;   // edges from a source to the nearest water
 constexpr int32_t riverSpacing = 3;     // a new source lies at least this many steps from every river
 // The points fewer than riverSpacing steps from a point, as (dx, dy): x and y differences
@@ -62,7 +68,13 @@ public:
                                     (terrain == Terrain::floodPlain ? floodKind : 0) |
                                     (cityAllowedOn(uint8_t(code)) ? cityKind : 0));
         }
-        for (uint8_t code : map.codes) landTiles_ += kindOf_[code] & landKind;
+        // Each tile's kinds once: four points read every tile, and a load through the code
+        // and then its kinds would stand in each one's way.
+        std::vector<uint8_t> tileKind(map.tileCount());
+        for (size_t t = 0; t < tileKind.size(); ++t) {
+            tileKind[t] = kindOf_[map.codes[t]];
+            landTiles_ += tileKind[t] & landKind;
+        }
         // Per point: water beside it, hills beside it (and no water), the farmland tiles
         // around, and its geometry for the steps that follow.
         // Per 4 bits of land around a point, the steps open from it: step k is open where the
@@ -83,7 +95,7 @@ public:
             uint8_t high = 0, land = 0, water = 0, farmland = 0;  // land: a bit per tile around, above, below, left, right
             for (size_t t = 0; t < 4; ++t) {
                 if (a.tiles[t] == none || (!blocked_.empty() && blocked_[a.tiles[t]])) continue;
-                const uint8_t kind = kindOf_[map.codes[a.tiles[t]]];
+                const uint8_t kind = tileKind[a.tiles[t]];
                 if (kind & landKind) {
                     land = uint8_t(land | 1u << t);
                 } else {
@@ -112,7 +124,7 @@ public:
         AutomaticRivers out;
         std::vector<uint32_t> sources;  // every point a river may rise at
         for (size_t p = 0; p < water_.size(); ++p)
-            if (high_[p] && distance_[p] != none) sources.push_back(uint32_t(p));
+            if (high_[p] && distance_[p] != unreached) sources.push_back(uint32_t(p));
         out.sources = sources.size();
         mostPinches_ = uint32_t(landTiles_ / 100);
         mostFailures_ = 32 + landTiles_ / 64;
@@ -149,7 +161,7 @@ public:
                 uint8_t& landmass = landmassServed(landmassOf(source));
                 if (pass.firstOnly ? landmass != 0 : nearARiver(source)) continue;
                 const size_t mark = laid_.size();
-                ++walk_;
+                startWalk();
                 if (!walkFrom(source, Goal::water)) {
                     takeBack(mark);
                     continue;
@@ -226,23 +238,23 @@ private:
 
     // Breadth first from the marked points over points that do not touch water: the fewest
     // edges from the nearest marked point, none where none can be reached.
-    std::vector<uint32_t> edgesFrom(const std::vector<uint8_t>& marked) {
-        std::vector<uint32_t> steps(marked.size(), none);
-        std::vector<uint32_t>& queue = queue_;  // kept for the next search: fresh memory costs
+    std::vector<Height> edgesFrom(const std::vector<uint8_t>& marked) {
+        std::vector<Height> steps(marked.size(), unreached);
+        std::vector<Point>& queue = queue_;  // kept for the next search: fresh memory costs
         queue.clear();
         queue.reserve(marked.size());
         for (size_t p = 0; p < marked.size(); ++p)
             if (marked[p]) {
                 steps[p] = 0;
-                if (geometry_[p] & openSteps) queue.push_back(uint32_t(p));  // the open sea leads nowhere
+                if (geometry_[p] & openSteps) queue.push_back(Point(p));  // the open sea leads nowhere
             }
         for (size_t head = 0; head < queue.size(); ++head) {
             const uint32_t p = queue[head];
             for (size_t k = 0; k < 4; ++k) {
                 const uint32_t q = step(p, k);
-                if (q == none || water_[q] || steps[q] != none) continue;
-                steps[q] = steps[p] + 1;
-                queue.push_back(q);
+                if (q == none || water_[q] || steps[q] != unreached) continue;
+                steps[q] = Height(steps[p] + 1);
+                queue.push_back(Point(q));
             }
         }
         return steps;
@@ -317,8 +329,8 @@ private:
     // the one with the most farmland around it, then one by the seed. The walk never meets
     // itself. False where it finds no way within its steps.
     bool walkFrom(uint32_t p, Goal goal) {
-        const std::vector<uint32_t>& height = goal == Goal::water ? distance_ : fromSource_;
-        if (height[p] == none) return false;
+        const std::vector<Height>& height = goal == Goal::water ? distance_ : fromSource_;
+        if (height[p] == unreached) return false;
         walkOf_[p] = walk_;
         const uint32_t mostSteps = 2 * height[p] + 8;
         uint32_t run = 0, turnAt = drawTurn(), ups = 0;
@@ -331,7 +343,7 @@ private:
             uint32_t ties = 0;
             for (size_t k = 0; k < 4; ++k) {
                 const uint32_t q = step(p, k);
-                if (q == none || walkOf_[q] == walk_ || height[q] == none) continue;
+                if (q == none || walkOf_[q] == walk_ || height[q] == unreached) continue;
                 if (goal == Goal::source && (onRiver(q) || water_[q])) continue;
                 const int rise = int(height[q]) - int(height[p]);
                 if (rise > 0 && (ups + 1) * 4 > steps + 4) continue;
@@ -366,6 +378,14 @@ private:
             p = q;
         }
         return false;
+    }
+
+    // A new walk's number; once the numbers come round, the marks of the old walks go.
+    void startWalk() {
+        if (++walk_ == 0) {
+            std::fill(walkOf_.begin(), walkOf_.end(), Walk(0));
+            walk_ = 1;
+        }
     }
 
     uint32_t drawTurn() { return shortestTurn + uint32_t(random_.below(longestTurn - shortestTurn + 1)); }
@@ -408,7 +428,7 @@ private:
     uint32_t heightOf(uint32_t tile) const {
         uint32_t height = 0;
         for (uint32_t corner : cornersOf(tile))
-            if (corner != none && distance_[corner] != none) height = std::max(height, distance_[corner]);
+            if (corner != none && distance_[corner] != unreached) height = std::max(height, uint32_t(distance_[corner]));
         return height;
     }
 
@@ -418,7 +438,7 @@ private:
             const uint32_t from = corners[c];
             if (from == none || water_[from] || onRiver(from) || fromSource_[from] > sourceReach) continue;
             const size_t mark = laid_.size();
-            ++walk_;
+            startWalk();
             if (walkFrom(from, Goal::source)) {
                 const size_t up = laid_.size();
                 for (const uint32_t to : {corners[(c + 1) % 4], corners[(c + 3) % 4]}) {
@@ -456,12 +476,17 @@ private:
     std::array<uint8_t, 256> kindOf_{};  // each code's kinds, once rather than per tile
     size_t landTiles_ = 0;
     std::vector<uint8_t> water_, high_, farmland_, geometry_;
-    std::vector<uint32_t> distance_, fromSource_;
+    std::vector<Height> distance_, fromSource_;
     std::vector<uint8_t> sides_;  // per tile, the river edges along its sides
     std::vector<uint8_t> ways_;   // per point, the steps along which a river edge leaves it
-    std::vector<uint32_t> walkOf_;  // per point, the last walk that passed it
-    std::vector<uint32_t> queue_;   // edgesFrom's, kept between its searches
-    uint32_t walk_ = 0;
+    // Per point, the last walk that passed it: two bytes, the numbers coming round (startWalk).
+    using Walk = uint16_t;
+    std::vector<Walk> walkOf_;
+    // edgesFrom's, kept between its searches, two bytes a point (a map has fewer points).
+    using Point = uint16_t;
+    static_assert(lastMapTileLimit - 1 <= std::numeric_limits<Point>::max(), "a point in two bytes");
+    std::vector<Point> queue_;
+    Walk walk_ = 0;
     std::vector<std::pair<uint32_t, uint8_t>> laid_;  // each edge as laid: its point and step
     size_t edges_ = 0, mostEdges_ = 0;
     // Tiles with rivers on two opposite sides: none for the rivers from sources, a few where
@@ -476,5 +501,6 @@ private:
 
 AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
                                     uint32_t seed, const std::vector<bool>& blocked) {
+    if (map.tileCount() >= size_t(lastMapTileLimit)) return {};  // not a map the last edition takes
     return RiverPlanner(map, xWrap, continentOfTile, seed, blocked).draw();
 }

@@ -39,5 +39,6 @@ struct AutomaticRivers {
 // river before any gets a second. blocked: per tile, true where the map is neither land a
 // river may run beside nor water it may end at, such as the parts of a symmetric map that get
 // their rivers as images (empty: none).
+// A map of lastMapTileLimit tiles or more, which the last edition does not take, gets none.
 AutomaticRivers drawAutomaticRivers(const LastMap& map, bool xWrap, const std::vector<int32_t>& continentOfTile,
                                     uint32_t seed, const std::vector<bool>& blocked = {});

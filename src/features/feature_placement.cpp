@@ -55,8 +55,9 @@ int32_t closestOf(const TileGrid& grid, const std::vector<size_t>& starts) {
 }
 
 // Placed on the source part alone when plan is given, then with their images.
-std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& ground, const WorldSize& world,
-                                    const FeatureChoices& choices, const MapFeatures& painted, const MirrorPlan* plan,
+std::vector<size_t> automaticStarts(const StartGround& startGround, const TileGrid& grid, const FeatureGround& ground,
+                                    const WorldSize& world, const FeatureChoices& choices, const MapFeatures& painted,
+                                    const MirrorPlan* plan,
                                     FeaturePlacementReport& report) {
     const LastMap& map = ground.map;
     report.startsWanted = choices.startCount.value_or(world.civs);
@@ -83,8 +84,8 @@ std::vector<size_t> automaticStarts(const TileGrid& grid, const FeatureGround& g
         closed = eitherOf(eitherOf(std::move(closed), outsideSourceParts(*plan)),
                           nearOwnImages(*plan, world.distanceBetweenCivs));
     }
-    const StartChoice choice = placeStarts(grid, map.codes, painted.rivers, ground.continentOfTile, closed,
-                                           int32_t(count), world.distanceBetweenCivs, ground.seed);
+    const StartChoice choice = placeStarts(startGround, ground.continentOfTile, closed, int32_t(count),
+                                           world.distanceBetweenCivs, ground.seed);
     const std::vector<size_t> starts = plan ? withImages(*plan, choice.tiles) : choice.tiles;
     // Across an axis a start keeps its distance from its own image, but a half turn can bring
     // another start's image nearer.
@@ -269,9 +270,11 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     // The painted items an automatic start keeps off: those of the kinds taken as painted.
     MapFeatures kept = features;
     if (painted && choices.resources == FeatureSource::painted) kept.resources = painted->resources;
+    // One ground for the starts and the scores: its lakes are worth finding once.
+    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     std::vector<size_t> starts;
     if (choices.starts == FeatureSource::automatic) {
-        starts = automaticStarts(grid, ground, world, choices, kept, plan ? &*plan : nullptr, report);
+        starts = automaticStarts(startGround, grid, ground, world, choices, kept, plan ? &*plan : nullptr, report);
     } else if (choices.starts == FeatureSource::painted && painted) {
         starts = paintedStarts(*painted, plan ? &*plan : nullptr, report);
     } else {
@@ -288,7 +291,6 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
     for (size_t s : starts)
         if (outside.empty() || !outside[s]) sourceStarts.push_back(s);
     const std::vector<bool> closed = eitherOf(closedToResources(features, starts, tiles), outside);
-    const StartGround startGround(grid, map.codes, features.rivers, features.bonuses);
     if (choices.resources == FeatureSource::automatic) {
         const int32_t parts = plan ? partsOf(*plan) : 1;
         const int32_t civilisations = sourceStarts.empty() ? std::max(1, world.civs / parts) : int32_t(sourceStarts.size());

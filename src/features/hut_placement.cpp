@@ -27,6 +27,7 @@ bool mayHoldHut(uint8_t code) {
 std::vector<size_t> placeHuts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<int32_t>& resources,
                               const std::vector<size_t>& starts, const std::vector<bool>& closed, uint32_t seed) {
     std::vector<uint32_t> order;
+    order.reserve(codes.size());  // room once: each regrowth would be fresh memory, dear on the largest maps
     int64_t land = 0;
     for (size_t i = 0; i < codes.size(); ++i) {
         land += isLand(terrainOf(codes[i]));

@@ -1,6 +1,10 @@
 #include "features/resource_layout.h"
+#include <cstdint>
+#include "biq/last_map.h"
 
 namespace {
+
+static_assert(lastMapTileLimit - 1 <= UINT16_MAX, "a rank per open tile in two bytes");
 
 // Thousandths of the tiles of each terrain that hold a resource on the generator's map.
 constexpr std::array<int32_t, terrainCount> shareOfTerrain = {
@@ -28,7 +32,7 @@ ResourceLayout::ResourceLayout(const TileGrid& grid, const std::vector<uint8_t>&
     for (size_t t = 0; t < terrainCount; ++t) orderOn_[t].reserve(size_t(openOn_[t]));
     random_.shuffle(order_);
     for (size_t k = 0; k < order_.size(); ++k) {
-        rank_[order_[k]] = uint32_t(k);
+        rank_[order_[k]] = uint16_t(k);
         orderOn_[terrainIndex(order_[k])].push_back(order_[k]);
     }
     for (size_t t = 0; t < terrainCount; ++t) {

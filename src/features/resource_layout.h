@@ -91,7 +91,9 @@ private:
     std::vector<uint8_t> nearKind_;  // bit r: a strategic resource r lies within the spacing
     std::vector<uint8_t> open_;
     std::vector<uint32_t> order_;    // the open tiles, shuffled
-    std::vector<uint32_t> rank_;     // per tile, its place in order_
+    // Per tile, its place in order_: two bytes, a map having fewer tiles than they count (fresh
+    // memory costs on the largest maps).
+    std::vector<uint16_t> rank_;
     std::array<std::vector<uint32_t>, terrainCount> orderOn_;
     std::array<int64_t, defaultResourceTypes> counts_{};
     std::array<int64_t, terrainCount> target_{};

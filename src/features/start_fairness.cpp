@@ -111,12 +111,13 @@ public:
             byFood_.changed(k);
             byScore_.changed(k);
         }
+        free_.reserve(codes_.size());
         for (size_t i = 0; i < codes_.size(); ++i) {
             if (!radiiOf_[i].empty()) continue;
             if (isBonus(resources_[i])) {
                 outside_[size_t(resources_[i])].push_back(i);
             } else if (resources_[i] < 0 && open(i)) {
-                free_.push_back(i);
+                free_.push_back(uint32_t(i));
             }
         }
     }
@@ -229,7 +230,7 @@ private:
         const int32_t r = resources_[from];
         change(from, -1);
         change(to, r);
-        if (radiiOf_[from].empty()) free_.push_back(from);
+        if (radiiOf_[from].empty()) free_.push_back(uint32_t(from));
         if (radiiOf_[to].empty()) outside_[size_t(r)].push_back(to);
     }
 
@@ -356,7 +357,9 @@ private:
     std::vector<int32_t> food_, low_, high_;                         // per start
     Extremes byFood_, byScore_;                                      // of those, declared after them
     std::array<std::vector<size_t>, defaultResourceTypes> outside_;  // bonus tiles outside every radius, by kind
-    std::vector<size_t> free_;  // tiles outside every radius that may take a resource, some since taken
+    // Tiles outside every radius that may take a resource, some since taken: four bytes a tile
+    // (a map has fewer tiles than that counts), room for them all at once rather than grown.
+    std::vector<uint32_t> free_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 #include <utility>
+#include "biq/last_map.h"
 #include "features/default_rules.h"
 #include "features/seeded_random.h"
 #include "features/start_score.h"
@@ -312,13 +313,28 @@ constexpr int attempts = 4;
 constexpr int32_t polishReach = 6;
 constexpr int polishPasses = 3;
 
+// Per tile, the index of its place, -1 for none: two bytes a tile, fresh memory being dear on
+// the largest maps, as a map has fewer tiles (so fewer places) than they count.
+class PlaceAt {
+public:
+    explicit PlaceAt(const Places& p, size_t tiles) : index_(tiles, noPlace) {
+        for (size_t k = 0; k < p.size(); ++k) index_[p.tile[k]] = uint16_t(k);
+    }
+    int32_t operator[](size_t tile) const { return index_[tile] == noPlace ? -1 : int32_t(index_[tile]); }
+
+private:
+    static constexpr uint16_t noPlace = UINT16_MAX;
+    static_assert(lastMapTileLimit - 1 <= noPlace, "a place index below the mark of none");
+    std::vector<uint16_t> index_;
+};
+
 // The rank of a place without the spacing, the landmass and the tie-break: food surplus,
 // ground, quality and fresh water; 0 for a tile that is no preferred place.
-uint64_t standing(const Places& p, const std::vector<int32_t>& placeAt, size_t tile) {
+uint64_t standing(const Places& p, const PlaceAt& placeAt, size_t tile) {
     return placeAt[tile] < 0 ? 0 : p.fixedKey[size_t(placeAt[tile])] >> freshShift;
 }
 
-void polish(const Places& p, const std::vector<int32_t>& placeAt, const TileGrid& grid, std::vector<size_t>& tiles,
+void polish(const Places& p, const PlaceAt& placeAt, const TileGrid& grid, std::vector<size_t>& tiles,
             int32_t apart) {
     for (int pass = 0; pass < polishPasses; ++pass) {
         std::vector<size_t> order(tiles.size());
@@ -367,9 +383,16 @@ int64_t cityLandTiles(const std::vector<uint8_t>& codes) {
 StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
                         const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed, int32_t count,
                         int32_t distance, uint32_t seed) {
+    if (count <= 0) return {};
+    return placeStarts(StartGround(grid, codes, rivers, {}), landmassOf, closed, count, distance, seed);
+}
+
+StartChoice placeStarts(const StartGround& ground, const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed,
+                        int32_t count, int32_t distance, uint32_t seed) {
     StartChoice choice;
     if (count <= 0) return choice;
-    const StartGround ground(grid, codes, rivers, {});
+    const TileGrid& grid = ground.grid();
+    const std::vector<uint8_t>& codes = ground.codes();
     Places preferred = placesOf(ground, landmassOf, closed, true);
     if (preferred.size() == 0) return choice;
     distance = std::clamp(distance, 0, 31);
@@ -379,8 +402,7 @@ StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes,
         ++cityLand[l];
     }
     const StandingOrder order = standingOrder(preferred, cityLand.size());
-    std::vector<int32_t> placeAt(codes.size(), -1);
-    for (size_t k = 0; k < preferred.size(); ++k) placeAt[preferred.tile[k]] = int32_t(k);
+    const PlaceAt placeAt(preferred, codes.size());
     // Per landmass: the best of its places by food surplus and ground.
     std::vector<uint64_t> soundest(cityLand.size(), 0);
     for (size_t k = 0; k < preferred.size(); ++k)

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+#include "features/start_score.h"
 #include "map/tile_grid.h"
 
 struct StartChoice {
@@ -45,3 +46,7 @@ constexpr int64_t landPerStart = 3 * 21;
 StartChoice placeStarts(const TileGrid& grid, const std::vector<uint8_t>& codes, const std::vector<uint8_t>& rivers,
                         const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed, int32_t count,
                         int32_t distance, uint32_t seed);
+// The same over a ground already built (its bonus bits play no part): the one the scores read
+// after, rather than a second search for its lakes.
+StartChoice placeStarts(const StartGround& ground, const std::vector<int32_t>& landmassOf, const std::vector<bool>& closed,
+                        int32_t count, int32_t distance, uint32_t seed);
