@@ -251,16 +251,9 @@ MapFeatures placeMapFeatures(const FeatureGround& ground, const FeatureChoices& 
         const FeatureGround partGround{part.map, ground.xWrap, part.continentOfTile, ground.worldSize, seed};
         // The land of the other parts is neither land nor water to the part's rivers: a river
         // that ended at the axis would meet its own image there and have no mouth.
-        std::vector<bool> land(tiles), blocked(tiles, false);
-        for (size_t tile = 0; tile < tiles; ++tile) {
-            land[tile] = isLandBase(baseTerrainOf(map.codes[tile]));
-            blocked[tile] = outside[tile] && land[tile];
-        }
+        std::vector<bool> blocked(tiles, false);
+        for (size_t tile = 0; tile < tiles; ++tile) blocked[tile] = outside[tile] && isLandBase(baseTerrainOf(map.codes[tile]));
         features.rivers = mirroredRivers(automaticRivers(partGround, grid, report, blocked), *plan);
-        // Should a river and its image still meet inland, the pair goes: every river has a mouth.
-        dropRiversWithoutMouth(features.rivers, land, grid);
-        if (std::none_of(features.rivers.begin(), features.rivers.end(), [](uint8_t r) { return r != 0; }))
-            features.rivers.clear();
         // Counted again on the whole map: the part's ground holds only the part's.
         if (report.floodPlainsWithoutRiver > 0)
             report.floodPlainsWithoutRiver = floodPlainsWithoutRiver(map.codes, features.rivers);

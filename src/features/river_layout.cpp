@@ -1,5 +1,4 @@
 #include "features/river_layout.h"
-#include <algorithm>
 #include "features/map_features.h"
 
 namespace {
@@ -83,58 +82,3 @@ void setRiverCorners(std::vector<uint8_t>& bytes, const TileGrid& grid) {
     }
 }
 
-namespace {
-
-size_t rootOf(std::vector<size_t>& parent, size_t p) {
-    while (parent[p] != p) {
-        parent[p] = parent[parent[p]];
-        p = parent[p];
-    }
-    return p;
-}
-
-// The points an edge joins, by the tile's corners N, E, S, W: NE joins N and E, SE E and S,
-// SW S and W, NW W and N.
-constexpr uint8_t edgeBitOfCorners[4] = {riverEdgeNE, riverEdgeSE, riverEdgeSW, riverEdgeNW};
-
-}  // namespace
-
-size_t dropRiversWithoutMouth(std::vector<uint8_t>& bytes, const std::vector<bool>& land, const TileGrid& grid) {
-    const size_t points = grid.pointCount();
-    std::vector<size_t> parent(points);
-    for (size_t p = 0; p < points; ++p) parent[p] = p;
-    std::vector<bool> onRiver(points, false);
-    const size_t tiles = std::min(bytes.size(), grid.tileCount());
-    for (size_t tile = 0; tile < tiles; ++tile) {
-        if ((bytes[tile] & ~cornerBits) == 0) continue;
-        const auto corners = grid.cornerPointsOf(tile);
-        for (size_t k = 0; k < 4; ++k) {
-            const auto& from = corners[k];
-            const auto& to = corners[(k + 1) % 4];
-            if (!(bytes[tile] & edgeBitOfCorners[k]) || !from || !to) continue;
-            onRiver[*from] = onRiver[*to] = true;
-            parent[rootOf(parent, *from)] = rootOf(parent, *to);
-        }
-    }
-    std::vector<bool> reachesWater(points, false);
-    grid.forEachPoint([&](const PointPlace& place) {
-        if (!onRiver[place.index]) return;
-        for (const auto& tile : grid.tilesAroundPoint(place.x, place.y))
-            if (tile && *tile < land.size() && !land[*tile]) reachesWater[rootOf(parent, place.index)] = true;
-    });
-    size_t dropped = 0;
-    for (size_t tile = 0; tile < tiles; ++tile) {
-        if ((bytes[tile] & ~cornerBits) == 0) continue;
-        const auto corners = grid.cornerPointsOf(tile);
-        for (size_t k = 0; k < 4; ++k) {
-            const auto& from = corners[k];
-            if (!(bytes[tile] & edgeBitOfCorners[k]) || !from || reachesWater[rootOf(parent, *from)]) continue;
-            bytes[tile] = uint8_t(bytes[tile] & ~edgeBitOfCorners[k]);
-            dropped += k < 2;  // each edge once: as its western tile's NE or SE edge
-        }
-    }
-    if (dropped == 0) return 0;
-    for (uint8_t& b : bytes) b = uint8_t(b & ~cornerBits);
-    setRiverCorners(bytes, grid);
-    return dropped;
-}

@@ -27,8 +27,3 @@ LaidRivers layRivers(const std::vector<uint8_t>& edgeBits, const std::vector<boo
 // Rule 2: every corner bit anew from the edge bits (which must already keep rule 1).
 void setRiverCorners(std::vector<uint8_t>& bytes, const TileGrid& grid);
 
-// Takes away every river system (the edges joined through their points) that touches no
-// water at any of its points: a river without a mouth, such as one that ends at a symmetric
-// map's axis and meets its own image there. Corners are set anew. Returns the edges taken
-// away, each counted once. land: per tile, as for layRivers.
-size_t dropRiversWithoutMouth(std::vector<uint8_t>& bytes, const std::vector<bool>& land, const TileGrid& grid);

@@ -95,27 +95,6 @@ TEST(RiverLayout, CornerBitsAreComputedAnewFromTheEdges) {
 
 // The reference map, read at the offsets of its layout: 5,000 records of 49 bytes from 1092,
 // the river byte at +4 and the terrain at +38 (formats measured on the file).
-// A river system that touches no water at any of its points goes, edges and corners; one that
-// reaches water stays as it was. The inland one: the NE edge of (2, 2), between the points
-// (2, 1) and (3, 2), all of whose tiles are land; the other: (5, 3)'s SE and (6, 4)'s NE
-// edges, joined at the point (6, 3) beside the water tile (7, 3).
-TEST(RiverLayout, ARiverThatReachesNoWaterIsTakenAway) {
-    std::vector<bool> land(grid8x6.tileCount(), true);
-    land[grid8x6.indexOf(7, 3)] = false;
-    std::vector<uint8_t> painted(grid8x6.tileCount(), 0), reaching(grid8x6.tileCount(), 0);
-    painted[grid8x6.indexOf(2, 2)] = riverEdgeNE;
-    painted[grid8x6.indexOf(5, 3)] = reaching[grid8x6.indexOf(5, 3)] = riverEdgeSE;
-    painted[grid8x6.indexOf(6, 4)] = reaching[grid8x6.indexOf(6, 4)] = riverEdgeNE;
-    std::vector<uint8_t> bytes = layRivers(painted, land, grid8x6).bytes;
-    ASSERT_EQ(bytes[grid8x6.indexOf(3, 1)], 0x20) << "the inland edge is laid on both its tiles first";
-    EXPECT_EQ(dropRiversWithoutMouth(bytes, land, grid8x6), 1u);
-    EXPECT_EQ(nonZero(bytes, grid8x6), nonZero(layRivers(reaching, land, grid8x6).bytes, grid8x6));
-    // Rivers that all reach water are left as they are.
-    const std::vector<uint8_t> kept = bytes;
-    EXPECT_EQ(dropRiversWithoutMouth(bytes, land, grid8x6), 0u);
-    EXPECT_EQ(bytes, kept);
-}
-
 TEST(RiverLayout, TheReferenceMapsRiversComeBackFromItsEdges) {
     const std::filesystem::path sample = std::filesystem::path(TILEWERK_SAMPLES_DIR) / "custom-map-with-units.biq";
     if (!std::filesystem::exists(sample)) GTEST_SKIP() << sample << " is absent: the shared samples are not beside this clone";
